@@ -1,0 +1,26 @@
+#include "platform/cask/Sys_CrossPlatformInStream.h"
+
+#include "platform/cask/Sys_StreamError.h"
+
+#include <limits>
+#include <string>
+
+namespace {
+constexpr auto kMaxPosition = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+
+std::int32_t Addressable(std::uint32_t position) {
+    if (position > kMaxPosition)
+        throw Sys_StreamError("typed in-stream: position " + std::to_string(position) + " is too far to address");
+    return static_cast<std::int32_t>(position);
+}
+} // namespace
+
+Sys_CrossPlatformInStream::Sys_CrossPlatformInStream(Sys_InStream& in)
+    : Sys_TypedInStream(Addressable(in.GetSize()))
+    , mIn(in) {}
+
+void Sys_CrossPlatformInStream::ReadBytes(std::span<std::uint8_t> bytes) { mIn.Read(bytes); }
+
+std::int32_t Sys_CrossPlatformInStream::Tell() const { return Addressable(mIn.GetPos()); }
+
+void Sys_CrossPlatformInStream::Seek(std::int32_t position) { mIn.SetPos(static_cast<std::uint32_t>(position)); }

@@ -1,0 +1,3 @@
+#include "platform/cask/Sys_InStream.h"
+
+Sys_InStream::~Sys_InStream() = default;

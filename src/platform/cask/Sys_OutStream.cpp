@@ -1,0 +1,3 @@
+#include "platform/cask/Sys_OutStream.h"
+
+Sys_OutStream::~Sys_OutStream() = default;

@@ -1,0 +1,70 @@
+#include "platform/cask/Sys_TypedInStream.h"
+
+#include "platform/cask/Cmn_Bytes.h"
+#include "platform/cask/Sys_StreamError.h"
+
+#include <array>
+#include <string>
+
+namespace {
+// Values come from Cmn_Bytes in their unsigned wire form, as enums of that width: the only form its templates
+// take for every width with the standard library in use.
+enum class Wire16 : std::uint16_t {};
+enum class Wire32 : std::uint32_t {};
+
+void RequireTarget(const void* target) {
+    if (target == nullptr) throw Sys_StreamError("typed in-stream: no target to read into");
+}
+} // namespace
+
+Sys_TypedInStream::Sys_TypedInStream(std::int32_t size)
+    : mWindow{0, size} {
+    if (size < 0) throw Sys_StreamError("typed in-stream: negative size " + std::to_string(size));
+}
+
+Sys_TypedInStream::~Sys_TypedInStream() = default;
+
+void Sys_TypedInStream::Read(std::int16_t* value) {
+    RequireTarget(value);
+    std::array<std::uint8_t, sizeof(*value)> bytes{};
+    ReadWithin(bytes);
+    *value = static_cast<std::int16_t>(Cmn_Bytes::LoadLE<Wire16>(bytes.data()));
+}
+
+void Sys_TypedInStream::Read(std::int32_t* value) {
+    RequireTarget(value);
+    std::array<std::uint8_t, sizeof(*value)> bytes{};
+    ReadWithin(bytes);
+    *value = static_cast<std::int32_t>(Cmn_Bytes::LoadLE<Wire32>(bytes.data()));
+}
+
+void Sys_TypedInStream::Read(bool* value) {
+    RequireTarget(value);
+    std::array<std::uint8_t, 1> bytes{};
+    ReadWithin(bytes);
+    *value = bytes[0] != 0;
+}
+
+void Sys_TypedInStream::ReadBlock(void* data, std::int32_t length) {
+    if (length < 0) throw Sys_StreamError("typed in-stream: negative block length " + std::to_string(length));
+    if (length == 0) return;
+    RequireTarget(data);
+    ReadWithin(std::span<std::uint8_t>(static_cast<std::uint8_t*>(data), static_cast<std::size_t>(length)));
+}
+
+void Sys_TypedInStream::SetPos(std::int32_t position) {
+    if (position < mWindow.begin || position > mWindow.end)
+        throw Sys_StreamError("typed in-stream: position " + std::to_string(position) + " is outside [" +
+                              std::to_string(mWindow.begin) + ", " + std::to_string(mWindow.end) + "]");
+    Seek(position);
+}
+
+void Sys_TypedInStream::ReadWithin(std::span<std::uint8_t> bytes) {
+    const std::int32_t position = Tell();
+    if (position < mWindow.begin || position > mWindow.end ||
+        bytes.size() > static_cast<std::size_t>(mWindow.end - position))
+        throw Sys_StreamError("typed in-stream: " + std::to_string(bytes.size()) + " bytes at " +
+                              std::to_string(position) + " are not within [" + std::to_string(mWindow.begin) + ", " +
+                              std::to_string(mWindow.end) + ")");
+    ReadBytes(bytes);
+}
