@@ -25,7 +25,7 @@ public:
     bool IsNull() const;
 
     friend bool operator==(const Sys_Umid&, const Sys_Umid&) = default;
-    friend std::strong_ordering operator<=>(const Sys_Umid&, const Sys_Umid&) = default;
+    friend std::strong_ordering operator<=>(const Sys_Umid& a, const Sys_Umid& b) { return a.mBytes <=> b.mBytes; }
 
 private:
     std::array<std::uint8_t, kSize> mBytes{};
