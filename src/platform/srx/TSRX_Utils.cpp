@@ -1,0 +1,36 @@
+#include "platform/srx/TSRX_Utils.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace TSRX_Utils {
+
+std::int32_t InterpolateValue(std::int32_t inLow, std::int32_t inHigh, std::int32_t value, std::int32_t outLow,
+                              std::int32_t outHigh) {
+    if (inLow == inHigh) return outLow;
+    if (inLow > inHigh) {
+        std::swap(inLow, inHigh);
+        std::swap(outLow, outHigh);
+    }
+    value = std::clamp(value, inLow, inHigh);
+
+    // Both spans reach 2^32 - 1, so their product needs all 64 bits of an unsigned word; the sign of the output
+    // span is kept apart. The quotient never exceeds the output span, so the result stays between its ends.
+    const auto inSpan = static_cast<std::uint64_t>(static_cast<std::int64_t>(inHigh) - inLow);
+    const auto offset = static_cast<std::uint64_t>(static_cast<std::int64_t>(value) - inLow);
+    const std::int64_t outSpan = static_cast<std::int64_t>(outHigh) - outLow;
+    const auto outMagnitude = static_cast<std::uint64_t>(outSpan < 0 ? -outSpan : outSpan);
+    const std::uint64_t step = (offset * outMagnitude + inSpan / 2) / inSpan;
+    const std::int64_t signedStep = outSpan < 0 ? -static_cast<std::int64_t>(step) : static_cast<std::int64_t>(step);
+    return static_cast<std::int32_t>(outLow + signedStep);
+}
+
+std::int32_t MIDI14BitToExtValue(std::int32_t value) {
+    return InterpolateValue(0, kMax14BitValue, value, kMinExtValue, kMaxExtValue);
+}
+
+std::int32_t ExtValueToMIDI14Bit(std::int32_t value) {
+    return InterpolateValue(kMinExtValue, kMaxExtValue, value, 0, kMax14BitValue);
+}
+
+} // namespace TSRX_Utils

@@ -1,0 +1,29 @@
+// Value conversions that every section shares.
+//
+// Positions and control values live in the extended range, a signed 32-bit value from kMinExtValue to
+// kMaxExtValue. The surface speaks in 14-bit values (faders and joysticks send fewer bits, placed at the top of
+// the 14). Both directions are the same linear map, rounded to the nearest step, so that a 14-bit value survives
+// the trip to the extended range and back unchanged.
+#pragma once
+
+#include <cstdint>
+
+namespace TSRX_Utils {
+
+inline constexpr std::int32_t kMinExtValue = -1073741824; // 0xC0000000
+inline constexpr std::int32_t kMaxExtValue = 1073741823;  // 0x3FFFFFFF
+inline constexpr std::int32_t kMax14BitValue = 16383;
+
+// `value` on the scale from `inLow` to `inHigh`, mapped linearly onto the scale from `outLow` to `outHigh` and
+// rounded to the nearest whole number. A value outside the input scale counts as its nearer end. Either scale may
+// run downwards; an input scale of one point gives `outLow`. Exact over the whole 32-bit range.
+std::int32_t InterpolateValue(std::int32_t inLow, std::int32_t inHigh, std::int32_t value, std::int32_t outLow,
+                              std::int32_t outHigh);
+
+// 0 to 16383 onto the extended range: 0 is its bottom, 16383 its top. Out-of-range input is clamped.
+std::int32_t MIDI14BitToExtValue(std::int32_t value);
+
+// The extended range onto 0 to 16383, the inverse of MIDI14BitToExtValue on every 14-bit value. Clamped.
+std::int32_t ExtValueToMIDI14Bit(std::int32_t value);
+
+} // namespace TSRX_Utils

@@ -1,0 +1,76 @@
+#include "platform/srx/TSRX_Utils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+using namespace TSRX_Utils;
+
+namespace {
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+} // namespace
+
+TEST(TSRX_Utils, FourteenBitGridSurvivesTheRoundTripInOrder) {
+    EXPECT_EQ(MIDI14BitToExtValue(0), kMinExtValue);
+    EXPECT_EQ(MIDI14BitToExtValue(kMax14BitValue), kMaxExtValue);
+    std::int32_t previous = kInt32Min;
+    for (std::int32_t value = 0; value <= kMax14BitValue; ++value) {
+        const std::int32_t ext = MIDI14BitToExtValue(value);
+        ASSERT_GT(ext, previous) << value;
+        ASSERT_EQ(ExtValueToMIDI14Bit(ext), value) << value;
+        previous = ext;
+    }
+}
+
+TEST(TSRX_Utils, ExtendedValuesRoundToTheNearestStep) {
+    const std::int32_t step1 = MIDI14BitToExtValue(1);
+    const std::int32_t step2 = MIDI14BitToExtValue(2);
+    EXPECT_EQ(ExtValueToMIDI14Bit(step1 + (step2 - step1) / 2 - 1), 1);
+    EXPECT_EQ(ExtValueToMIDI14Bit(step1 + (step2 - step1) / 2 + 1), 2);
+    EXPECT_EQ(ExtValueToMIDI14Bit(0), 8192);
+}
+
+TEST(TSRX_Utils, ConversionsClampOutOfRangeInput) {
+    EXPECT_EQ(MIDI14BitToExtValue(-1), kMinExtValue);
+    EXPECT_EQ(MIDI14BitToExtValue(kInt32Min), kMinExtValue);
+    EXPECT_EQ(MIDI14BitToExtValue(16384), kMaxExtValue);
+    EXPECT_EQ(MIDI14BitToExtValue(kInt32Max), kMaxExtValue);
+    EXPECT_EQ(ExtValueToMIDI14Bit(kMinExtValue - 1), 0);
+    EXPECT_EQ(ExtValueToMIDI14Bit(kInt32Min), 0);
+    EXPECT_EQ(ExtValueToMIDI14Bit(kMaxExtValue + 1), kMax14BitValue);
+    EXPECT_EQ(ExtValueToMIDI14Bit(kInt32Max), kMax14BitValue);
+}
+
+TEST(TSRX_Utils, InterpolateValueMapsLinearlyRoundedAndClamped) {
+    struct Case {
+        std::int32_t inLow, inHigh, value, outLow, outHigh, expected;
+    };
+    const Case cases[] = {
+        // Rounding to nearest: a third rounds down, two thirds up, a half away from the low end.
+        {0, 3, 1, 0, 1, 0},
+        {0, 3, 2, 0, 1, 1},
+        {0, 2, 1, 0, 1, 1},
+        // Clamped to the ends of the input scale.
+        {10, 20, 5, 100, 200, 100},
+        {10, 20, 25, 100, 200, 200},
+        // Scales that run downwards.
+        {0, 100, 25, 1000, 0, 750},
+        {100, 0, 25, 0, 1000, 750},
+        {100, 0, 150, 0, 1000, 0},
+        // The whole 32-bit range on both sides, where a signed 64-bit product would overflow.
+        {kInt32Min, kInt32Max, kInt32Max, kInt32Min, kInt32Max, kInt32Max},
+        {kInt32Min, kInt32Max, kInt32Min, kInt32Min, kInt32Max, kInt32Min},
+        {kInt32Min, kInt32Max, kInt32Max, kInt32Max, kInt32Min, kInt32Min},
+        {kInt32Min, kInt32Max, 0, kInt32Max, kInt32Min, -1},
+        {0, 1, 1, kInt32Min, kInt32Max, kInt32Max},
+        // An input scale of one point.
+        {7, 7, 7, 3, 9, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inLow << ".." << c.inHigh << " @" << c.value << " -> " << c.outLow << ".."
+                                        << c.outHigh);
+        EXPECT_EQ(InterpolateValue(c.inLow, c.inHigh, c.value, c.outLow, c.outHigh), c.expected);
+    }
+}
