@@ -9,7 +9,7 @@ public:
 
     bool Parse(std::span<const std::uint8_t> frame) override;
 
-    bool IsPressed() const { return mPressed; }
+    bool IsPressed() const override { return mPressed; }
 
 private:
     bool mPressed = false;

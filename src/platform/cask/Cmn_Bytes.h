@@ -17,9 +17,14 @@ namespace Cmn_Bytes {
 template <class T>
 concept Scalar = std::is_integral_v<T> || std::is_enum_v<T>;
 
+// The unsigned type of the same width, for integers and enumerations alike.
+template <Scalar T>
+using Unsigned = std::make_unsigned_t<
+    typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type>;
+
 template <Scalar T>
 constexpr T LoadLE(const std::uint8_t* p) {
-    using U = std::make_unsigned_t<std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>>;
+    using U = Unsigned<T>;
     U value = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
         value = static_cast<U>(value | static_cast<U>(static_cast<U>(p[i]) << (8 * i)));
@@ -28,7 +33,7 @@ constexpr T LoadLE(const std::uint8_t* p) {
 
 template <Scalar T>
 constexpr T LoadBE(const std::uint8_t* p) {
-    using U = std::make_unsigned_t<std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>>;
+    using U = Unsigned<T>;
     U value = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
         value = static_cast<U>(value | static_cast<U>(static_cast<U>(p[i]) << (8 * (sizeof(T) - 1 - i))));
@@ -37,7 +42,7 @@ constexpr T LoadBE(const std::uint8_t* p) {
 
 template <Scalar T>
 constexpr void StoreLE(std::uint8_t* p, T v) {
-    using U = std::make_unsigned_t<std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>>;
+    using U = Unsigned<T>;
     const U value = static_cast<U>(v);
     for (std::size_t i = 0; i < sizeof(T); ++i)
         p[i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -45,7 +50,7 @@ constexpr void StoreLE(std::uint8_t* p, T v) {
 
 template <Scalar T>
 constexpr void StoreBE(std::uint8_t* p, T v) {
-    using U = std::make_unsigned_t<std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>>;
+    using U = Unsigned<T>;
     const U value = static_cast<U>(v);
     for (std::size_t i = 0; i < sizeof(T); ++i)
         p[i] = static_cast<std::uint8_t>(value >> (8 * (sizeof(T) - 1 - i)));

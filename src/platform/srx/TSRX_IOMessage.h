@@ -39,6 +39,9 @@ public:
     // of its kind. A frame shorter than its kind's length is not read: false, and the message stays as it was.
     virtual bool Parse(std::span<const std::uint8_t> frame) = 0;
 
+    // For a switch message: whether the key or touch is down. The framework reads it to know a hand on a fader.
+    virtual bool IsPressed() const { return false; }
+
 protected:
     explicit TSRX_InMessage(std::uint16_t kind)
         : TSRX_IOMessage(kind, TSRX_ComponentID()) {}

@@ -1,0 +1,109 @@
+// The framework's cached copy of Vandra's application state: held modifiers, transport, machines, dialogs,
+// session load and save state, tools, menus, counts and bullseyes.
+//
+// Each controller keeps its own copy; the framework brings it up to date from the host before it delivers the
+// `'STAT'` token that announces the change, so a listener always reads the new value. The sections only read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct AppStateRecord {
+    enum ETransportState : std::uint32_t { kStopped = 0, kPlaying = 1, kShuttle = 6, kScrub = 7 };
+    enum EMasterMachine : std::uint32_t { kHost = 1, kSerial = 2, kADAT = 3, kMMC = 4 };
+    static constexpr int kNumAutoEnables = 7;
+
+    std::array<std::uint32_t, 4> modifiers{};
+    std::uint32_t transportState = kStopped;
+    std::uint32_t masterMachine = kHost;
+    std::uint32_t selectedMachine = kHost;
+    std::uint8_t machineTrackEnable = 0;
+    std::uint8_t trimScrubFromCS = 0;
+    std::uint32_t timeEntry = 0;
+    std::uint32_t timeEntryMode = 0;
+    std::uint16_t timeEntryArgA = 0;
+    std::uint16_t timeEntryArgB = 0;
+    std::uint32_t mainCounterFormat = 0;
+    std::uint32_t subCounterFormat = 0;
+    std::uint8_t modalDialogUp = 0;
+    std::uint8_t modalDialogType = 0;
+    std::uint32_t soloCount = 0;
+    std::uint32_t muteCount = 0;
+    std::array<std::uint8_t, kNumAutoEnables> autoEnables{};
+    std::uint32_t cursorTool = 2;
+    std::uint16_t trimToolMode = 0;
+    std::uint16_t grabberToolMode = 0;
+    std::uint16_t pencilShape = 0;
+    std::uint16_t zoomToolMode = 0;
+    std::uint8_t midiClick = 0;
+    std::uint32_t sessionLoadState = 0;
+    std::uint32_t saveState = 0;
+    std::uint8_t smartTool = 0;
+    std::uint32_t fileMenuEnables = 0;
+    std::uint32_t editMenuEnables = 0;
+    std::uint16_t meterMode = 0;
+    std::uint32_t effectBullseyeTrack = 0;
+    std::int16_t effectBullseyeInsert = 0;
+    std::int16_t effectBullseyeStream = 0;
+    std::uint32_t panBullseyeTrack = 0;
+    std::uint8_t panBullseyeMain = 0;
+    std::int16_t panBullseyeSend = 0;
+    std::uint8_t clearClip = 0;
+    std::uint8_t globalClip = 0;
+    std::uint8_t mixGroupsSuspended = 0;
+    std::uint8_t editGroupsSuspended = 0;
+
+    bool IsModifier1Down() const { return modifiers[0] != 0; }
+    bool IsModifier2Down() const { return modifiers[1] != 0; }
+    bool IsModifier3Down() const { return modifiers[2] != 0; }
+    bool IsModifier4Down() const { return modifiers[3] != 0; }
+    std::uint32_t GetTransportState() const { return transportState; }
+    // Scrubbing or shuttling; asked with true, only while Vandra itself is the master machine.
+    bool IsScrubbingOrShuttling(bool hostMasterOnly) const {
+        return (transportState == kScrub || transportState == kShuttle) &&
+               (!hostMasterOnly || masterMachine == kHost);
+    }
+    std::uint32_t GetMasterMachine() const { return masterMachine; }
+    std::uint32_t GetSelectedMachine() const { return selectedMachine; }
+    bool IsMachineTrackEnableOn() const { return machineTrackEnable != 0; }
+    bool IsTrimScrubFromCSOn() const { return trimScrubFromCS != 0; }
+    bool IsTimeEntryOn() const { return timeEntry != 0; }
+    std::uint32_t GetTimeEntryMode() const { return timeEntryMode; }
+    std::uint16_t GetTimeEntryArgA() const { return timeEntryArgA; }
+    std::uint16_t GetTimeEntryArgB() const { return timeEntryArgB; }
+    std::uint32_t GetMainCounterFormat() const { return mainCounterFormat; }
+    std::uint32_t GetSubCounterFormat() const { return subCounterFormat; }
+    bool IsModalDialogUp() const { return modalDialogUp != 0; }
+    std::uint8_t GetModalDialogType() const { return modalDialogType; }
+    std::uint32_t GetSoloCount() const { return soloCount; }
+    std::uint32_t GetMuteCount() const { return muteCount; }
+    bool IsAutoEnableOn(std::int32_t type) const {
+        return type >= 0 && type < kNumAutoEnables && autoEnables[static_cast<std::size_t>(type)] != 0;
+    }
+    std::uint32_t GetCursorTool() const { return cursorTool; }
+    std::uint16_t GetTrimToolMode() const { return trimToolMode; }
+    std::uint16_t GetGrabberToolMode() const { return grabberToolMode; }
+    std::uint16_t GetPencilToolShape() const { return pencilShape; }
+    std::uint16_t GetZoomToolMode() const { return zoomToolMode; }
+    bool IsMIDIClickOn() const { return midiClick != 0; }
+    std::uint32_t GetSessionLoadState() const { return sessionLoadState; }
+    std::uint32_t GetSaveState() const { return saveState; }
+    bool IsSmartToolOn() const { return smartTool != 0; }
+    bool IsFileMenuItemEnabled(std::int16_t n) const { return n >= 0 && n < 32 && ((fileMenuEnables >> n) & 1u); }
+    bool IsEditMenuItemEnabled(std::int16_t n) const { return n >= 0 && n < 32 && ((editMenuEnables >> n) & 1u); }
+    std::uint16_t GetMeterMode() const { return meterMode; }
+    void GetEffectBullseye(std::uint32_t& track, std::int16_t& insert, std::int16_t& stream) const {
+        track = effectBullseyeTrack;
+        insert = effectBullseyeInsert;
+        stream = effectBullseyeStream;
+    }
+    void GetPanBullseye(std::uint32_t& track, std::uint8_t& main, std::int16_t& send) const {
+        track = panBullseyeTrack;
+        main = panBullseyeMain;
+        send = panBullseyeSend;
+    }
+    bool IsClearClipOn() const { return clearClip != 0; }
+    bool IsGlobalClipOn() const { return globalClip != 0; }
+    bool IsMixGroupsSuspended() const { return mixGroupsSuspended != 0; }
+    bool IsEditGroupsSuspended() const { return editGroupsSuspended != 0; }
+};

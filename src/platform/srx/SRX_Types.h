@@ -1,0 +1,31 @@
+// Small shared types of the framework: unit kinds, track extents, window management, strip numbers, and the
+// callback through which a unit's frames reach its hardware.
+#pragma once
+
+#include <cstdint>
+
+enum ESRX_UnitType : std::int32_t { kSRX_FaderPack = 1, kSRX_CenterSection = 1001 };
+
+// Which tracks an action reaches.
+enum ETrackExtent : std::int32_t {
+    kExtentThisTrack = 0,
+    kExtentSelectedTracks = 1,
+    kExtentAllTracks = 2,
+    // This track, or the selected tracks when this track is one of them.
+    kExtentThisOrSelection = 3,
+};
+
+// What a retarget does with the target's window.
+enum EWindowManagement : std::int32_t {
+    kWindowLeave = 0,
+    kWindowOpen = 1,       // open the target's window
+    kWindowOpenMore = 2,   // open it beside the windows already open
+    kWindowOpenAlone = 3,  // close the other windows of its kind, then open it
+};
+
+// The personality that a unit was started for; opaque to the framework, handed back with every packet.
+struct TSRXPersonality;
+
+// How a unit's packets reach its hardware.
+using TSRX_SendPacketProc = void (*)(const void* packet, std::int16_t size, std::uint32_t flags,
+                                     TSRXPersonality* personality);

@@ -1,0 +1,126 @@
+// The framework's records of what one strip drives, how a strip's plug-in controls are mapped, and what a bank
+// holds; and the meter samples handed to the meter passes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// A strip target seen as an insert: the insert and the stream of a multi-mono plug-in.
+class EffectStripTarget {
+public:
+    constexpr EffectStripTarget(std::int16_t insert, std::int16_t stream) : mInsert(insert), mStream(stream) {}
+    constexpr std::int16_t GetEffectIndex() const { return mInsert; }
+    constexpr std::int16_t GetEffectStream() const { return mStream; }
+
+private:
+    std::int16_t mInsert;
+    std::int16_t mStream;
+};
+
+// What a strip drives on its track: a plug-in insert (with its stream), the main output (with its side) or a send.
+class FloatingStripTarget {
+public:
+    enum ETargetType : std::uint32_t { kNone = 0, kInsert = 1, kMainOutput = 2, kSend = 3 };
+
+    constexpr FloatingStripTarget() = default;
+    constexpr FloatingStripTarget(ETargetType type, std::uint16_t first, std::uint16_t second)
+        : mType(type), mFirst(first), mSecond(second) {}
+    static constexpr FloatingStripTarget Insert(std::int16_t insert, std::int16_t stream) {
+        return {kInsert, static_cast<std::uint16_t>(insert), static_cast<std::uint16_t>(stream)};
+    }
+
+    constexpr ETargetType GetTargetType() const { return mType; }
+    // The insert and stream; they mean something only for target type 1.
+    constexpr EffectStripTarget GetEffectTarget() const {
+        return {static_cast<std::int16_t>(mFirst), static_cast<std::int16_t>(mSecond)};
+    }
+    constexpr std::uint16_t GetFirst() const { return mFirst; }
+    constexpr std::uint16_t GetSecond() const { return mSecond; }
+    friend constexpr bool operator==(const FloatingStripTarget&, const FloatingStripTarget&) = default;
+
+private:
+    ETargetType mType = kNone;
+    std::uint16_t mFirst = 0;  // the insert, or the side value of the main output
+    std::uint16_t mSecond = 0; // the insert's stream, or the send
+};
+
+// Which plug-in controls of the targeted insert a strip maps: by page table, with its controls per page.
+class StripPlugInControlTarget {
+public:
+    constexpr StripPlugInControlTarget() = default;
+    constexpr StripPlugInControlTarget(std::uint32_t pageTable, std::int16_t controlsPerPage)
+        : mPageTable(pageTable), mControlsPerPage(controlsPerPage), mValid(1) {}
+
+    constexpr std::uint32_t GetPageTableType() const { return mPageTable; }
+    constexpr std::int16_t GetNumControlsPerPage() const { return mControlsPerPage; }
+    constexpr bool IsValid() const { return mValid != 0; }
+    friend constexpr bool operator==(const StripPlugInControlTarget&, const StripPlugInControlTarget&) = default;
+
+private:
+    std::uint32_t mPageTable = 0;
+    std::int16_t mControlsPerPage = 0;
+    std::uint8_t mValid = 0;
+};
+
+// One bank: how many strips it spans, how many tracks it holds, and the filter that chose them.
+class TBankState {
+public:
+    enum EFilterType : std::uint32_t {
+        kNoFilter = 0,
+        kMain = 1,
+        kMasters = 2,
+        kPlugInTrack = 3,
+        kGroup = 4,
+        kCustomGroup = 5,
+        kTrackArm = 6
+    };
+
+    std::int16_t GetNumStrips() const { return mNumStrips; }
+    std::int16_t GetNumMembers() const { return mNumMembers; }
+    std::uint32_t GetFilterType() const { return mFilterType; }
+    std::uint32_t GetFilterParam() const { return mFilterParam; }
+    const char* GetName() const { return mName.c_str(); }
+
+    void Set(std::int16_t strips, std::int16_t members, std::uint32_t filterType, std::uint32_t filterParam,
+             std::string name) {
+        mNumStrips = strips;
+        mNumMembers = members;
+        mFilterType = filterType;
+        mFilterParam = filterParam;
+        mName = std::move(name);
+    }
+
+private:
+    std::int16_t mNumStrips = 0;
+    std::int16_t mNumMembers = 0;
+    std::uint32_t mFilterType = kNoFilter;
+    std::uint32_t mFilterParam = 0;
+    std::string mName;
+};
+
+// Meter samples: two values and a clip flag each. Levels are linear, 0x7FFFFFFF being full scale.
+class MeterDataRecord {
+public:
+    struct Sample {
+        std::uint32_t value1 = 0;
+        std::uint32_t value2 = 0;
+        std::int16_t clip = 0;
+    };
+
+    MeterDataRecord() = default;
+    explicit MeterDataRecord(std::span<const Sample> samples) : mSamples(samples) {}
+
+    std::int16_t GetNumSamples() const { return static_cast<std::int16_t>(mSamples.size()); }
+    std::uint32_t GetValue1(std::int16_t i) const { return At(i).value1; }
+    std::uint32_t GetValue2(std::int16_t i) const { return At(i).value2; }
+    std::int16_t GetClip(std::int16_t i) const { return At(i).clip; }
+
+private:
+    const Sample& At(std::int16_t i) const {
+        static constexpr Sample kSilence{};
+        return i >= 0 && static_cast<std::size_t>(i) < mSamples.size() ? mSamples[static_cast<std::size_t>(i)]
+                                                                        : kSilence;
+    }
+    std::span<const Sample> mSamples;
+};

@@ -1,0 +1,449 @@
+#include "platform/srx/TSRX_Controller.h"
+
+#include "platform/cask/Cmn_Assert.h"
+#include "platform/cask/Cmn_MemBufferInStream.h"
+#include "platform/cask/Cmn_MemBufferOutStream.h"
+#include "platform/cask/Sys_CrossPlatformInStream.h"
+#include "platform/cask/Sys_CrossPlatformOutStream.h"
+#include "platform/cask/Sys_FileLoc.h"
+#include "platform/cask/Sys_TypedInStream.h"
+#include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TOutputSectionDataIf.h"
+#include "platform/srx/TSRX_Command.h"
+#include "platform/srx/TSRX_Component.h"
+#include "platform/srx/TSRX_IOMgr.h"
+#include "platform/srx/TSRX_ResourceMap.h"
+#include "platform/srx/TSRX_SurfaceLayout.h"
+#include "platform/srx/TTokenTask.h"
+#include "platform/srx/TTrackDataIf.h"
+#include "platform/srx/TVandraLink.h"
+#include "platform/tarnext/TarnExt.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+namespace {
+constexpr std::size_t kMaxPacket = 32767;
+constexpr std::uint32_t kFlashTicks = 16;
+constexpr std::uint32_t kQuickFlashTicks = 4;
+
+void Report(const char* what, const std::exception& error) {
+    const std::string text = std::string(what) + ": " + error.what();
+    Cmn_Assert::HandleMagicAssert(false, text.c_str(), __LINE__);
+}
+} // namespace
+
+TSRX_Controller::TSRX_Controller(std::int16_t numStrips, std::int16_t numVirtualStrips, std::int16_t value3,
+                                 std::int16_t value4)
+    : TSRX_ComponentSet(this, nullptr, SurfaceLayout::kControllerSet, 0), mNumStrips(numStrips),
+      mNumVirtualStrips(numVirtualStrips), mValue3(value3), mValue4(value4),
+      mStrips(static_cast<std::size_t>(std::max(0, numStrips + numVirtualStrips))) {}
+
+TSRX_Controller::~TSRX_Controller() {
+    if (mTask != nullptr)
+        mTask->Detach(this);
+    DestroyComponentSetsRecur();
+}
+
+void TSRX_Controller::IController(ESRX_UnitType unitType, void* context, TTokenTask* tokenTask,
+                                  TTokenTask* /*reserved*/, const Sys_FileLoc& /*location*/, TSRX_SendPacketProc send,
+                                  std::int16_t unitNumber, std::int16_t commandSourceId, char (*name)[32],
+                                  std::int32_t /*flags*/, std::int16_t maxPacket, std::int16_t /*reserved2*/,
+                                  TSRXPersonality* personality) {
+    mUnitType = unitType;
+    mHost = static_cast<TVandraLink*>(context);
+    mTask = tokenTask;
+    mSend = send;
+    mUnitNumber = unitNumber;
+    mCommandSourceId = commandSourceId;
+    mPersonality = personality;
+    if (name != nullptr)
+        std::memcpy(mName.data(), *name, mName.size() - 1);
+    if (mHost != nullptr)
+        mAppState = mHost->GetAppState();
+    if (mTask != nullptr)
+        mTask->Attach(this);
+
+    TTokenTask::Scope scope(mTask);
+    CreateIOMgr(unitNumber, maxPacket);
+    if (mIOMgr)
+        mIOMgr->Connect(this);
+    // The whole tree is built before anything is activated.
+    Init(TSRX_ResourceMap::ForUnit(unitType));
+    Activate();
+}
+
+void TSRX_Controller::CreateIOMgr(std::int32_t unitNumber, std::int32_t maxPacket) {
+    AdoptIOMgr(new TSRX_IOMgr(unitNumber, maxPacket));
+}
+
+void TSRX_Controller::AdoptIOMgr(TSRX_IOMgr* ioMgr) { mIOMgr.reset(ioMgr); }
+
+void TSRX_Controller::BankStateHasChanged(std::int16_t bank, const TBankState& state) {
+    if (bank >= 0 && static_cast<std::size_t>(bank) < mBanks.size() && &state != &mBanks[static_cast<std::size_t>(bank)])
+        mBanks[static_cast<std::size_t>(bank)] = state;
+}
+
+SDSMenuData* TSRX_Controller::GetGroupMenu() const { return mHost != nullptr ? mHost->GetGroupMenu() : nullptr; }
+
+// ---- Sending ------------------------------------------------------------------------------------------------
+
+void TSRX_Controller::SendControllerToken(const SZunSDSToken& token) {
+    TTokenTask::Scope scope(mTask);
+    mListenerMgr.Deliver(mControllerName, token);
+}
+
+void TSRX_Controller::SendAllControllersToken(const SZunSDSToken& token) {
+    if (mTask == nullptr) {
+        mListenerMgr.Deliver(mAllControllersName, token);
+        return;
+    }
+    TTokenTask::Scope scope(mTask);
+    mTask->PostToAllControllers(*this, token);
+}
+
+void TSRX_Controller::SendControllerStripToken(const SZunSDSToken& token, std::int16_t strip) {
+    if (mTask == nullptr) {
+        mListenerMgr.Deliver(GetSDSControllerStripName(strip), token);
+        return;
+    }
+    TTokenTask::Scope scope(mTask);
+    mTask->PostToController(*this, GetSDSControllerStripName(strip), token);
+}
+
+void TSRX_Controller::SendStripToken(const SZunSDSToken& token, std::int16_t strip) {
+    if (mTask == nullptr)
+        return;
+    const TTrackDataIf* track = GetTrackDataIf(strip);
+    TTokenTask::Scope scope(mTask);
+    mTask->PostStripToken(*this, strip, track != nullptr ? track->GetTrackID() : 0, token);
+}
+
+void TSRX_Controller::SendEffectSectionToken(const SZunSDSToken& token, std::int16_t strip, std::int16_t insert) {
+    if (mTask == nullptr)
+        return;
+    const TTrackDataIf* track = GetTrackDataIf(strip);
+    TTokenTask::Scope scope(mTask);
+    mTask->PostEffectSectionToken(*this, strip, track != nullptr ? track->GetTrackID() : 0, insert, token);
+}
+
+void TSRX_Controller::PostCommand(const TSRX_Command& command) {
+    if (mTask == nullptr)
+        return;
+    TTokenTask::Scope scope(mTask);
+    mTask->PostCommand(*this, command);
+}
+
+void TSRX_Controller::SendCommandToken(std::uint32_t code, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                                       std::int32_t a4, std::int32_t a5, std::int32_t a6, std::int32_t a7,
+                                       std::int32_t a8) {
+    PostCommand({TSRX_Command::kCommand, code, 8, {a1, a2, a3, a4, a5, a6, a7, a8}});
+}
+
+void TSRX_Controller::SendTransportCommand(std::uint32_t code, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                                           std::int32_t a4, std::int32_t a5) {
+    PostCommand({TSRX_Command::kTransport, code, 5, {a1, a2, a3, a4, a5}});
+}
+
+void TSRX_Controller::SendJogWheelToken(std::int32_t a0, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                                        std::int32_t a4, std::int32_t a5) {
+    PostCommand({TSRX_Command::kJogWheel, static_cast<std::uint32_t>(a0), 5, {a1, a2, a3, a4, a5}});
+}
+
+void TSRX_Controller::SendModifierKeysToken(std::uint32_t code, bool down) {
+    PostCommand({TSRX_Command::kModifierKeys, code, 1, {down ? 1 : 0}});
+}
+
+void TSRX_Controller::SendKeyToken(std::int32_t key, std::int32_t value, std::int32_t eventType) {
+    PostCommand({TSRX_Command::kKey, static_cast<std::uint32_t>(key), 2, {value, eventType}});
+}
+
+// ---- Preferences --------------------------------------------------------------------------------------------
+
+void TSRX_Controller::AddAppPrefsStreamObject(TSRX_StreamObject* object) {
+    if (object != nullptr)
+        mAppPrefsObjects.push_back(object);
+}
+
+void TSRX_Controller::AddSessionPrefsStreamObject(TSRX_StreamObject* object) {
+    if (object != nullptr)
+        mSessionPrefsObjects.push_back(object);
+}
+
+template <class Fn>
+void TSRX_Controller::StreamEach(const std::vector<TSRX_StreamObject*>& objects, Fn&& fn) {
+    TTokenTask::Scope scope(mTask);
+    for (TSRX_StreamObject* object : objects) {
+        // One object's damaged record costs only that record.
+        try {
+            fn(*object);
+        } catch (const std::exception& error) {
+            Report("preference record", error);
+        }
+    }
+}
+
+void TSRX_Controller::SaveAppPreferences(Sys_TypedOutStream& stream) {
+    StreamEach(mAppPrefsObjects, [&](TSRX_StreamObject& object) { object.StreamOutAppPreferences(stream); });
+}
+
+void TSRX_Controller::SaveSessionPreferences(Sys_TypedOutStream& stream) {
+    StreamEach(mSessionPrefsObjects, [&](TSRX_StreamObject& object) { object.StreamOutSessionPreferences(stream); });
+}
+
+void TSRX_Controller::LoadAppPreferences(Sys_TypedInStream& stream) {
+    const std::int32_t start = stream.GetPos();
+    StreamEach(mAppPrefsObjects, [&](TSRX_StreamObject& object) {
+        stream.SetPos(start);
+        object.StreamInAppPreferences(stream);
+    });
+}
+
+void TSRX_Controller::LoadSessionPreferences(Sys_TypedInStream& stream) {
+    const std::int32_t start = stream.GetPos();
+    StreamEach(mSessionPrefsObjects, [&](TSRX_StreamObject& object) {
+        stream.SetPos(start);
+        object.StreamInSessionPreferences(stream);
+    });
+}
+
+void TSRX_Controller::RestoreLocalState(TSRX_ComponentSet& set, std::span<const std::uint8_t> bytes) {
+    try {
+        Cmn_MemBufferInStream memory(bytes.data(), bytes.data() + bytes.size());
+        Sys_CrossPlatformInStream stream(memory);
+        set.StreamInLocalState(stream);
+    } catch (const std::exception& error) {
+        Report("saved strip state", error);
+        set.ResetLocalState();
+    }
+}
+
+std::size_t TSRX_Controller::SaveLocalState(TSRX_ComponentSet& set, std::span<std::uint8_t> bytes) {
+    try {
+        Cmn_MemBufferOutStream memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        Sys_CrossPlatformOutStream stream(memory);
+        set.StreamOutLocalState(stream);
+        return memory.GetEndPos();
+    } catch (const std::exception& error) {
+        Report("strip state too large to save", error);
+        return 0;
+    }
+}
+
+// ---- Strips, targets and banks ------------------------------------------------------------------------------
+
+TSRX_Controller::StripState* TSRX_Controller::FindStrip(std::int16_t strip) {
+    return IsStrip(strip) ? &mStrips[static_cast<std::size_t>(strip + mNumVirtualStrips)] : nullptr;
+}
+
+const TSRX_Controller::StripState* TSRX_Controller::FindStrip(std::int16_t strip) const {
+    return IsStrip(strip) ? &mStrips[static_cast<std::size_t>(strip + mNumVirtualStrips)] : nullptr;
+}
+
+TTrackDataIf* TSRX_Controller::GetTrackDataIf(std::int16_t strip) const {
+    const StripState* state = FindStrip(strip);
+    return state != nullptr ? state->track : nullptr;
+}
+
+TInsertSectionDataIf* TSRX_Controller::GetInsertSectionDataIf(std::int16_t strip, std::int16_t insert) const {
+    const TTrackDataIf* track = GetTrackDataIf(strip);
+    return track != nullptr ? track->GetInsert(insert) : nullptr;
+}
+
+TOutputSectionDataIf* TSRX_Controller::GetOutputSectionDataIf(std::int16_t strip, bool main, std::int16_t send) const {
+    const TTrackDataIf* track = GetTrackDataIf(strip);
+    return track != nullptr ? track->GetOutput(main, send) : nullptr;
+}
+
+const FloatingStripTarget& TSRX_Controller::GetStripTarget(std::int16_t strip) const {
+    static const FloatingStripTarget kNone;
+    const StripState* state = FindStrip(strip);
+    return state != nullptr ? state->target : kNone;
+}
+
+const StripPlugInControlTarget& TSRX_Controller::GetStripPlugInControlTarget(std::int16_t strip) const {
+    static const StripPlugInControlTarget kNone;
+    const StripState* state = FindStrip(strip);
+    return state != nullptr ? state->controlTarget : kNone;
+}
+
+const TBankState& TSRX_Controller::GetBankState(std::int16_t bank) const {
+    static const TBankState kNone;
+    return bank >= 0 && static_cast<std::size_t>(bank) < mBanks.size() ? mBanks[static_cast<std::size_t>(bank)]
+                                                                       : kNone;
+}
+
+std::int16_t TSRX_Controller::GetBankIndex(std::int16_t strip) const {
+    const StripState* state = FindStrip(strip);
+    return state != nullptr && IsLocalStrip(strip) ? state->bank : -1;
+}
+
+Sys_Umid TSRX_Controller::GetBankStripInstanceID(std::int16_t strip) const {
+    const StripState* state = FindStrip(strip);
+    return state != nullptr ? state->instanceId : Sys_Umid();
+}
+
+void TSRX_Controller::ChangeStripTrack(std::int16_t strip, std::uint32_t trackId, bool flag) {
+    if (mHost == nullptr)
+        return;
+    TTokenTask::Scope scope(mTask);
+    mHost->RequestStripTrack(*this, strip, trackId != 0 ? mHost->FindTrack(trackId) : nullptr, flag);
+}
+
+void TSRX_Controller::ChangeStripTrack(std::int16_t strip, const Sys_Umid& trackId, bool flag) {
+    if (mHost == nullptr)
+        return;
+    TTokenTask::Scope scope(mTask);
+    mHost->RequestStripTrack(*this, strip, trackId.IsNull() ? nullptr : mHost->FindTrack(trackId), flag);
+}
+
+void TSRX_Controller::AssignStripTrack(std::int16_t strip, TTrackDataIf* track, const Sys_Umid& instanceId,
+                                       std::int16_t bank, bool flag) {
+    StripState* state = FindStrip(strip);
+    if (state == nullptr)
+        return;
+    TTokenTask::Scope scope(mTask);
+    StripTrackAboutToChangeX(strip);
+    StripTargetAboutToChangeX(strip);
+    state = FindStrip(strip);
+    state->track = track;
+    state->instanceId = instanceId;
+    state->bank = bank;
+    state->target = FloatingStripTarget();
+    state->controlTarget = StripPlugInControlTarget();
+    StripTrackHasChangedX(strip, flag);
+}
+
+void TSRX_Controller::ChangeStripTarget(std::int16_t strip, std::int32_t type, std::uint32_t trackId,
+                                        std::int16_t first, std::int16_t second, EWindowManagement windows,
+                                        bool flag) {
+    StripState* state = FindStrip(strip);
+    if (state == nullptr)
+        return;
+    TTokenTask::Scope scope(mTask);
+    TTrackDataIf* track = state->track;
+    if (trackId != 0 && mHost != nullptr && (track == nullptr || track->GetTrackID() != trackId))
+        track = mHost->FindTrack(trackId);
+    if (track != state->track)
+        AssignStripTrack(strip, track, state->instanceId, state->bank, flag);
+    StripTargetAboutToChangeX(strip);
+    state = FindStrip(strip);
+    state->target = FloatingStripTarget(static_cast<FloatingStripTarget::ETargetType>(type),
+                                        static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second));
+    StripTargetHasChangedX(strip, flag);
+    if (windows != kWindowLeave && track != nullptr)
+        PostCommand({TSRX_Command::kCommand,
+                     FourCC("OPTW"),
+                     5,
+                     {mCommandSourceId, static_cast<std::int32_t>(track->GetTrackID()), type, first, windows}});
+}
+
+void TSRX_Controller::ChangeStripPlugInControlTarget(std::int16_t strip, const StripPlugInControlTarget& target) {
+    if (FindStrip(strip) == nullptr)
+        return;
+    TTokenTask::Scope scope(mTask);
+    StripPlugInControlTargetAboutToChangeX(strip);
+    FindStrip(strip)->controlTarget = target;
+    StripPlugInControlTargetHasChangedX(strip);
+}
+
+void TSRX_Controller::IncChangeCount() {
+    if (mHost != nullptr)
+        mHost->IncChangeCount();
+}
+
+bool TSRX_Controller::OfferStripTarget(std::int16_t strip, TTrackDataIf* track, std::int32_t type,
+                                       std::int16_t first, std::int16_t second) {
+    TTokenTask::Scope scope(mTask);
+    if (!RequestToChangeStripTarget(strip, track, type, first, second, true))
+        return false;
+    ChangeStripTarget(strip, type, track != nullptr ? track->GetTrackID() : 0, first, second, kWindowLeave, true);
+    return true;
+}
+
+void TSRX_Controller::SetBankState(std::int16_t bank, const TBankState& state) {
+    TTokenTask::Scope scope(mTask);
+    BankStateHasChanged(bank, state);
+}
+
+// ---- Components ---------------------------------------------------------------------------------------------
+
+TSRX_Component* TSRX_Controller::FindComponent(TSRX_ComponentID id) const {
+    const auto found = mComponents.find(id);
+    return found == mComponents.end() ? nullptr : found->second.get();
+}
+
+TSRX_Component* TSRX_Controller::FindOrCreateComponent(TSRX_ComponentID id, std::int16_t type) {
+    if (TSRX_Component* existing = FindComponent(id))
+        return existing;
+    TSRX_Component* created = CreateComponent(id, type);
+    if (created != nullptr)
+        mComponents[id].reset(created);
+    return created;
+}
+
+// ---- Entry points -------------------------------------------------------------------------------------------
+
+void TSRX_Controller::ReceivePacket(std::span<const std::uint8_t> packet) {
+    if (mIOMgr == nullptr)
+        return;
+    if (packet.size() > kMaxPacket) {
+        Cmn_Assert::HandleMagicAssert(false, "packet longer than a packet can be; dropped", __LINE__);
+        return;
+    }
+    TTokenTask::Scope scope(mTask);
+    mIOMgr->HandlePacket(packet.data(), static_cast<std::int32_t>(packet.size()));
+}
+
+void TSRX_Controller::RunIdleTick() {
+    TTokenTask::Scope scope(mTask);
+    const std::uint32_t tick = TarnTickCount();
+    Idle();
+    const bool flash = ((tick / kFlashTicks) & 1u) != 0;
+    if (flash != mFlashPhase) {
+        mFlashPhase = flash;
+        DoFlashActions(flash);
+    }
+    const bool quick = ((tick / kQuickFlashTicks) & 1u) != 0;
+    if (quick != mQuickFlashPhase) {
+        mQuickFlashPhase = quick;
+        DoQuickFlashActions(quick);
+    }
+}
+
+void TSRX_Controller::RunMeterPass(const MeterDataRecord& meters, double time) {
+    TTokenTask::Scope scope(mTask);
+    UpdateMetersX(meters, time);
+}
+
+void TSRX_Controller::SetAppStateRecord(const AppStateRecord& state) { mAppState = state; }
+
+void TSRX_Controller::SetSessionOpen(bool open) {
+    TTokenTask::Scope scope(mTask);
+    mSessionOpen = open;
+    OpenSession(open);
+}
+
+void TSRX_Controller::DeliverToken(const TSDSName& name, const SZunSDSToken& token) {
+    TTokenTask::Scope scope(mTask);
+    mListenerMgr.Deliver(name, token);
+}
+
+void TSRX_Controller::DeliverHostToken(const TSDSName& name, std::uint32_t track, const SZunSDSToken& token) {
+    TTokenTask::Scope scope(mTask);
+    if (!name.IsPerStrip()) {
+        mListenerMgr.Deliver(name, token);
+        return;
+    }
+    for (std::int16_t strip = static_cast<std::int16_t>(-mNumVirtualStrips); strip < mNumStrips; ++strip) {
+        const TTrackDataIf* shown = GetTrackDataIf(strip);
+        if (shown != nullptr && shown->GetTrackID() == track)
+            mListenerMgr.Deliver(name.OnStrip(strip), token);
+    }
+}
+
+void TSRX_Controller::SendPacketToHardware(std::span<const std::uint8_t> packet, std::uint32_t flags) {
+    if (mSend != nullptr && !packet.empty())
+        mSend(packet.data(), static_cast<std::int16_t>(std::min(packet.size(), kMaxPacket)), flags, mPersonality);
+}

@@ -1,0 +1,36 @@
+// The counter display: a row of seven-segment positions. A text is reduced to one character per position and a
+// flags word in which bit i lights the point after position i ('.' or ':' in the text).
+#pragma once
+
+#include "platform/srx/TSRX_Component.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+class TSRX_CounterDisplay : public TSRX_Component {
+public:
+    static constexpr std::int16_t kMaxPositions = 16;
+
+    TSRX_CounterDisplay(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, std::int16_t positions);
+
+    void Clear() override { SetCString(""); }
+    void Invalidate() override { mDirty = true; }
+
+    virtual void SetCString(const char* text);
+    // Fills `chars` (one per position, blank-padded) and `flags` from `text`.
+    virtual void ParseString(const char* text, std::span<char> chars, std::uint16_t& flags) const;
+
+    std::int16_t GetNumPositions() const { return mPositions; }
+    const char* GetCharacters() const { return mChars.data(); }
+    std::uint16_t GetFlags() const { return mFlags; }
+
+protected:
+    virtual void SendToHardware(const char* chars, std::uint16_t flags) = 0;
+
+private:
+    std::int16_t mPositions;
+    std::array<char, kMaxPositions + 1> mChars{};
+    std::uint16_t mFlags = 0;
+    bool mDirty = true;
+};

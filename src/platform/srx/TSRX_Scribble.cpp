@@ -1,0 +1,68 @@
+#include "platform/srx/TSRX_Scribble.h"
+
+#include "platform/tarnext/TarnExt.h"
+
+#include <cstring>
+
+namespace {
+void CopyText(std::array<char, TSRX_Scribble::kMaxText>& to, const char* text) {
+    const std::size_t length = text == nullptr ? 0 : strnlen(text, to.size() - 1);
+    if (length > 0)
+        std::memcpy(to.data(), text, length);
+    to[length] = '\0';
+}
+} // namespace
+
+TSRX_Scribble::TSRX_Scribble(TSRX_IOMgr* ioMgr, TSRX_StringUtils* stringUtils, TSRX_ComponentID id,
+                             std::int16_t width, std::uint8_t /*flags*/)
+    : TSRX_Component(ioMgr, id, false), mStringUtils(stringUtils), mWidth(width) {}
+
+void TSRX_Scribble::Clear() {
+    mTemporaryType = 0;
+    mColour = 1;
+    mFlag = 0;
+    CopyText(mNormal, "");
+    SyncScribble();
+}
+
+void TSRX_Scribble::Idle() {
+    if (mTemporaryType != 0 && static_cast<std::uint32_t>(TarnTicksSince(mTemporaryStart)) >= mTemporaryTime) {
+        mTemporaryType = 0;
+        SyncScribble();
+    }
+}
+
+void TSRX_Scribble::SetString(const char* text, std::int16_t displayType) {
+    if (displayType == 0) {
+        CopyText(mNormal, text);
+    } else {
+        CopyText(mTemporary, text);
+        mTemporaryType = displayType;
+        mTemporaryStart = TarnTickCount();
+        mTemporaryTime = mDisplayTime;
+    }
+    SyncScribble();
+}
+
+void TSRX_Scribble::SetProperty(std::int32_t property, std::int32_t value) {
+    if (property == 0)
+        mColour = value;
+    else if (property == 1)
+        mFlag = value;
+    SyncScribble();
+}
+
+std::int32_t TSRX_Scribble::GetProperty(std::int32_t property) const {
+    return property == 0 ? mColour : property == 1 ? mFlag : 0;
+}
+
+void TSRX_Scribble::SyncScribble() {
+    const char* shown = GetShownText();
+    if (!mDirty && mColour == mSentColour && mFlag == mSentFlag && std::strcmp(shown, mSent.data()) == 0)
+        return;
+    CopyText(mSent, shown);
+    mSentColour = mColour;
+    mSentFlag = mFlag;
+    SendToHardware(mSent.data());
+    mDirty = false;
+}

@@ -1,0 +1,58 @@
+// A scribble cell: a short text with a colour and a flag property, and a temporary text that lies over it.
+//
+// A text of display type 0 is the cell's normal text. Types 1 and 2 lie over it for the display time that was set
+// when they were written, survive a write of type 0, and give way to the normal text in `Idle` once that time is
+// up. The cell sends only when what it shows, or one of its properties, changed.
+#pragma once
+
+#include "platform/srx/TSRX_Component.h"
+
+#include <array>
+#include <cstdint>
+
+class TSRX_StringUtils;
+
+class TSRX_Scribble : public TSRX_Component {
+public:
+    static constexpr std::size_t kMaxText = 48;
+
+    TSRX_Scribble(TSRX_IOMgr* ioMgr, TSRX_StringUtils* stringUtils, TSRX_ComponentID id, std::int16_t width,
+                  std::uint8_t flags);
+
+    void Clear() override;
+    void Idle() override;
+    void Invalidate() override { mDirty = true; }
+
+    virtual bool IsPropertySupported(std::int32_t /*property*/) const { return false; }
+    virtual void SetString(const char* text, std::int16_t displayType = 0);
+    void SetProperty(std::int32_t property, std::int32_t value);
+    std::int32_t GetProperty(std::int32_t property) const;
+    void SetTemporaryDisplayTime(std::uint32_t ticks) { mDisplayTime = ticks; }
+
+    std::int16_t GetWidth() const { return mWidth; }
+    const char* GetShownText() const { return IsTemporaryShown() ? mTemporary.data() : mNormal.data(); }
+    const char* GetNormalText() const { return mNormal.data(); }
+    bool IsTemporaryShown() const { return mTemporaryType != 0; }
+
+protected:
+    virtual void SendToHardware(const char* text) = 0;
+    TSRX_StringUtils* GetStringUtils() const { return mStringUtils; }
+
+private:
+    void SyncScribble();
+
+    TSRX_StringUtils* mStringUtils;
+    std::int16_t mWidth;
+    std::array<char, kMaxText> mNormal{};
+    std::array<char, kMaxText> mTemporary{};
+    std::array<char, kMaxText> mSent{};
+    std::int16_t mTemporaryType = 0;
+    std::uint32_t mTemporaryStart = 0;
+    std::uint32_t mTemporaryTime = 0;
+    std::uint32_t mDisplayTime = 30;
+    std::int32_t mColour = 1;
+    std::int32_t mFlag = 0;
+    std::int32_t mSentColour = 1;
+    std::int32_t mSentFlag = 0;
+    bool mDirty = true;
+};

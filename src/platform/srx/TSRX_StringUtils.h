@@ -1,0 +1,15 @@
+// Text fitting for the surface's fixed-width displays: cutting and padding texts to cells of six characters and
+// taking one cell-wide section of a longer text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+class TSRX_StringUtils {
+public:
+    // `text` cut or padded with blanks to exactly `width` characters, written into `out` (width + 1 bytes).
+    static void NormalizeStringLength(const char* text, std::int16_t width, std::span<char> out);
+    // Section `section` (0 first) of `width` characters of `text`, padded with blanks; blank past the end.
+    static void GetFixedStringSection(const char* text, std::int16_t section, std::int16_t width, std::span<char> out);
+};

@@ -1,0 +1,40 @@
+// The hardware of the surface: which components each set of the center section and of a fader pack has.
+//
+// Component ids: a fader pack's strips use the first field 0 to 15 (their relative index), its keys 16 and its
+// meter bridge 17; the center section's focus strip uses 18, the two fader-global panels 0 and 1, and every other
+// set 32 plus its set id. Type codes are those of the surface's component factory.
+#pragma once
+
+#include "platform/srx/TSRX_ResourceMap.h"
+
+namespace SurfaceLayout {
+
+// Component type codes of the surface.
+enum Type : std::int16_t {
+    kSwitch = 0,
+    kLed = 1,
+    kRedGreenLed = 2,
+    kCounter = 3,
+    kFader = 4,
+    kRotary = 5,
+    kRingRotary = 6,
+    kScribble = 7,
+    kTrackMeters = 8,
+    kMasterMeters = 9,
+    kJoystick = 10,
+    kEQMeters = 11,
+    kDYNMeters = 12,
+    kJogWheel = 13,
+    kRingMeter = 14,
+};
+
+// Set ids of the layout.
+enum SetId : std::int16_t {
+    kControllerSet = 0,
+    kTrackMeterSet = 14,
+};
+
+TSRX_ResourceMap CenterSection();
+TSRX_ResourceMap FaderPack();
+
+} // namespace SurfaceLayout

@@ -1,0 +1,74 @@
+// Token listeners: a handler registered for one token address (source name, class, id, vendor, product).
+//
+// `TSRX_TokenListener<Owner>` acts only while its owner is active: a mode's listeners sleep while the mode is not
+// shown, a set's or a controller's always act. `TSRX_TypedTokenListener` reads a token's fields through its token
+// type and hands them to one member of the owner; a token too short for those fields is dropped here, in one place.
+#pragma once
+
+#include "platform/srx/SZunSDSToken.h"
+#include "platform/srx/TSDSName.h"
+
+#include <cstdint>
+#include <tuple>
+
+class TSRX_TokenListenerBase {
+public:
+    TSRX_TokenListenerBase(const TSDSName& source, std::uint32_t tokenClass, std::uint32_t id, std::uint32_t vendor,
+                           std::uint32_t product, std::uint16_t one, std::uint16_t flag, std::uint32_t thousand)
+        : mSource(source), mClass(tokenClass), mId(id), mVendor(vendor), mProduct(product), mOne(one), mFlag(flag),
+          mThousand(thousand) {}
+    TSRX_TokenListenerBase(const TSRX_TokenListenerBase&) = delete;
+    TSRX_TokenListenerBase& operator=(const TSRX_TokenListenerBase&) = delete;
+    virtual ~TSRX_TokenListenerBase() = default;
+
+    virtual void HandleToken(const SZunSDSToken& token) = 0;
+
+    const TSDSName& GetSource() const { return mSource; }
+    std::uint32_t GetClass() const { return mClass; }
+    std::uint32_t GetID() const { return mId; }
+    std::uint32_t GetVendor() const { return mVendor; }
+    std::uint32_t GetProduct() const { return mProduct; }
+    std::uint16_t GetRegistrationFlag() const { return mFlag; }
+
+private:
+    TSDSName mSource;
+    std::uint32_t mClass;
+    std::uint32_t mId;
+    std::uint32_t mVendor;
+    std::uint32_t mProduct;
+    std::uint16_t mOne;
+    std::uint16_t mFlag;
+    std::uint32_t mThousand;
+};
+
+template <class Owner>
+class TSRX_TokenListener : public TSRX_TokenListenerBase {
+public:
+    TSRX_TokenListener(const TSDSName& source, Owner* owner, std::uint32_t tokenClass, std::uint32_t id,
+                       std::uint16_t flag)
+        : TSRX_TokenListenerBase(source, tokenClass, id, kTokenVendor, kTokenProduct, 1, flag, 1000), mOwner(owner) {}
+
+    void HandleToken(const SZunSDSToken& token) final {
+        if (mOwner->IsActive())
+            Notify(token);
+    }
+
+protected:
+    virtual void Notify(const SZunSDSToken& token) = 0;
+    Owner* mOwner;
+};
+
+// A listener that reads the fields of `TokenT` and calls `Method` of its owner with them, or with a prefix of
+// them when the method takes fewer.
+template <class Owner, class TokenT, auto Method>
+class TSRX_TypedTokenListener : public TSRX_TokenListener<Owner> {
+public:
+    TSRX_TypedTokenListener(const TSDSName& source, Owner* owner, std::uint16_t flag)
+        : TSRX_TokenListener<Owner>(source, owner, TokenT::kClass, TokenT::kId, flag) {}
+
+protected:
+    void Notify(const SZunSDSToken& token) override {
+        if (auto values = TokenT::Read(token))
+            std::apply([this](const auto&... v) { (this->mOwner->*Method)(v...); }, *values);
+    }
+};

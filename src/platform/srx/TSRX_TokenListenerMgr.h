@@ -1,0 +1,50 @@
+// The token-listener manager of one unit: owns the unit's listeners and finds them by (source, class, id) in an
+// index, never by scanning, since a fader pack registers thousands.
+#pragma once
+
+#include "platform/srx/SZunSDSToken.h"
+#include "platform/srx/TSDSName.h"
+#include "platform/srx/TSRX_TokenListener.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class TSRX_TokenListenerMgr {
+public:
+    TSRX_TokenListenerMgr() = default;
+    TSRX_TokenListenerMgr(const TSRX_TokenListenerMgr&) = delete;
+    TSRX_TokenListenerMgr& operator=(const TSRX_TokenListenerMgr&) = delete;
+    ~TSRX_TokenListenerMgr();
+
+    // Both take the listener over. The two registrations behave alike here; they are kept apart because their
+    // callers are told apart.
+    void RegisterSRXListener(TSRX_TokenListenerBase* listener);
+    void RegisterGNEListener(TSRX_TokenListenerBase* listener);
+
+    // Calls every listener registered for this source, class and id whose vendor and product match.
+    void Deliver(const TSDSName& source, const SZunSDSToken& token);
+
+    std::size_t GetNumListeners() const { return mListeners.size(); }
+
+private:
+    struct Key {
+        std::uint64_t name;
+        std::uint32_t tokenClass;
+        std::uint32_t id;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept {
+            std::uint64_t h = key.name * 0x9E3779B97F4A7C15ull;
+            h ^= (static_cast<std::uint64_t>(key.tokenClass) << 32 | key.id) + 0x632BE59BD9B4E019ull + (h << 6) +
+                 (h >> 2);
+            return static_cast<std::size_t>(h);
+        }
+    };
+    void Register(TSRX_TokenListenerBase* listener);
+
+    std::vector<std::unique_ptr<TSRX_TokenListenerBase>> mListeners;
+    std::unordered_map<Key, std::vector<TSRX_TokenListenerBase*>, KeyHash> mIndex;
+};

@@ -1,0 +1,98 @@
+// The token task: the one first-in first-out queue through which everything that units and Vandra say to each
+// other travels, and the units that share it.
+//
+// Whatever is sent (a broadcast, a token to one's own strips, a token or command for Vandra, Vandra's state) is
+// copied into the queue. The queue is drained when the outermost call into the system (a packet, a tick, a
+// notification) ends, so that no unit is ever seen half-way through a change and every unit holds a new setting
+// before Vandra reacts to it. Only a global setting's echo to its own unit bypasses the queue.
+#pragma once
+
+#include "platform/srx/SZunSDSToken.h"
+#include "platform/srx/TSDSName.h"
+#include "platform/srx/TSRX_Command.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TSRX_Controller;
+class TVandraLink;
+
+// Sees everything that travels, for traces.
+class TTokenTaskMonitor {
+public:
+    virtual ~TTokenTaskMonitor() = default;
+    virtual void OnBroadcast(const TSRX_Controller& /*from*/, const SZunSDSToken& /*token*/) {}
+    virtual void OnCommand(const TSRX_Controller& /*from*/, const TSRX_Command& /*command*/) {}
+};
+
+class TTokenTask {
+public:
+    // Holds the queue while a call into the system runs; the outermost one drains it when it ends.
+    class Scope {
+    public:
+        explicit Scope(TTokenTask* task);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        TTokenTask* mTask;
+    };
+
+    TTokenTask();
+    TTokenTask(const TTokenTask&) = delete;
+    TTokenTask& operator=(const TTokenTask&) = delete;
+    ~TTokenTask();
+
+    void SetHost(TVandraLink* host) { mHost = host; }
+    TVandraLink* GetHost() const { return mHost; }
+    void SetMonitor(TTokenTaskMonitor* monitor) { mMonitor = monitor; }
+
+    void Attach(TSRX_Controller* unit);
+    void Detach(TSRX_Controller* unit);
+    const std::vector<TSRX_Controller*>& GetUnits() const { return mUnits; }
+
+    // To every unit's listeners of the all-controllers name, the sender's included.
+    void PostToAllControllers(const TSRX_Controller& from, const SZunSDSToken& token);
+    // To one unit's listeners of one name.
+    void PostToController(TSRX_Controller& unit, const TSDSName& name, const SZunSDSToken& token);
+    // To Vandra: a token about a strip's track, or about one insert of it.
+    void PostStripToken(TSRX_Controller& from, std::int16_t strip, std::uint32_t track, const SZunSDSToken& token);
+    void PostEffectSectionToken(TSRX_Controller& from, std::int16_t strip, std::uint32_t track, std::int16_t insert,
+                                const SZunSDSToken& token);
+    void PostCommand(TSRX_Controller& from, const TSRX_Command& command);
+    // Vandra's state: under a per-strip name, to every strip of every unit that shows `track`; under any other
+    // name, to every unit.
+    void PostFromHost(const TSDSName& name, std::uint32_t track, const SZunSDSToken& token);
+
+    bool IsIdle() const { return mCount == 0; }
+    std::size_t GetPending() const { return mCount; }
+
+private:
+    enum class EKind : std::uint8_t { AllControllers, Controller, StripToken, EffectToken, Command, FromHost };
+    struct Entry {
+        EKind kind = EKind::AllControllers;
+        TSRX_Controller* unit = nullptr;
+        TSDSName name;
+        std::uint32_t track = 0;
+        std::int16_t strip = 0;
+        std::int16_t insert = 0;
+        TSRX_Command command;
+        std::uint16_t size = 0;
+        std::array<std::uint8_t, TokenLayout::kMaxSize> bytes{};
+    };
+
+    Entry& Push(EKind kind, TSRX_Controller* unit, const SZunSDSToken* token);
+    void Drain();
+    void Deliver(const Entry& entry);
+
+    TVandraLink* mHost = nullptr;
+    TTokenTaskMonitor* mMonitor = nullptr;
+    std::vector<TSRX_Controller*> mUnits;
+    std::vector<Entry> mRing;
+    std::size_t mHead = 0;
+    std::size_t mCount = 0;
+    int mDepth = 0;
+    Entry mCurrent;
+};

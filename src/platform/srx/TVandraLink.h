@@ -1,0 +1,38 @@
+// What the framework needs of Vandra: its tracks, its state, and somewhere to send what the units say and ask.
+//
+// Vandra implements this; the framework and the units call it. What a unit sends reaches Vandra in queue order,
+// after the call that sent it has ended.
+#pragma once
+
+#include "platform/cask/Sys_Umid.h"
+#include "platform/srx/SZunSDSToken.h"
+#include "platform/srx/TSRX_Command.h"
+
+#include <cstdint>
+
+class SDSMenuData;
+class TSRX_Controller;
+class TTrackDataIf;
+struct AppStateRecord;
+
+class TVandraLink {
+public:
+    virtual ~TVandraLink() = default;
+
+    // Delivered in queue order.
+    virtual void ReceiveStripToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                                   const SZunSDSToken& token) = 0;
+    virtual void ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                                           std::int16_t insert, const SZunSDSToken& token) = 0;
+    virtual void ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) = 0;
+
+    // Asked at once.
+    virtual TTrackDataIf* FindTrack(std::uint32_t trackId) = 0;
+    virtual TTrackDataIf* FindTrack(const Sys_Umid& uniqueId) = 0;
+    virtual const AppStateRecord& GetAppState() const = 0;
+    virtual SDSMenuData* GetGroupMenu() = 0;
+    // A unit asks to put a track on one of its strips; strip -1 is the focus, which every unit mirrors.
+    virtual void RequestStripTrack(TSRX_Controller& unit, std::int16_t strip, TTrackDataIf* track, bool flag) = 0;
+    // The session has changes that are not saved.
+    virtual void IncChangeCount() = 0;
+};
