@@ -1,0 +1,43 @@
+#include "host/Session.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vandra {
+
+Session::Session()
+    : mGroupMenu(std::make_unique<SDSMenuData>(SDSMenuData::kSubMenu, "Groups", 0, 0)) {}
+
+Session::~Session() = default;
+
+Track& Session::AddTrack(std::string name, TrackType type, std::int16_t numChannels) {
+    const auto id = static_cast<std::uint32_t>(mTracks.size() + 1);
+    return *mTracks.emplace_back(std::make_unique<Track>(id, std::move(name), type, numChannels));
+}
+
+bool Session::AddGroup(Group group) {
+    const bool valid = group.id == Group::kAllTracksId || (group.id >= 1 && group.id <= Group::kMaxId);
+    if (!valid || std::any_of(mGroups.begin(), mGroups.end(), [&](const Group& g) { return g.id == group.id; }))
+        return false;
+    mGroupMenu->AppendChild(std::make_unique<SDSMenuData>(SDSMenuData::kItem, group.name, group.id, group.flags));
+    mGroups.push_back(std::move(group));
+    return true;
+}
+
+Track* Session::FindTrack(std::uint32_t trackId) const {
+    return trackId >= 1 && trackId <= mTracks.size() ? mTracks[trackId - 1].get() : nullptr;
+}
+
+Track* Session::FindTrack(const Sys_Umid& uniqueId) const {
+    const auto found = std::find_if(mTracks.begin(), mTracks.end(),
+                                    [&](const auto& track) { return track->GetUniqueID() == uniqueId; });
+    return found == mTracks.end() ? nullptr : found->get();
+}
+
+Track* Session::FindTrack(std::string_view name) const {
+    const auto found =
+        std::find_if(mTracks.begin(), mTracks.end(), [&](const auto& track) { return track->GetName() == name; });
+    return found == mTracks.end() ? nullptr : found->get();
+}
+
+} // namespace vandra

@@ -1,0 +1,57 @@
+// A session of Vandra: its tracks in order (track id n is the n-th track) and its mix and edit groups, with the
+// group menu that the surface reads.
+//
+// Group index 0 is the group of all tracks, id -1; group indices 1 to 26 have the ids 1 to 26. The menu's root has
+// id 0 and holds one item per group, whose flags say whether the group is enabled, a mix group and an edit group.
+#pragma once
+
+#include "host/Track.h"
+#include "platform/srx/SDSMenuData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vandra {
+
+struct Group {
+    static constexpr std::int32_t kAllTracksId = -1;
+    static constexpr std::int32_t kMaxId = 26;
+    static constexpr std::uint32_t kEnabled = 1u << 0;
+    static constexpr std::uint32_t kMix = 1u << 1;
+    static constexpr std::uint32_t kEdit = 1u << 2;
+
+    std::int32_t id = 0;
+    std::string name;
+    std::uint32_t flags = 0;
+    std::vector<std::uint32_t> members;
+};
+
+class Session {
+public:
+    Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    // The next track, with the next id.
+    Track& AddTrack(std::string name, TrackType type, std::int16_t numChannels);
+    // A group and its item in the menu; a group of an id outside -1 and 1 to 26 is refused.
+    bool AddGroup(Group group);
+
+    std::size_t GetNumTracks() const { return mTracks.size(); }
+    Track* FindTrack(std::uint32_t trackId) const;
+    Track* FindTrack(const Sys_Umid& uniqueId) const;
+    Track* FindTrack(std::string_view name) const;
+    const std::vector<Group>& GetGroups() const { return mGroups; }
+    SDSMenuData* GetGroupMenu() const { return mGroupMenu.get(); }
+
+private:
+    std::vector<std::unique_ptr<Track>> mTracks;
+    std::vector<Group> mGroups;
+    std::unique_ptr<SDSMenuData> mGroupMenu;
+};
+
+} // namespace vandra

@@ -1,0 +1,38 @@
+#include "host/Track.h"
+
+#include <utility>
+
+namespace vandra {
+namespace {
+template <class Array>
+auto* Slot(const Array& slots, std::int16_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < slots.size() ? slots[static_cast<std::size_t>(index)].get()
+                                                                        : nullptr;
+}
+} // namespace
+
+Track::Track(std::uint32_t id, std::string name, TrackType type, std::int16_t numChannels)
+    : mId(id)
+    , mUniqueId(Sys_Umid::FromParts(kUniqueIdHigh, id))
+    , mName(std::move(name))
+    , mType(type)
+    , mNumChannels(numChannels)
+    , mMain(std::make_unique<Output>("Main")) {}
+
+Insert* Track::FindInsert(std::int16_t insert) const { return Slot(mInserts, insert); }
+
+Output* Track::FindSend(std::int16_t send) const { return Slot(mSends, send); }
+
+Insert& Track::PutInsert(std::int16_t insert, std::unique_ptr<Insert> plugIn) {
+    auto& slot = mInserts.at(static_cast<std::size_t>(insert));
+    slot = std::move(plugIn);
+    return *slot;
+}
+
+Output& Track::AddSend(std::int16_t send) {
+    auto& slot = mSends.at(static_cast<std::size_t>(send));
+    slot = std::make_unique<Output>(std::string("Send ") + static_cast<char>('A' + send));
+    return *slot;
+}
+
+} // namespace vandra

@@ -1,0 +1,65 @@
+// One track of a session as Vandra keeps it: its ids, name, kind and channels, its five inserts, its main output
+// and its five sends (A to E).
+//
+// A strip that shows the track holds this object. A state field of a track is one member here; the host
+// announces its change with the field's token to every strip that shows the track.
+#pragma once
+
+#include "host/Insert.h"
+#include "host/Output.h"
+#include "platform/srx/TTrackDataIf.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vandra {
+
+enum class TrackType : std::int32_t { Audio = 0, Midi = 1, Aux = 2, Master = 5 };
+
+class Track final : public TTrackDataIf {
+public:
+    // The high half of every track's unique id; the low half is the track id.
+    static constexpr std::uint64_t kUniqueIdHigh = 0x56616E6472615472; // "VandraTr"
+
+    Track(std::uint32_t id, std::string name, TrackType type, std::int16_t numChannels);
+
+    std::uint32_t GetTrackID() const override { return mId; }
+    Sys_Umid GetUniqueID() const override { return mUniqueId; }
+    bool IsTargetable() const override { return mTargetable; }
+    TInsertSectionDataIf* GetInsert(std::int16_t insert) const override { return FindInsert(insert); }
+    TOutputSectionDataIf* GetOutput(bool main, std::int16_t send) const override {
+        return main ? mMain.get() : FindSend(send);
+    }
+
+    const std::string& GetName() const { return mName; }
+    TrackType GetType() const { return mType; }
+    std::int16_t GetNumChannels() const { return mNumChannels; }
+    bool HasMicPreamp() const { return mMicPreamp; }
+
+    Insert* FindInsert(std::int16_t insert) const;
+    Output* FindSend(std::int16_t send) const;
+    Output& GetMainOutput() const { return *mMain; }
+
+    // Building a session.
+    Insert& PutInsert(std::int16_t insert, std::unique_ptr<Insert> plugIn);
+    // Send 0 is A, 4 is E.
+    Output& AddSend(std::int16_t send);
+    void SetMicPreamp(bool present) { mMicPreamp = present; }
+    void SetTargetable(bool targetable) { mTargetable = targetable; }
+
+private:
+    std::uint32_t mId;
+    Sys_Umid mUniqueId;
+    std::string mName;
+    TrackType mType;
+    std::int16_t mNumChannels;
+    bool mTargetable = true;
+    bool mMicPreamp = false;
+    std::array<std::unique_ptr<Insert>, kNumInserts> mInserts;
+    std::unique_ptr<Output> mMain;
+    std::array<std::unique_ptr<Output>, kNumSends> mSends;
+};
+
+} // namespace vandra
