@@ -1,0 +1,306 @@
+#include "host/Host.h"
+
+#include "host/MeterLevels.h"
+#include "platform/cask/Cmn_Assert.h"
+#include "platform/srx/TSRX_Controller.h"
+#include "platform/tarnext/TarnExt.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace vandra {
+namespace {
+
+constexpr std::size_t kNameSize = 32;
+constexpr std::int16_t kFocusStrip = -1;
+constexpr std::int16_t kChannelsPerStrip = 2;
+constexpr double kTicksPerSecond = 60.0;
+constexpr std::int32_t kStartFlags = 0;
+constexpr std::int16_t kReserved = 0;
+
+const HostStateField& SaveField() {
+    static const HostStateField& field = *FindHostStateField("save");
+    return field;
+}
+
+} // namespace
+
+Host::Host(std::unique_ptr<Session> session)
+    : mSession(std::move(session)) {
+    mTask.SetHost(this);
+}
+
+Host::~Host() {
+    mTask.SetHost(nullptr);
+    mTask.SetMonitor(nullptr);
+}
+
+// ---- Units ------------------------------------------------------------------------------------------------------
+
+void Host::StartUnits(std::span<const UnitStart> units) {
+    for (const UnitStart& unit : units)
+        AddUnit(unit);
+    LoadAppPreferences();
+}
+
+void Host::AddUnit(const UnitStart& start) {
+    if (start.controller == nullptr) return;
+    const auto number = static_cast<std::int16_t>(mUnits.size());
+    Unit& unit = mUnits.emplace_back();
+    unit.controller = start.controller;
+    unit.kind = start.kind;
+    unit.name = start.name;
+    const std::size_t samples =
+        start.kind == kSRX_CenterSection
+            ? kMasterMeterSamples
+            : static_cast<std::size_t>(std::max<std::int16_t>(0, start.controller->GetNumStrips())) * kChannelsPerStrip;
+    unit.meters.resize(samples);
+
+    char name[kNameSize] = {};
+    std::memcpy(name, start.name.data(), std::min(start.name.size(), kNameSize - 1));
+    start.controller->IController(start.kind, static_cast<TVandraLink*>(this), &mTask, nullptr, mModule, start.send,
+                                  number, static_cast<std::int16_t>(number + 1), &name, kStartFlags, kMaxPacket,
+                                  kReserved, start.personality);
+}
+
+void Host::LoadAppPreferences() {
+    for (const Unit& unit : mUnits)
+        mPreferences.Load(*unit.controller, unit.name, PreferenceStore::Kind::Application);
+}
+
+void Host::RemoveUnit(const TSRX_Controller& controller) {
+    std::erase_if(mRequests, [&](const StripRequest& r) { return r.unit == &controller; });
+    std::erase_if(mUnits, [&](const Unit& unit) { return unit.controller == &controller; });
+}
+
+void Host::RemoveAllUnits() {
+    mRequests.clear();
+    mUnits.clear();
+}
+
+TSRX_Controller* Host::FindUnit(std::string_view name) const {
+    const auto found = std::find_if(mUnits.begin(), mUnits.end(), [&](const Unit& u) { return u.name == name; });
+    return found == mUnits.end() ? nullptr : found->controller;
+}
+
+const Host::Unit* Host::Find(const TSRX_Controller& controller) const {
+    const auto found =
+        std::find_if(mUnits.begin(), mUnits.end(), [&](const Unit& u) { return u.controller == &controller; });
+    return found == mUnits.end() ? nullptr : &*found;
+}
+
+// ---- Preferences ------------------------------------------------------------------------------------------------
+
+void Host::SaveAppPreferences() {
+    for (const Unit& unit : mUnits)
+        mPreferences.Save(*unit.controller, unit.name, PreferenceStore::Kind::Application);
+}
+
+void Host::SaveSessionPreferences() {
+    for (const Unit& unit : mUnits)
+        mPreferences.Save(*unit.controller, unit.name, PreferenceStore::Kind::Session);
+    SetUnsavedChanges(false);
+}
+
+// ---- The session ------------------------------------------------------------------------------------------------
+
+void Host::OpenSession() {
+    if (mSessionOpen || mOpening) return;
+    SetUnsavedChanges(false);
+    mOpening = true;
+    for (const Unit& unit : mUnits)
+        mPreferences.Load(*unit.controller, unit.name, PreferenceStore::Kind::Session);
+    for (const Unit& unit : mUnits)
+        unit.controller->SetSessionOpen(true);
+    AssignMainBank();
+    mOpening = false;
+    mSessionOpen = true;
+    // What the units asked for while the session opened, in the order they asked.
+    ApplyStripRequests();
+}
+
+void Host::AssignMainBank() {
+    std::uint32_t next = 1;
+    for (const Unit& unit : mUnits) {
+        if (unit.kind != kSRX_FaderPack) continue;
+        for (std::int16_t strip = 0; strip < unit.controller->GetNumStrips(); ++strip, ++next) {
+            if (Track* track = mSession->FindTrack(next))
+                unit.controller->AssignStripTrack(strip, track, Sys_Umid(), TSRX_Controller::kMainBank, true);
+        }
+    }
+}
+
+void Host::CloseSession() {
+    if (!mSessionOpen) return;
+    mSessionOpen = false;
+    mRequests.clear();
+    for (const Unit& unit : mUnits) {
+        TSRX_Controller& c = *unit.controller;
+        for (auto strip = static_cast<std::int16_t>(-c.GetNumVirtualStrips()); strip < c.GetNumStrips(); ++strip) {
+            if (c.GetTrackDataIf(strip) == nullptr) continue;
+            const std::int16_t bank = c.IsLocalStrip(strip) ? c.GetBankIndex(strip) : TSRX_Controller::kMainBank;
+            c.AssignStripTrack(strip, nullptr, Sys_Umid(), bank, true);
+        }
+    }
+    for (const Unit& unit : mUnits)
+        unit.controller->SetSessionOpen(false);
+    mRequests.clear();
+    mFocus = nullptr;
+    SetUnsavedChanges(false);
+}
+
+void Host::ReopenSession() {
+    if (mSessionOpen) {
+        SaveSessionPreferences();
+        CloseSession();
+    }
+    OpenSession();
+}
+
+// ---- Requests of the units ----------------------------------------------------------------------------------------
+
+void Host::RequestStripTrack(TSRX_Controller& unit, std::int16_t strip, TTrackDataIf* track, bool flag) {
+    if (!TracksVisible() || Find(unit) == nullptr) return;
+    mRequests.push_back({&unit, strip, track, flag});
+    // While the session opens, or while an earlier request is being answered, the request waits its turn.
+    if (!mOpening && !mApplyingRequests) ApplyStripRequests();
+}
+
+void Host::ApplyStripRequests() {
+    mApplyingRequests = true;
+    std::size_t answered = 0;
+    while (!mRequests.empty()) {
+        if (++answered > kMaxStripRequests) {
+            Cmn_Assert::HandleMagicAssert(false, "strip requests that never end; the rest are dropped", __LINE__);
+            mRequests.clear();
+            break;
+        }
+        const StripRequest request = mRequests.front();
+        mRequests.pop_front();
+        ApplyStripRequest(request);
+    }
+    mApplyingRequests = false;
+}
+
+void Host::ApplyStripRequest(const StripRequest& request) {
+    if (request.strip == kFocusStrip) {
+        // The focus is the host's: every unit's focus strip shows it, and none of them was retargeted by itself.
+        mFocus = request.track;
+        for (const Unit& unit : mUnits) {
+            if (unit.controller->GetTrackDataIf(kFocusStrip) != request.track)
+                unit.controller->AssignStripTrack(kFocusStrip, request.track, Sys_Umid(), TSRX_Controller::kMainBank,
+                                                  false);
+        }
+        return;
+    }
+    TSRX_Controller& unit = *request.unit;
+    if (!unit.IsStrip(request.strip)) return;
+    const std::int16_t bank =
+        unit.IsLocalStrip(request.strip) ? unit.GetBankIndex(request.strip) : TSRX_Controller::kMainBank;
+    unit.AssignStripTrack(request.strip, request.track, unit.GetBankStripInstanceID(request.strip), bank, request.flag);
+}
+
+TTrackDataIf* Host::FindTrack(std::uint32_t trackId) {
+    return TracksVisible() ? mSession->FindTrack(trackId) : nullptr;
+}
+
+TTrackDataIf* Host::FindTrack(const Sys_Umid& uniqueId) {
+    return TracksVisible() ? mSession->FindTrack(uniqueId) : nullptr;
+}
+
+SDSMenuData* Host::GetGroupMenu() { return TracksVisible() ? mSession->GetGroupMenu() : nullptr; }
+
+void Host::IncChangeCount() {
+    ++mChangeCount;
+    // What the units restore while a session opens is no change of the session.
+    if (!mOpening) SetUnsavedChanges(true);
+}
+
+void Host::ReceiveStripToken(TSRX_Controller& /*unit*/, std::int16_t /*strip*/, std::uint32_t /*track*/,
+                             const SZunSDSToken& /*token*/) {}
+
+void Host::ReceiveEffectSectionToken(TSRX_Controller& /*unit*/, std::int16_t /*strip*/, std::uint32_t /*track*/,
+                                     std::int16_t /*insert*/, const SZunSDSToken& /*token*/) {}
+
+void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
+    const Unit* from = Find(unit);
+    mCommands.push_back({from != nullptr ? from->name : std::string(), command});
+}
+
+// ---- Application state --------------------------------------------------------------------------------------------
+
+void Host::SetState(const HostStateField& field, std::uint32_t value) {
+    field.set(mAppState, value);
+    for (const Unit& unit : mUnits)
+        unit.controller->SetAppStateRecord(mAppState);
+    PostState(field.tokenClass, field.tokenId);
+}
+
+bool Host::SetState(std::string_view name, std::uint32_t value) {
+    const HostStateField* field = FindHostStateField(name);
+    if (field == nullptr || value > field->maxValue) return false;
+    SetState(*field, value);
+    return true;
+}
+
+std::uint32_t Host::GetState(std::string_view name) const {
+    const HostStateField* field = FindHostStateField(name);
+    return field != nullptr ? field->get(mAppState) : 0;
+}
+
+void Host::SetUnsavedChanges(bool unsaved) {
+    if (HasUnsavedChanges() != unsaved) SetState(SaveField(), unsaved ? kSaveStateUnsaved : 0);
+}
+
+void Host::PostState(std::uint32_t tokenClass, std::uint32_t tokenId) {
+    std::array<std::uint8_t, TokenLayout::kHeaderSize> bytes{};
+    WriteTokenHeader(bytes, tokenClass, tokenId, 0, 0);
+    TTokenTask::Scope scope(&mTask);
+    mTask.PostFromHost(TSDSName::Controller(), 0, SZunSDSToken(bytes));
+}
+
+// ---- Time ---------------------------------------------------------------------------------------------------------
+
+void Host::Tick() {
+    const std::uint32_t tick = TarnTickCount() + 1;
+    TarnSetTickCount(tick);
+    for (const Unit& unit : mUnits)
+        unit.controller->RunIdleTick();
+    if (tick % kMeterTicks != 0) return;
+    const bool playing = mAppState.GetTransportState() == AppStateRecord::kPlaying;
+    // One pass of silence after the transport stops lets the meters fall.
+    if (playing || mMetersShowLevels) RunMeterPass(tick, playing);
+    mMetersShowLevels = playing;
+}
+
+void Host::RunTicks(std::uint32_t ticks) {
+    for (std::uint32_t i = 0; i < ticks; ++i)
+        Tick();
+}
+
+void Host::RunMeterPass(std::uint32_t tick, bool playing) {
+    const Track* master = nullptr;
+    if (playing && mSessionOpen) {
+        for (std::uint32_t id = 1; id <= mSession->GetNumTracks() && master == nullptr; ++id)
+            if (mSession->FindTrack(id)->GetType() == TrackType::Master) master = mSession->FindTrack(id);
+    }
+    const double time = tick / kTicksPerSecond;
+    for (Unit& unit : mUnits) {
+        for (std::size_t i = 0; i < unit.meters.size(); ++i) {
+            const auto channel = static_cast<std::int16_t>(i % kChannelsPerStrip);
+            const Track* track = master;
+            if (unit.kind != kSRX_CenterSection) {
+                const TTrackDataIf* shown =
+                    playing ? unit.controller->GetTrackDataIf(static_cast<std::int16_t>(i / kChannelsPerStrip))
+                            : nullptr;
+                track = shown != nullptr ? mSession->FindTrack(shown->GetTrackID()) : nullptr;
+            }
+            unit.meters[i] = MeterLevels::Sample(
+                track, unit.kind == kSRX_CenterSection ? static_cast<std::int16_t>(i) : channel, tick);
+        }
+        unit.controller->RunMeterPass(MeterDataRecord(unit.meters), time);
+    }
+}
+
+} // namespace vandra

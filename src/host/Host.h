@@ -1,0 +1,166 @@
+// A small Vandra: the application that the surface units live in. It owns the token task that every unit shares,
+// starts and stops the units, keeps their preferences, opens and closes the session, holds the application state
+// that the surface shows, answers the units' requests and drives the clock.
+//
+// Whatever a light, fader, ring, meter or display can show is state here: changing it sends the token that the
+// sections listen for. What the host does to a unit is an outermost call into it, so that what the unit sends in
+// answer is delivered when the call ends; a request that a unit makes from inside a delivery is answered after
+// the one in progress, never by recursing into it.
+#pragma once
+
+#include "host/BuiltInSession.h"
+#include "host/HostStateField.h"
+#include "host/PreferenceStore.h"
+#include "host/Session.h"
+#include "platform/cask/Sys_FileLoc.h"
+#include "platform/srx/AppStateRecord.h"
+#include "platform/srx/SRX_Types.h"
+#include "platform/srx/StripRecords.h"
+#include "platform/srx/TTokenTask.h"
+#include "platform/srx/TVandraLink.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vandra {
+
+struct ReceivedCommand {
+    std::string unit;
+    TSRX_Command command;
+};
+
+class Host final : public TVandraLink {
+public:
+    static constexpr std::int16_t kMaxPacket = 4096;
+    static constexpr std::uint32_t kMeterTicks = 2;
+    static constexpr std::size_t kMasterMeterSamples = 8;
+    static constexpr std::uint32_t kSaveStateUnsaved = 1;
+    // How many strip requests one outermost request may set off: a unit that asks again from every notification
+    // it gets would otherwise never stop.
+    static constexpr std::size_t kMaxStripRequests = 256;
+
+    // What the host needs to start one unit: the object, its kind, its name ("center", "pack1"), and the road from
+    // the unit to its hardware.
+    struct UnitStart {
+        TSRX_Controller* controller = nullptr;
+        ESRX_UnitType kind = kSRX_FaderPack;
+        std::string name;
+        TSRX_SendPacketProc send = nullptr;
+        TSRXPersonality* personality = nullptr;
+    };
+
+    explicit Host(std::unique_ptr<Session> session = MakeBuiltInSession());
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host() override;
+
+    // ---- Units ---------------------------------------------------------------------------------------------
+    void SetModuleLocation(Sys_FileLoc location) { mModule = std::move(location); }
+    // Starts every unit (IController), then reads each one's stored application preferences.
+    void StartUnits(std::span<const UnitStart> units);
+    // Starts one unit; the host keeps it until it is removed.
+    void AddUnit(const UnitStart& unit);
+    void LoadAppPreferences();
+    // Forgets a unit before it is deleted; its preferences stay.
+    void RemoveUnit(const TSRX_Controller& unit);
+    void RemoveAllUnits();
+    std::size_t GetNumUnits() const { return mUnits.size(); }
+    TSRX_Controller& GetUnit(std::size_t index) const { return *mUnits.at(index).controller; }
+    const std::string& GetUnitName(std::size_t index) const { return mUnits.at(index).name; }
+    TSRX_Controller* FindUnit(std::string_view name) const;
+
+    // ---- Preferences ---------------------------------------------------------------------------------------
+    void SaveAppPreferences();
+    void SaveSessionPreferences();
+    PreferenceStore& GetPreferences() { return mPreferences; }
+
+    // ---- The session ---------------------------------------------------------------------------------------
+    // Each unit's session preferences, its session flag, then the tracks of bank 0 across the packs.
+    void OpenSession();
+    // The tracks of every strip first, then the session flag.
+    void CloseSession();
+    // Saves the session preferences of every unit, closes the session and opens what was saved.
+    void ReopenSession();
+    bool IsSessionOpen() const { return mSessionOpen; }
+    Session& GetSession() const { return *mSession; }
+    // The track that every unit's focus strip shows, or null.
+    TTrackDataIf* GetFocusTrack() const { return mFocus; }
+    bool HasUnsavedChanges() const { return mAppState.saveState == kSaveStateUnsaved; }
+    std::uint32_t GetChangeCount() const { return mChangeCount; }
+
+    // ---- Application state ---------------------------------------------------------------------------------
+    // Every unit's copy of the record first, then the field's token.
+    void SetState(const HostStateField& field, std::uint32_t value);
+    // False for an unknown field or a value beyond it; nothing changes then.
+    bool SetState(std::string_view field, std::uint32_t value);
+    std::uint32_t GetState(std::string_view field) const;
+
+    // ---- Time ----------------------------------------------------------------------------------------------
+    // One tick of 1/60 s: the clock, the idle loop of every unit and, every second tick while the transport
+    // plays, a meter pass.
+    void Tick();
+    void RunTicks(std::uint32_t ticks);
+
+    // ---- What the units said -------------------------------------------------------------------------------
+    const std::vector<ReceivedCommand>& GetCommands() const { return mCommands; }
+    void ClearCommands() { mCommands.clear(); }
+    TTokenTask& GetTokenTask() { return mTask; }
+
+    // ---- TVandraLink ---------------------------------------------------------------------------------------
+    void ReceiveStripToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                           const SZunSDSToken& token) override;
+    void ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track, std::int16_t insert,
+                                   const SZunSDSToken& token) override;
+    void ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) override;
+    TTrackDataIf* FindTrack(std::uint32_t trackId) override;
+    TTrackDataIf* FindTrack(const Sys_Umid& uniqueId) override;
+    const AppStateRecord& GetAppState() const override { return mAppState; }
+    SDSMenuData* GetGroupMenu() override;
+    void RequestStripTrack(TSRX_Controller& unit, std::int16_t strip, TTrackDataIf* track, bool flag) override;
+    void IncChangeCount() override;
+
+private:
+    struct Unit {
+        TSRX_Controller* controller = nullptr;
+        ESRX_UnitType kind = kSRX_FaderPack;
+        std::string name;
+        std::vector<MeterDataRecord::Sample> meters;
+    };
+    struct StripRequest {
+        TSRX_Controller* unit = nullptr;
+        std::int16_t strip = 0;
+        TTrackDataIf* track = nullptr;
+        bool flag = false;
+    };
+
+    bool TracksVisible() const { return mSessionOpen || mOpening; }
+    const Unit* Find(const TSRX_Controller& controller) const;
+    void AssignMainBank();
+    void ApplyStripRequests();
+    void ApplyStripRequest(const StripRequest& request);
+    void PostState(std::uint32_t tokenClass, std::uint32_t tokenId);
+    void SetUnsavedChanges(bool unsaved);
+    void RunMeterPass(std::uint32_t tick, bool playing);
+
+    TTokenTask mTask;
+    std::unique_ptr<Session> mSession;
+    Sys_FileLoc mModule;
+    std::vector<Unit> mUnits;
+    PreferenceStore mPreferences;
+    AppStateRecord mAppState;
+    bool mSessionOpen = false;
+    bool mOpening = false;
+    TTrackDataIf* mFocus = nullptr;
+    std::deque<StripRequest> mRequests;
+    bool mApplyingRequests = false;
+    std::uint32_t mChangeCount = 0;
+    bool mMetersShowLevels = false;
+    std::vector<ReceivedCommand> mCommands;
+};
+
+} // namespace vandra

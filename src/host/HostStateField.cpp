@@ -1,0 +1,67 @@
+#include "host/HostStateField.h"
+
+#include "platform/srx/FourCC.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace vandra {
+namespace {
+
+constexpr std::uint32_t kU8 = std::numeric_limits<std::uint8_t>::max();
+constexpr std::uint32_t kU32 = std::numeric_limits<std::uint32_t>::max();
+
+// No section names a token for the held modifiers: the host announces all four with this one.
+constexpr std::uint32_t kModifiersId = FourCC("MODK");
+
+template <std::size_t N>
+constexpr HostStateField Modifier(std::string_view name) {
+    return {name,
+            TokenClass::kState,
+            kModifiersId,
+            1,
+            [](AppStateRecord& r, std::uint32_t v) { r.modifiers[N] = v; },
+            [](const AppStateRecord& r) { return r.modifiers[N]; }};
+}
+
+// A modal dialog: 0 none, n a dialog of type n - 1.
+void SetDialog(AppStateRecord& r, std::uint32_t v) {
+    r.modalDialogUp = v != 0 ? 1 : 0;
+    r.modalDialogType = static_cast<std::uint8_t>(v != 0 ? v - 1 : 0);
+}
+std::uint32_t GetDialog(const AppStateRecord& r) {
+    return r.modalDialogUp != 0 ? std::uint32_t{r.modalDialogType} + 1 : 0;
+}
+
+constexpr std::array kFields{
+    Modifier<0>("modifier1"),
+    Modifier<1>("modifier2"),
+    Modifier<2>("modifier3"),
+    Modifier<3>("modifier4"),
+    HostStateField{"transport", TokenClass::kState, FourCC("TRNS"), kU32,
+                   [](AppStateRecord& r, std::uint32_t v) { r.transportState = v; },
+                   [](const AppStateRecord& r) { return r.transportState; }},
+    // The transport section hears of the master machine through this echo, not through a state token.
+    HostStateField{"machine", TokenClass::kCurrent, FourCC("HMMC"), kU32,
+                   [](AppStateRecord& r, std::uint32_t v) { r.masterMachine = v; },
+                   [](const AppStateRecord& r) { return r.masterMachine; }},
+    HostStateField{"dialog", TokenClass::kState, FourCC("MODL"), kU8 + 1, SetDialog, GetDialog},
+    HostStateField{"loading", TokenClass::kState, FourCC("SESL"), kU32,
+                   [](AppStateRecord& r, std::uint32_t v) { r.sessionLoadState = v; },
+                   [](const AppStateRecord& r) { return r.sessionLoadState; }},
+    HostStateField{"save", TokenClass::kState, FourCC("SAVE"), kU32,
+                   [](AppStateRecord& r, std::uint32_t v) { r.saveState = v; },
+                   [](const AppStateRecord& r) { return r.saveState; }},
+};
+
+} // namespace
+
+std::span<const HostStateField> HostStateFields() { return kFields; }
+
+const HostStateField* FindHostStateField(std::string_view name) {
+    const auto found = std::find_if(kFields.begin(), kFields.end(), [&](const auto& f) { return f.name == name; });
+    return found == kFields.end() ? nullptr : &*found;
+}
+
+} // namespace vandra
