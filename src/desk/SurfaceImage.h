@@ -1,0 +1,83 @@
+// What one unit's hardware shows, decoded from the bytes the unit sent it: for each component id the last LED
+// state byte, fader position, ring masks, scribble cell, counter and meter masks, and whether the play light of
+// the transport is on.
+//
+// A packet is cut into frames by the lengths of the frame types that go to the surface; a frame of a type the
+// surface does not know is passed over by its length byte. A frame cut short by the end of its packet is kept
+// nowhere.
+#pragma once
+
+#include "platform/srx/TSRX_ComponentID.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace desk {
+
+namespace OutputFrame {
+inline constexpr std::uint8_t kLed = 0;
+inline constexpr std::uint8_t kCounter = 2;
+inline constexpr std::uint8_t kFader = 3;
+inline constexpr std::uint8_t kRing = 4;
+inline constexpr std::uint8_t kScribble = 5;
+inline constexpr std::uint8_t kTrackMeter = 6;
+inline constexpr std::uint8_t kMasterMeter = 7;
+inline constexpr std::uint8_t kTransportPlay = 9;
+inline constexpr std::uint8_t kEQMeter = 10;
+inline constexpr std::uint8_t kDYNMeter = 11;
+
+// The length of a frame of this type, or 0 for a type that the surface does not know.
+std::size_t LengthOf(std::uint8_t type);
+// Calls `frame` with each frame of the packet in order; the last one may be cut short.
+void ForEach(std::span<const std::uint8_t> packet, const std::function<void(std::span<const std::uint8_t>)>& frame);
+} // namespace OutputFrame
+
+struct Meter {
+    std::uint32_t first = 0;  // LEDs lit in the first colour
+    std::uint32_t second = 0; // LEDs lit in the second colour
+    std::uint32_t Lit() const { return first | second; }
+};
+
+struct ElementState {
+    std::optional<std::uint8_t> led;
+    std::optional<std::uint16_t> fader;
+    std::optional<Meter> ring;
+    struct Cell {
+        std::array<std::uint8_t, 6> bytes{};
+        std::uint8_t attribute = 0;
+    };
+    std::optional<Cell> cell;
+    struct Counter {
+        std::string text;
+        std::uint8_t flags = 0;
+    };
+    std::optional<Counter> counter;
+    std::optional<std::vector<Meter>> meters;
+};
+
+class SurfaceImage {
+public:
+    void Apply(std::span<const std::uint8_t> packet);
+    void ApplyFrame(std::span<const std::uint8_t> frame);
+
+    // Null for a component that was never sent anything.
+    const ElementState* Find(TSRX_ComponentID id) const;
+    bool IsPlaying() const { return mPlaying; }
+    std::size_t GetNumFrames() const { return mFrames; }
+
+    // The character that a seven-segment code shows; blank for a dark digit, '?' for a code of no character.
+    static char CounterCharacter(std::uint8_t code);
+
+private:
+    std::map<TSRX_ComponentID, ElementState> mStates;
+    bool mPlaying = false;
+    std::size_t mFrames = 0;
+};
+
+} // namespace desk

@@ -1,0 +1,65 @@
+#include "desk/TraceFormat.h"
+
+#include "platform/srx/FourCC.h"
+
+#include <cstdio>
+
+namespace desk::TraceFormat {
+namespace {
+
+constexpr std::int32_t kKeyDown = 0;
+constexpr std::int32_t kKeyUp = 1;
+
+std::string Code(std::uint32_t code) { return FourCCText(code).data(); }
+
+std::string Direction(std::int32_t eventOrDown, bool isKeyEvent) {
+    if (isKeyEvent)
+        return eventOrDown == kKeyDown ? "down" : eventOrDown == kKeyUp ? "up" : std::to_string(eventOrDown);
+    return eventOrDown != 0 ? "down" : "up";
+}
+
+} // namespace
+
+std::string HexBytes(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 3);
+    for (const std::uint8_t byte : bytes) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%02X", byte);
+        if (!text.empty()) text += ' ';
+        text += digits;
+    }
+    return text;
+}
+
+std::string Frame(std::string_view unit, std::span<const std::uint8_t> frame) {
+    return "frame " + std::string(unit) + " " + HexBytes(frame);
+}
+
+std::string Command(const TSRX_Command& command) {
+    switch (command.kind) {
+    case TSRX_Command::kModifierKeys:
+        return "modifier " + Code(command.code) + " " + Direction(command.Arg(0), false);
+    case TSRX_Command::kKey: {
+        char key[12];
+        std::snprintf(key, sizeof key, "%02X", command.code);
+        return "key " + std::string(key) + " " + Direction(command.Arg(1), true);
+    }
+    case TSRX_Command::kCommand:
+    case TSRX_Command::kTransport:
+    case TSRX_Command::kJogWheel:
+        break;
+    }
+    std::string text = "command " + Code(command.code);
+    for (std::size_t i = 0; i < command.numArgs; ++i)
+        text += " " + std::to_string(command.Arg(i));
+    return text;
+}
+
+std::string Broadcast(const SZunSDSToken& token) {
+    std::string text = "broadcast " + Code(token.GetClass()) + " " + Code(token.GetID());
+    const std::string payload = HexBytes(token.Payload());
+    return payload.empty() ? text : text + " " + payload;
+}
+
+} // namespace desk::TraceFormat
