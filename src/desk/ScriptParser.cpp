@@ -1,0 +1,196 @@
+#include "desk/ScriptParser.h"
+
+#include "desk/DeskError.h"
+#include "desk/InputFrame.h"
+#include "host/HostStateField.h"
+#include "platform/srx/TSRX_SurfaceLayout.h"
+
+#include <charconv>
+#include <string>
+
+namespace desk {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+constexpr std::int64_t kMaxWait = 1'000'000;
+constexpr std::size_t kMaxPacketBytes = 32767;
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t begin = line.find_first_not_of(" \t\r", at);
+        if (begin == std::string_view::npos) break;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", begin), line.size());
+        words.push_back(line.substr(begin, end - begin));
+        at = end;
+    }
+    return words;
+}
+
+std::int64_t Number(std::string_view word, std::string_view what, std::int64_t low, std::int64_t high) {
+    std::int64_t value = 0;
+    const char* end = word.data() + word.size();
+    const auto [rest, failure] = std::from_chars(word.data(), end, value);
+    if (failure != std::errc() || rest != end)
+        throw DeskError(std::string(what) + " must be a number, not '" + std::string(word) + "'");
+    if (value < low || value > high)
+        throw DeskError(std::string(what) + " must be from " + std::to_string(low) + " to " + std::to_string(high) +
+                        ", not " + std::string(word));
+    return value;
+}
+
+std::uint8_t HexByte(std::string_view word) {
+    std::string_view digits = word;
+    if (digits.starts_with("0x") || digits.starts_with("0X")) digits.remove_prefix(2);
+    unsigned value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [rest, failure] = std::from_chars(digits.data(), end, value, 16);
+    if (digits.empty() || digits.size() > 2 || failure != std::errc() || rest != end)
+        throw DeskError("a packet byte is one or two hex digits, not '" + std::string(word) + "'");
+    return static_cast<std::uint8_t>(value);
+}
+
+void Expect(bool condition, const char* usage) {
+    if (!condition) throw DeskError(std::string("usage: ") + usage);
+}
+
+bool IsTouchable(std::int16_t type) {
+    using namespace SurfaceLayout;
+    return type == kSwitch || type == kFader || type == kRotary || type == kRingRotary || type == kJogWheel;
+}
+
+bool IsEncoder(std::int16_t type) {
+    using namespace SurfaceLayout;
+    return type == kRotary || type == kRingRotary || type == kJogWheel;
+}
+
+std::string HostFieldNames() {
+    std::string names;
+    for (const auto& field : vandra::HostStateFields())
+        names += (names.empty() ? "" : " ") + std::string(field.name);
+    return names;
+}
+
+} // namespace
+
+Element ScriptParser::ParseElement(std::string_view text, Kind kind) const {
+    std::string error;
+    const auto element = mResolver.Resolve(text, error);
+    if (!element) throw DeskError(error);
+    const std::string quoted = "'" + std::string(text) + "'";
+    switch (kind) {
+    case Kind::Press:
+    case Kind::Release:
+    case Kind::Tap:
+        if (!IsTouchable(element->type)) throw DeskError(quoted + " is no key, fader or encoder: nothing to press");
+        break;
+    case Kind::Move:
+        if (element->type != SurfaceLayout::kFader) throw DeskError(quoted + " is no fader: nothing to move");
+        break;
+    case Kind::Turn:
+        if (!IsEncoder(element->type)) throw DeskError(quoted + " is no encoder: nothing to turn");
+        break;
+    default:
+        break;
+    }
+    return *element;
+}
+
+std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line) const {
+    line = line.substr(0, line.find('#'));
+    const auto words = Words(line);
+    if (words.empty()) return std::nullopt;
+    const std::string_view verb = words[0];
+    const std::size_t args = words.size() - 1;
+    ScriptCommand command;
+
+    if (verb == "press" || verb == "release" || verb == "tap") {
+        command.kind = verb == "press" ? Kind::Press : verb == "release" ? Kind::Release : Kind::Tap;
+        Expect(args == 1, "press|release|tap SECTION.ELEMENT");
+        command.element = ParseElement(words[1], command.kind);
+    } else if (verb == "move") {
+        command.kind = Kind::Move;
+        Expect(args == 2, "move SECTION.ELEMENT 0..1023");
+        command.element = ParseElement(words[1], command.kind);
+        command.value = Number(words[2], "a fader position", 0, InputFrame::kMaxFaderPosition);
+    } else if (verb == "turn") {
+        command.kind = Kind::Turn;
+        Expect(args == 2, "turn SECTION.ELEMENT STEPS");
+        command.element = ParseElement(words[1], command.kind);
+        command.value = Number(words[2], "the steps", InputFrame::kMinRotarySteps, InputFrame::kMaxRotarySteps);
+    } else if (verb == "packet") {
+        command.kind = Kind::Packet;
+        Expect(args >= 2, "packet center|packN HEX HEX ...");
+        std::string error;
+        const auto unit = mResolver.ResolveUnit(words[1], error);
+        if (!unit) throw DeskError(error);
+        command.unit = *unit;
+        for (std::size_t i = 2; i < words.size(); ++i)
+            command.bytes.push_back(HexByte(words[i]));
+        if (command.bytes.size() > kMaxPacketBytes)
+            throw DeskError("a packet holds at most " + std::to_string(kMaxPacketBytes) + " bytes");
+    } else if (verb == "wait") {
+        command.kind = Kind::Wait;
+        Expect(args == 1, "wait TICKS");
+        command.value = Number(words[1], "the ticks", 0, kMaxWait);
+    } else if (verb == "session") {
+        Expect(args == 1, "session open|close|reopen");
+        if (words[1] == "open")
+            command.kind = Kind::SessionOpen;
+        else if (words[1] == "close")
+            command.kind = Kind::SessionClose;
+        else if (words[1] == "reopen")
+            command.kind = Kind::SessionReopen;
+        else
+            Expect(false, "session open|close|reopen");
+    } else if (verb == "restart") {
+        command.kind = Kind::Restart;
+        Expect(args == 0, "restart");
+    } else if (verb == "host") {
+        command.kind = Kind::Host;
+        Expect(args == 2, "host FIELD N");
+        const auto* field = vandra::FindHostStateField(words[1]);
+        if (field == nullptr)
+            throw DeskError("unknown host field '" + std::string(words[1]) + "': expected one of " + HostFieldNames());
+        command.text = words[1];
+        command.value = Number(words[2], "the value of " + command.text, 0, field->maxValue);
+    } else if (verb == "print") {
+        command.kind = Kind::Print;
+        Expect(args == 1, "print SECTION.ELEMENT");
+        command.text = words[1];
+        command.element = ParseElement(words[1], command.kind);
+    } else if (verb == "show") {
+        command.kind = Kind::Show;
+        Expect(args == 0, "show");
+    } else if (verb == "trace") {
+        Expect(args == 1 && (words[1] == "on" || words[1] == "off"), "trace on|off");
+        command.kind = words[1] == "on" ? Kind::TraceOn : Kind::TraceOff;
+    } else {
+        throw DeskError("unknown command '" + std::string(verb) +
+                        "': expected press release tap move turn packet wait session restart host print show trace");
+    }
+    return command;
+}
+
+ScriptParser::Script ScriptParser::Parse(std::string_view text) const {
+    Script script;
+    std::size_t number = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        ++number;
+        try {
+            if (auto command = ParseLine(text.substr(at, end - at)))
+                script.lines.push_back({number, std::move(*command)});
+        } catch (const DeskError& error) {
+            script.errors.push_back({number, error.what()});
+        }
+        if (end == text.size()) break;
+        at = end + 1;
+    }
+    return script;
+}
+
+} // namespace desk

@@ -1,0 +1,55 @@
+// Reads the lines of a desk script. Each line is one command; `#` starts a comment, blank lines are nothing:
+//
+//   press E | release E | tap E        a key, or a touch of a fader or encoder
+//   move E 0..1023                      a fader moved by hand
+//   turn E STEPS                        an encoder turned, -64 to 191 steps (clockwise positive)
+//   packet center|packN HEX ...         raw bytes, as one packet
+//   wait TICKS                          the idle loop, TICKS times 1/60 s
+//   session open|close|reopen
+//   restart
+//   host FIELD N                        modifier1..modifier4 transport machine dialog loading save
+//   print E | show | trace on|off
+//
+// Elements are checked against the layouts as the line is read, so that a script with a wrong name runs nothing.
+#pragma once
+
+#include "desk/ElementResolver.h"
+#include "desk/ScriptCommand.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace desk {
+
+class ScriptParser {
+public:
+    struct Line {
+        std::size_t number = 0;
+        ScriptCommand command;
+    };
+    struct Error {
+        std::size_t number = 0;
+        std::string what;
+    };
+    struct Script {
+        std::vector<Line> lines;
+        std::vector<Error> errors;
+    };
+
+    explicit ScriptParser(const ElementResolver& resolver)
+        : mResolver(resolver) {}
+
+    // A command, or none for a blank line or a comment; throws DeskError for a line that is wrong.
+    std::optional<ScriptCommand> ParseLine(std::string_view line) const;
+    // Every line of the text, with every wrong line's error.
+    Script Parse(std::string_view text) const;
+
+private:
+    Element ParseElement(std::string_view text, ScriptCommand::Kind kind) const;
+
+    const ElementResolver& mResolver;
+};
+
+} // namespace desk
