@@ -1,12 +1,23 @@
 #include "FrameCapture.h"
 
 #include "core/RotaryVelocitySpeed.h"
+#include "core/SurfaceComponentFactory.h"
+#include "core/TQV4_ChannelStripLedRingMeter.h"
 #include "core/TQV4_CounterDisplay.h"
+#include "core/TQV4_DYNMeterBridge.h"
+#include "core/TQV4_EQMeterBridge.h"
 #include "core/TQV4_Fader.h"
+#include "core/TQV4_JogWheel.h"
+#include "core/TQV4_Joystick.h"
 #include "core/TQV4_Led.h"
+#include "core/TQV4_MasterMeterBridge.h"
 #include "core/TQV4_RedGreenLed.h"
 #include "core/TQV4_RedGreenLedRingRotary.h"
+#include "core/TQV4_RedGreenScribble.h"
+#include "core/TQV4_Rotary.h"
 #include "core/TQV4_Switch.h"
+#include "core/TQV4_TrackMeterBridge.h"
+#include "platform/srx/TSRX_Controller.h"
 #include "platform/srx/TSRX_Utils.h"
 
 #include <gtest/gtest.h>
@@ -175,4 +186,59 @@ TEST(SurfaceComponent, RotarySpeedFactors) {
     EXPECT_DOUBLE_EQ(GetRotaryVelocitySpeedFactor(2), 4.5);
     EXPECT_DOUBLE_EQ(GetRotaryVelocitySpeedFactor(7), 2.5);
     EXPECT_DOUBLE_EQ(GetRotaryVelocitySpeedFactor(-1), 2.5);
+}
+
+namespace {
+
+template <class T>
+bool Is(const TSRX_Component* component) {
+    return dynamic_cast<const T*>(component) != nullptr;
+}
+
+} // namespace
+
+TEST(SurfaceComponentFactory, MakesOneClassForEachTypeCode) {
+    TSRX_Controller controller(0, 0, 0, 0);
+    controller.CreateIOMgr(0, 4096);
+
+    using Check = bool (*)(const TSRX_Component*);
+    const Check classes[] = {
+        Is<TQV4_Switch>,
+        Is<TQV4_Led>,
+        Is<TQV4_RedGreenLed>,
+        Is<TQV4_CounterDisplay>,
+        Is<TQV4_Fader>,
+        Is<TQV4_Rotary>,
+        Is<TQV4_RedGreenLedRingRotary>,
+        Is<TQV4_RedGreenScribble>,
+        Is<TQV4_TrackMeterBridge>,
+        Is<TQV4_MasterMeterBridge>,
+        Is<TQV4_Joystick>,
+        Is<TQV4_EQMeterBridge>,
+        Is<TQV4_DYNMeterBridge>,
+        Is<TQV4_JogWheel>,
+        Is<TQV4_ChannelStripLedRingMeter>,
+    };
+    for (std::int16_t type = 0; type < 15; ++type) {
+        const std::unique_ptr<TSRX_Component> component(CreateSurfaceComponent(controller, kID, type));
+        ASSERT_NE(component, nullptr) << type;
+        EXPECT_TRUE(classes[type](component.get())) << type;
+        EXPECT_EQ(component->GetID(), kID) << type;
+    }
+    const std::int16_t unknown[] = {15, -1, 100, INT16_MIN};
+    for (std::int16_t type : unknown)
+        EXPECT_EQ(CreateSurfaceComponent(controller, kID, type), nullptr) << type;
+
+    const std::unique_ptr<TSRX_Component> counter(CreateSurfaceComponent(controller, kID, 3));
+    EXPECT_EQ(dynamic_cast<TQV4_CounterDisplay&>(*counter).GetNumPositions(), 8);
+    const std::unique_ptr<TSRX_Component> cell(CreateSurfaceComponent(controller, kID, 7));
+    EXPECT_EQ(dynamic_cast<TQV4_RedGreenScribble&>(*cell).GetWidth(), 6);
+    const struct {
+        std::int16_t type;
+        std::int16_t meters;
+    } bridges[] = {{8, 32}, {9, 8}, {11, 2}, {12, 4}, {14, 1}};
+    for (const auto& b : bridges) {
+        const std::unique_ptr<TSRX_Component> bridge(CreateSurfaceComponent(controller, kID, b.type));
+        EXPECT_EQ(dynamic_cast<TSRX_MeterBridge&>(*bridge).GetNumMeters(), b.meters) << b.type;
+    }
 }
