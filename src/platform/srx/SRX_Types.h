@@ -18,9 +18,9 @@ enum ETrackExtent : std::int32_t {
 // What a retarget does with the target's window.
 enum EWindowManagement : std::int32_t {
     kWindowLeave = 0,
-    kWindowOpen = 1,       // open the target's window
-    kWindowOpenMore = 2,   // open it beside the windows already open
-    kWindowOpenAlone = 3,  // close the other windows of its kind, then open it
+    kWindowOpen = 1,      // open the target's window
+    kWindowOpenMore = 2,  // open it beside the windows already open
+    kWindowOpenAlone = 3, // close the other windows of its kind, then open it
 };
 
 // The personality that a unit was started for; opaque to the framework, handed back with every packet.
