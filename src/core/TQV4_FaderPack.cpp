@@ -206,7 +206,7 @@ void TQV4_FaderPack::UpdateMetersX(const MeterDataRecord& meters, const double& 
 
 // ---- Saved states ---------------------------------------------------------------------------------------------
 
-const TQV4_SavedStripStates* TQV4_FaderPack::FindStates(std::uint32_t selector) const {
+const TQV4_SavedStripStates* TQV4_FaderPack::GetSavedStates(std::uint32_t selector) const {
     return selector <= kLastView ? &mStates[selector] : nullptr;
 }
 

@@ -66,7 +66,7 @@ public:
                                      const LocalStateBlock& state);
     void GroupMemberHasChanged(std::int16_t group, bool member, std::uint32_t value, const Sys_Umid& track);
     // The map that a selector names; none above the last view.
-    const TQV4_SavedStripStates* FindStates(std::uint32_t selector) const;
+    const TQV4_SavedStripStates* GetSavedStates(std::uint32_t selector) const;
 
 private:
     TQV4_SavedStripStates* FindStates(std::uint32_t selector);
