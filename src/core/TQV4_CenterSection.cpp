@@ -22,6 +22,9 @@ bool IsPanStrip(std::int16_t strip) {
     return strip <= TQV4_CenterSection::kFirstPanStrip && strip >= TQV4_CenterSection::kLastPanStrip;
 }
 
+template <class Owner>
+using TQV4_SetGlobalFocusTrackListener = TQV4_TokenListener<Owner, SSetGlobalFocusTrackToken, &Owner::SetFocusTrack>;
+
 bool Offers(const TInsertSectionDataIf& insert, std::uint32_t table) {
     return insert.HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false));
 }
@@ -68,8 +71,7 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t /*index*/) {
 
 void TQV4_CenterSection::CreateSDSListeners() {
     TQV4_Controller::CreateSDSListeners();
-    Listen<TQV4_TokenListener<TQV4_CenterSection, SSetGlobalFocusTrackToken, &TQV4_CenterSection::SetFocusTrack>>(
-        *this, GetSDSAllControllersName(), this);
+    Listen<TQV4_SetGlobalFocusTrackListener<TQV4_CenterSection>>(*this, GetSDSAllControllersName(), this);
     ListenGNE<TQV4_SetSavedChannelStripStateListener<TQV4_CenterSection>>(*this, GetSDSAllControllersName(), this);
     Listen<TQV4_ChannelStripStateHasChangedListener<TQV4_CenterSection>>(*this, GetSDSControllerStripName(kFocusStrip),
                                                                          this, std::int16_t{kFocusStrip});

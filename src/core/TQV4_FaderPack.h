@@ -21,7 +21,7 @@ public:
     static constexpr std::int16_t kStreamID = 1;
     static constexpr std::int16_t kSessionPrefsVersion = 6;
     // The bank views that a saved state belongs to.
-    enum Selector : std::uint32_t {
+    enum StripStateSelector : std::uint32_t {
         kMainBankView = 0,
         kMastersView = 1,
         kFirstCustomGroupView = 2,

@@ -151,7 +151,7 @@ void TSRX_Controller::SendModifierKeysToken(std::uint32_t code, bool down) {
     PostCommand({TSRX_Command::kModifierKeys, code, 1, {down ? 1 : 0}});
 }
 
-void TSRX_Controller::SendKeyToken(std::int32_t key, std::int32_t value, std::int32_t eventType) {
+void TSRX_Controller::SendKeyToken(ESys_VirtualKey key, std::int32_t value, ESys_VirtualKeyEventType eventType) {
     PostCommand({TSRX_Command::kKey, static_cast<std::uint32_t>(key), 2, {value, eventType}});
 }
 
