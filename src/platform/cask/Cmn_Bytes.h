@@ -63,7 +63,8 @@ constexpr void StoreBE(std::uint8_t* p, T v) {
 class Cmn_ByteReader {
 public:
     constexpr Cmn_ByteReader() = default;
-    constexpr explicit Cmn_ByteReader(std::span<const std::uint8_t> bytes) : mBytes(bytes) {}
+    constexpr explicit Cmn_ByteReader(std::span<const std::uint8_t> bytes)
+        : mBytes(bytes) {}
 
     constexpr std::size_t Size() const { return mBytes.size(); }
     constexpr std::size_t Position() const { return mPosition; }
@@ -71,39 +72,33 @@ public:
     constexpr bool Has(std::size_t count) const { return count <= Remaining(); }
 
     constexpr bool Seek(std::size_t position) {
-        if (position > mBytes.size())
-            return false;
+        if (position > mBytes.size()) return false;
         mPosition = position;
         return true;
     }
     constexpr bool Skip(std::size_t count) {
-        if (!Has(count))
-            return false;
+        if (!Has(count)) return false;
         mPosition += count;
         return true;
     }
 
     template <Cmn_Bytes::Scalar T>
     constexpr bool ReadLE(T& out) {
-        if (!Has(sizeof(T)))
-            return false;
+        if (!Has(sizeof(T))) return false;
         out = Cmn_Bytes::LoadLE<T>(mBytes.data() + mPosition);
         mPosition += sizeof(T);
         return true;
     }
     template <Cmn_Bytes::Scalar T>
     constexpr bool ReadBE(T& out) {
-        if (!Has(sizeof(T)))
-            return false;
+        if (!Has(sizeof(T))) return false;
         out = Cmn_Bytes::LoadBE<T>(mBytes.data() + mPosition);
         mPosition += sizeof(T);
         return true;
     }
     bool ReadBytes(std::span<std::uint8_t> out) {
-        if (!Has(out.size()))
-            return false;
-        if (!out.empty())
-            std::memcpy(out.data(), mBytes.data() + mPosition, out.size());
+        if (!Has(out.size())) return false;
+        if (!out.empty()) std::memcpy(out.data(), mBytes.data() + mPosition, out.size());
         mPosition += out.size();
         return true;
     }
@@ -111,8 +106,7 @@ public:
     // A value at a fixed offset, for layouts given by offset (tokens); false when the bytes end before it.
     template <Cmn_Bytes::Scalar T>
     constexpr bool PeekLE(std::size_t offset, T& out) const {
-        if (offset > mBytes.size() || sizeof(T) > mBytes.size() - offset)
-            return false;
+        if (offset > mBytes.size() || sizeof(T) > mBytes.size() - offset) return false;
         out = Cmn_Bytes::LoadLE<T>(mBytes.data() + offset);
         return true;
     }
@@ -128,7 +122,8 @@ private:
 class Cmn_ByteWriter {
 public:
     constexpr Cmn_ByteWriter() = default;
-    constexpr explicit Cmn_ByteWriter(std::span<std::uint8_t> bytes) : mBytes(bytes) {}
+    constexpr explicit Cmn_ByteWriter(std::span<std::uint8_t> bytes)
+        : mBytes(bytes) {}
 
     constexpr std::size_t Size() const { return mBytes.size(); }
     constexpr std::size_t Position() const { return mPosition; }
@@ -136,39 +131,33 @@ public:
     constexpr bool Has(std::size_t count) const { return count <= Remaining(); }
 
     constexpr bool Seek(std::size_t position) {
-        if (position > mBytes.size())
-            return false;
+        if (position > mBytes.size()) return false;
         mPosition = position;
         return true;
     }
 
     template <Cmn_Bytes::Scalar T>
     constexpr bool WriteLE(T value) {
-        if (!Has(sizeof(T)))
-            return false;
+        if (!Has(sizeof(T))) return false;
         Cmn_Bytes::StoreLE<T>(mBytes.data() + mPosition, value);
         mPosition += sizeof(T);
         return true;
     }
     template <Cmn_Bytes::Scalar T>
     constexpr bool WriteBE(T value) {
-        if (!Has(sizeof(T)))
-            return false;
+        if (!Has(sizeof(T))) return false;
         Cmn_Bytes::StoreBE<T>(mBytes.data() + mPosition, value);
         mPosition += sizeof(T);
         return true;
     }
     bool WriteBytes(std::span<const std::uint8_t> bytes) {
-        if (!Has(bytes.size()))
-            return false;
-        if (!bytes.empty())
-            std::memcpy(mBytes.data() + mPosition, bytes.data(), bytes.size());
+        if (!Has(bytes.size())) return false;
+        if (!bytes.empty()) std::memcpy(mBytes.data() + mPosition, bytes.data(), bytes.size());
         mPosition += bytes.size();
         return true;
     }
     constexpr bool Fill(std::uint8_t value, std::size_t count) {
-        if (!Has(count))
-            return false;
+        if (!Has(count)) return false;
         std::fill_n(mBytes.begin() + static_cast<std::ptrdiff_t>(mPosition), count, value);
         mPosition += count;
         return true;
@@ -177,8 +166,7 @@ public:
     // A value at a fixed offset, for layouts given by offset (tokens); false when the bytes end before it.
     template <Cmn_Bytes::Scalar T>
     constexpr bool PokeLE(std::size_t offset, T value) {
-        if (offset > mBytes.size() || sizeof(T) > mBytes.size() - offset)
-            return false;
+        if (offset > mBytes.size() || sizeof(T) > mBytes.size() - offset) return false;
         Cmn_Bytes::StoreLE<T>(mBytes.data() + offset, value);
         return true;
     }

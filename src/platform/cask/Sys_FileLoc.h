@@ -7,7 +7,8 @@
 class Sys_FileLoc {
 public:
     Sys_FileLoc() = default;
-    explicit Sys_FileLoc(std::string path) : mPath(std::move(path)) {}
+    explicit Sys_FileLoc(std::string path)
+        : mPath(std::move(path)) {}
     const std::string& GetPath() const { return mPath; }
 
 private:

@@ -60,8 +60,7 @@ struct AppStateRecord {
     std::uint32_t GetTransportState() const { return transportState; }
     // Scrubbing or shuttling; asked with true, only while Vandra itself is the master machine.
     bool IsScrubbingOrShuttling(bool hostMasterOnly) const {
-        return (transportState == kScrub || transportState == kShuttle) &&
-               (!hostMasterOnly || masterMachine == kHost);
+        return (transportState == kScrub || transportState == kShuttle) && (!hostMasterOnly || masterMachine == kHost);
     }
     std::uint32_t GetMasterMachine() const { return masterMachine; }
     std::uint32_t GetSelectedMachine() const { return selectedMachine; }

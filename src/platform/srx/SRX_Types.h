@@ -18,10 +18,25 @@ enum ETrackExtent : std::int32_t {
 // What a retarget does with the target's window.
 enum EWindowManagement : std::int32_t {
     kWindowLeave = 0,
-    kWindowOpen = 1,       // open the target's window
-    kWindowOpenMore = 2,   // open it beside the windows already open
-    kWindowOpenAlone = 3,  // close the other windows of its kind, then open it
+    kWindowOpen = 1,      // open the target's window
+    kWindowOpenMore = 2,  // open it beside the windows already open
+    kWindowOpenAlone = 3, // close the other windows of its kind, then open it
 };
+
+// The automation enables of Vandra, one byte each in the application state.
+enum EControlAutoRecEnablesType : std::int32_t {
+    kAutoEnableVolume = 0,
+    kAutoEnablePan = 1,
+    kAutoEnableMute = 2,
+    kAutoEnableSendLevel = 3,
+    kAutoEnableSendMute = 4,
+    kAutoEnableSendPan = 5,
+    kAutoEnablePlugIn = 6,
+};
+
+// A computer-keyboard key as Vandra numbers it, and whether it goes down or up.
+using ESys_VirtualKey = std::int32_t;
+enum ESys_VirtualKeyEventType : std::int32_t { kVirtualKeyDown = 0, kVirtualKeyUp = 1 };
 
 // The personality that a unit was started for; opaque to the framework, handed back with every packet.
 struct TSRXPersonality;

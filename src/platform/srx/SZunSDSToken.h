@@ -34,7 +34,8 @@ inline constexpr std::size_t kMaxSize = 1024;
 class SZunSDSToken {
 public:
     constexpr SZunSDSToken() = default;
-    constexpr explicit SZunSDSToken(std::span<const std::uint8_t> bytes) : mBytes(bytes) {}
+    constexpr explicit SZunSDSToken(std::span<const std::uint8_t> bytes)
+        : mBytes(bytes) {}
 
     constexpr std::span<const std::uint8_t> Bytes() const { return mBytes; }
     constexpr std::size_t Size() const { return mBytes.size(); }
@@ -86,8 +87,8 @@ template <class... Fields>
 struct Offsets {
     static constexpr std::array<std::size_t, sizeof...(Fields)> Compute() {
         std::array<std::size_t, sizeof...(Fields)> offsets{};
-        std::size_t next = kHeaderSize;
-        std::size_t i = 0;
+        [[maybe_unused]] std::size_t next = kHeaderSize;
+        [[maybe_unused]] std::size_t i = 0;
         ((offsets[i] = Align(next, TokenField<Fields>::kSize), next = offsets[i] + TokenField<Fields>::kSize, ++i),
          ...);
         return offsets;
@@ -116,7 +117,7 @@ public:
     // Payload values in payload order, then the two free header words, for which every caller passes 0.
     explicit Token(const Fields&... values, std::int32_t word5 = 0, std::int32_t word0 = 0) {
         WriteTokenHeader(mBytes, Class, Id, word5, word0);
-        std::size_t i = 0;
+        [[maybe_unused]] std::size_t i = 0;
         ((TokenField<Fields>::Store(mBytes.data() + kOffsets[i++], values)), ...);
     }
 
@@ -126,8 +127,7 @@ public:
 
     // The fields of a received token of this kind; none when it is too short to hold them all.
     static std::optional<Values> Read(const SZunSDSToken& token) {
-        if (token.Size() < kSize)
-            return std::nullopt;
+        if (token.Size() < kSize) return std::nullopt;
         return ReadFields(token.Bytes().data(), std::index_sequence_for<Fields...>{});
     }
 

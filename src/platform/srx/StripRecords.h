@@ -9,7 +9,9 @@
 // A strip target seen as an insert: the insert and the stream of a multi-mono plug-in.
 class EffectStripTarget {
 public:
-    constexpr EffectStripTarget(std::int16_t insert, std::int16_t stream) : mInsert(insert), mStream(stream) {}
+    constexpr EffectStripTarget(std::int16_t insert, std::int16_t stream)
+        : mInsert(insert)
+        , mStream(stream) {}
     constexpr std::int16_t GetEffectIndex() const { return mInsert; }
     constexpr std::int16_t GetEffectStream() const { return mStream; }
 
@@ -25,7 +27,9 @@ public:
 
     constexpr FloatingStripTarget() = default;
     constexpr FloatingStripTarget(ETargetType type, std::uint16_t first, std::uint16_t second)
-        : mType(type), mFirst(first), mSecond(second) {}
+        : mType(type)
+        , mFirst(first)
+        , mSecond(second) {}
     static constexpr FloatingStripTarget Insert(std::int16_t insert, std::int16_t stream) {
         return {kInsert, static_cast<std::uint16_t>(insert), static_cast<std::uint16_t>(stream)};
     }
@@ -50,7 +54,9 @@ class StripPlugInControlTarget {
 public:
     constexpr StripPlugInControlTarget() = default;
     constexpr StripPlugInControlTarget(std::uint32_t pageTable, std::int16_t controlsPerPage)
-        : mPageTable(pageTable), mControlsPerPage(controlsPerPage), mValid(1) {}
+        : mPageTable(pageTable)
+        , mControlsPerPage(controlsPerPage)
+        , mValid(1) {}
 
     constexpr std::uint32_t GetPageTableType() const { return mPageTable; }
     constexpr std::int16_t GetNumControlsPerPage() const { return mControlsPerPage; }
@@ -109,7 +115,8 @@ public:
     };
 
     MeterDataRecord() = default;
-    explicit MeterDataRecord(std::span<const Sample> samples) : mSamples(samples) {}
+    explicit MeterDataRecord(std::span<const Sample> samples)
+        : mSamples(samples) {}
 
     std::int16_t GetNumSamples() const { return static_cast<std::int16_t>(mSamples.size()); }
     std::uint32_t GetValue1(std::int16_t i) const { return At(i).value1; }
@@ -120,7 +127,7 @@ private:
     const Sample& At(std::int16_t i) const {
         static constexpr Sample kSilence{};
         return i >= 0 && static_cast<std::size_t>(i) < mSamples.size() ? mSamples[static_cast<std::size_t>(i)]
-                                                                        : kSilence;
+                                                                       : kSilence;
     }
     std::span<const Sample> mSamples;
 };

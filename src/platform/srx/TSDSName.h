@@ -26,7 +26,10 @@ public:
 
     constexpr TSDSName() = default;
     constexpr TSDSName(EKind kind, std::int16_t strip, std::int32_t a = 0, std::int32_t b = 0)
-        : mKind(kind), mStrip(strip), mA(static_cast<std::int16_t>(a)), mB(static_cast<std::int16_t>(b)) {}
+        : mKind(kind)
+        , mStrip(strip)
+        , mA(static_cast<std::int16_t>(a))
+        , mB(static_cast<std::int16_t>(b)) {}
 
     static constexpr TSDSName Controller() { return {EKind::Controller, 0}; }
     static constexpr TSDSName AllControllers() { return {EKind::AllControllers, 0}; }

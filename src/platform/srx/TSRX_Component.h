@@ -14,7 +14,10 @@ class TSRX_IOMgr;
 
 class TSRX_Component {
 public:
-    TSRX_Component(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag) : mIOMgr(ioMgr), mId(id), mFlag(flag) {}
+    TSRX_Component(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag)
+        : mIOMgr(ioMgr)
+        , mId(id)
+        , mFlag(flag) {}
     TSRX_Component(const TSRX_Component&) = delete;
     TSRX_Component& operator=(const TSRX_Component&) = delete;
     virtual ~TSRX_Component() = default;

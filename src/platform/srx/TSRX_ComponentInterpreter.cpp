@@ -11,7 +11,9 @@
 
 TSRX_ComponentInterpreter::TSRX_ComponentInterpreter(TSRX_Controller* controller, TSRX_ComponentSet* set,
                                                      std::int16_t id)
-    : mController(controller), mSet(set), mId(id) {}
+    : mController(controller)
+    , mSet(set)
+    , mId(id) {}
 
 TSRX_ComponentInterpreter::~TSRX_ComponentInterpreter() = default;
 
@@ -25,8 +27,7 @@ void TSRX_ComponentInterpreter::Init(const Components& components) {
 
 void TSRX_ComponentInterpreter::Unbind(TSRX_Component* component) {
     const auto found = std::find(mUnbound.begin(), mUnbound.end(), component);
-    if (found != mUnbound.end())
-        mUnbound.erase(found);
+    if (found != mUnbound.end()) mUnbound.erase(found);
 }
 
 void TSRX_ComponentInterpreter::ReportBinding(bool bound, std::int16_t index) const {
@@ -37,19 +38,16 @@ void TSRX_ComponentInterpreter::ReportBinding(bool bound, std::int16_t index) co
 }
 
 void TSRX_ComponentInterpreter::AddIncomingMessageListener(TSRX_InMessageListener* listener) {
-    if (listener == nullptr)
-        return;
+    if (listener == nullptr) return;
     mListeners.emplace_back(listener);
     if (listener->GetComponent() != nullptr)
         mListenersByComponent[listener->GetComponent()->GetID()].push_back(listener);
 }
 
 void TSRX_ComponentInterpreter::HandleMessage(const TSRX_InMessage& message) {
-    if (!mActive)
-        return;
+    if (!mActive) return;
     const auto found = mListenersByComponent.find(message.GetComponentID());
-    if (found == mListenersByComponent.end())
-        return;
+    if (found == mListenersByComponent.end()) return;
     for (TSRX_InMessageListener* listener : found->second)
         listener->HandleMessage(message);
 }

@@ -67,8 +67,7 @@ public:
                      ? dynamic_cast<C*>(components[static_cast<std::size_t>(index)])
                      : nullptr;
         ReportBinding(member != nullptr, index);
-        if (member != nullptr)
-            Unbind(member);
+        if (member != nullptr) Unbind(member);
     }
 
     // Routes the listener's component's input to it while the mode is active; the mode owns it.

@@ -12,13 +12,16 @@
 
 TSRX_ComponentSet::TSRX_ComponentSet(TSRX_Controller* controller, TSRX_ComponentSet* parent, std::int16_t setId,
                                      std::int16_t second)
-    : TSRX_StreamObject(setId), mController(controller), mParent(parent), mSetId(setId), mSecond(second) {}
+    : TSRX_StreamObject(setId)
+    , mController(controller)
+    , mParent(parent)
+    , mSetId(setId)
+    , mSecond(second) {}
 
 TSRX_ComponentSet::~TSRX_ComponentSet() = default;
 
 void TSRX_ComponentSet::Init(const TSRX_ResourceMap& map) {
-    if (mBuilt)
-        return;
+    if (mBuilt) return;
     mBuilt = true;
     Build(map);
 }
@@ -27,13 +30,11 @@ void TSRX_ComponentSet::Build(const TSRX_ResourceMap& map) {
     CreateComponents(map);
     for (std::int16_t i = 0; i < mNumSubSets; ++i) {
         mSubSets.emplace_back(CreateSubSet(i));
-        if (mSubSets.back())
-            mSubSets.back()->Init(map);
+        if (mSubSets.back()) mSubSets.back()->Init(map);
     }
     for (std::int16_t i = 0; i < mNumInterpreters; ++i) {
         mInterpreters.emplace_back(CreateInterpreter(i));
-        if (mInterpreters.back())
-            mInterpreters.back()->Init(mComponents);
+        if (mInterpreters.back()) mInterpreters.back()->Init(mComponents);
     }
     CreateSDSListeners();
     LoadL10NStrings();
@@ -41,8 +42,7 @@ void TSRX_ComponentSet::Build(const TSRX_ResourceMap& map) {
 
 void TSRX_ComponentSet::CreateComponents(const TSRX_ResourceMap& map) {
     for (const ComponentSetResourceEntry& entry : map.GetEntries(mSetId)) {
-        const TSRX_ComponentID id(static_cast<std::uint16_t>(entry.id.First() + RelativeIdOffset()),
-                                  entry.id.Second());
+        const TSRX_ComponentID id(static_cast<std::uint16_t>(entry.id.First() + RelativeIdOffset()), entry.id.Second());
         TSRX_Component* component = mController->FindOrCreateComponent(id, entry.type);
         mComponents.push_back(component);
         if (component != nullptr && mController->GetIOMgr() != nullptr)
@@ -52,8 +52,7 @@ void TSRX_ComponentSet::CreateComponents(const TSRX_ResourceMap& map) {
 
 void TSRX_ComponentSet::DestroyComponentSetsRecur() {
     for (auto& subSet : mSubSets)
-        if (subSet)
-            subSet->DestroyComponentSetsRecur();
+        if (subSet) subSet->DestroyComponentSetsRecur();
     mInterpreters.clear();
     mSubSets.clear();
 }
@@ -67,8 +66,9 @@ TSRX_ComponentInterpreter* TSRX_ComponentSet::GetInterpreter(std::int16_t index)
 TSRX_ComponentInterpreter* TSRX_ComponentSet::GetActiveInterpreter() const { return GetInterpreter(mActiveIndex); }
 
 TSRX_ComponentSet* TSRX_ComponentSet::GetSubSet(std::int16_t index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < mSubSets.size() ? mSubSets[static_cast<std::size_t>(index)].get()
-                                                                          : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < mSubSets.size()
+               ? mSubSets[static_cast<std::size_t>(index)].get()
+               : nullptr;
 }
 
 std::int16_t TSRX_ComponentSet::GetDefaultInterpreterIndex() {
@@ -77,27 +77,21 @@ std::int16_t TSRX_ComponentSet::GetDefaultInterpreterIndex() {
 }
 
 void TSRX_ComponentSet::HandleMessage(const TSRX_InMessage& message) {
-    if (!mActivated)
-        return;
-    if (TSRX_ComponentInterpreter* mode = GetActiveInterpreter())
-        mode->HandleMessage(message);
+    if (!mActivated) return;
+    if (TSRX_ComponentInterpreter* mode = GetActiveInterpreter()) mode->HandleMessage(message);
 }
 
 void TSRX_ComponentSet::Activate() {
     mActivated = true;
-    if (GetInterpreter(mActiveIndex) == nullptr)
-        mActiveIndex = GetDefaultInterpreterIndex();
-    if (TSRX_ComponentInterpreter* mode = GetActiveInterpreter())
-        mode->Activate();
+    if (GetInterpreter(mActiveIndex) == nullptr) mActiveIndex = GetDefaultInterpreterIndex();
+    if (TSRX_ComponentInterpreter* mode = GetActiveInterpreter()) mode->Activate();
     for (auto& subSet : mSubSets)
-        if (subSet)
-            subSet->Activate();
+        if (subSet) subSet->Activate();
 }
 
 void TSRX_ComponentSet::Deactivate() {
     for (auto& subSet : mSubSets)
-        if (subSet)
-            subSet->Deactivate();
+        if (subSet) subSet->Deactivate();
     if (TSRX_ComponentInterpreter* mode = GetActiveInterpreter(); mode != nullptr && mode->IsActive()) {
         mode->ReleaseAllTouchControls();
         mode->Deactivate();
@@ -107,8 +101,7 @@ void TSRX_ComponentSet::Deactivate() {
 
 void TSRX_ComponentSet::ChangeActiveInterpreter(std::int16_t index) {
     TSRX_ComponentInterpreter* next = GetInterpreter(index);
-    if (next == nullptr)
-        return;
+    if (next == nullptr) return;
     if (!mActivated) {
         mActiveIndex = index;
         return;
@@ -133,38 +126,31 @@ void TSRX_ComponentSet::SyncComponents(bool all) {
         mode->SyncComponents();
     if (all)
         for (auto& subSet : mSubSets)
-            if (subSet)
-                subSet->SyncComponents(all);
+            if (subSet) subSet->SyncComponents(all);
 }
 
 void TSRX_ComponentSet::ClearComponentsCache(bool all) {
     for (TSRX_Component* component : mComponents)
-        if (component != nullptr)
-            component->Invalidate();
+        if (component != nullptr) component->Invalidate();
     if (all)
         for (auto& subSet : mSubSets)
-            if (subSet)
-                subSet->ClearComponentsCache(all);
+            if (subSet) subSet->ClearComponentsCache(all);
 }
 
 void TSRX_ComponentSet::ClearComponents(bool all) {
     for (TSRX_Component* component : mComponents)
-        if (component != nullptr)
-            component->Clear();
+        if (component != nullptr) component->Clear();
     if (all)
         for (auto& subSet : mSubSets)
-            if (subSet)
-                subSet->ClearComponents(all);
+            if (subSet) subSet->ClearComponents(all);
 }
 
 // The sub-sets and the active mode, the way every tick and notification travels down the tree.
 #define FOR_TREE(subSetCall, modeCall)                                                                                 \
     do {                                                                                                               \
-        if (!mActivated)                                                                                               \
-            break;                                                                                                     \
+        if (!mActivated) break;                                                                                        \
         for (auto& subSet : mSubSets)                                                                                  \
-            if (subSet)                                                                                                \
-                subSet->subSetCall;                                                                                    \
+            if (subSet) subSet->subSetCall;                                                                            \
         if (TSRX_ComponentInterpreter* mode = GetActiveInterpreter(); mode != nullptr && mode->IsActive())             \
             mode->modeCall;                                                                                            \
     } while (false)
@@ -203,26 +189,21 @@ void TSRX_ComponentSet::UpdateMetersX(const MeterDataRecord& meters, const doubl
 
 void TSRX_ComponentSet::OpenSession(bool open) {
     for (auto& subSet : mSubSets)
-        if (subSet)
-            subSet->OpenSession(open);
+        if (subSet) subSet->OpenSession(open);
     for (auto& mode : mInterpreters)
-        if (mode)
-            mode->OpenSession(open);
+        if (mode) mode->OpenSession(open);
     ChangeActiveInterpreter(GetDefaultInterpreterIndex());
 }
 
 void TSRX_ComponentSet::AddLocalStateStreamObject(TSRX_StreamObject* object) {
-    if (object != nullptr)
-        mLocalStateObjects.push_back(object);
+    if (object != nullptr) mLocalStateObjects.push_back(object);
 }
 
 void TSRX_ComponentSet::ResetLocalState() {
     for (auto& subSet : mSubSets)
-        if (subSet)
-            subSet->ResetLocalState();
+        if (subSet) subSet->ResetLocalState();
     for (auto& mode : mInterpreters)
-        if (mode)
-            mode->ResetLocalState();
+        if (mode) mode->ResetLocalState();
 }
 
 void TSRX_ComponentSet::StreamOutLocalState(Sys_TypedOutStream& stream) {
@@ -241,8 +222,7 @@ void TSRX_ComponentSet::StreamInLocalState(Sys_TypedInStream& stream) {
     }
     std::int16_t index = -1;
     stream.Read(&index);
-    if (GetInterpreter(index) != nullptr)
-        ChangeActiveInterpreter(index);
+    if (GetInterpreter(index) != nullptr) ChangeActiveInterpreter(index);
     ReadLocalState(stream, static_cast<std::int16_t>(record.GetVersion()));
     for (TSRX_StreamObject* object : mLocalStateObjects)
         object->StreamInLocalState(stream);

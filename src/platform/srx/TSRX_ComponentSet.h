@@ -23,8 +23,7 @@ class TSRX_ComponentSet : public TSRX_TokenHandler, public TSRX_StreamObject {
 public:
     using Components = std::vector<TSRX_Component*>;
 
-    TSRX_ComponentSet(TSRX_Controller* controller, TSRX_ComponentSet* parent, std::int16_t setId,
-                      std::int16_t second);
+    TSRX_ComponentSet(TSRX_Controller* controller, TSRX_ComponentSet* parent, std::int16_t setId, std::int16_t second);
     ~TSRX_ComponentSet() override;
 
     void CreateSDSListeners() override {}
@@ -108,7 +107,8 @@ class TSRX_RelComponentSet : public TSRX_ComponentSet {
 public:
     TSRX_RelComponentSet(TSRX_Controller* controller, TSRX_ComponentSet* parent, std::int16_t relativeIndex,
                          std::int16_t setId, std::int16_t second)
-        : TSRX_ComponentSet(controller, parent, setId, second), mRelativeIndex(relativeIndex) {}
+        : TSRX_ComponentSet(controller, parent, setId, second)
+        , mRelativeIndex(relativeIndex) {}
 
     std::int16_t GetRelativeIndex() const { return mRelativeIndex; }
 

@@ -36,13 +36,15 @@ void Report(const char* what, const std::exception& error) {
 
 TSRX_Controller::TSRX_Controller(std::int16_t numStrips, std::int16_t numVirtualStrips, std::int16_t value3,
                                  std::int16_t value4)
-    : TSRX_ComponentSet(this, nullptr, SurfaceLayout::kControllerSet, 0), mNumStrips(numStrips),
-      mNumVirtualStrips(numVirtualStrips), mValue3(value3), mValue4(value4),
-      mStrips(static_cast<std::size_t>(std::max(0, numStrips + numVirtualStrips))) {}
+    : TSRX_ComponentSet(this, nullptr, SurfaceLayout::kControllerSet, 0)
+    , mNumStrips(numStrips)
+    , mNumVirtualStrips(numVirtualStrips)
+    , mValue3(value3)
+    , mValue4(value4)
+    , mStrips(static_cast<std::size_t>(std::max(0, numStrips + numVirtualStrips))) {}
 
 TSRX_Controller::~TSRX_Controller() {
-    if (mTask != nullptr)
-        mTask->Detach(this);
+    if (mTask != nullptr) mTask->Detach(this);
     DestroyComponentSetsRecur();
 }
 
@@ -58,17 +60,13 @@ void TSRX_Controller::IController(ESRX_UnitType unitType, void* context, TTokenT
     mUnitNumber = unitNumber;
     mCommandSourceId = commandSourceId;
     mPersonality = personality;
-    if (name != nullptr)
-        std::memcpy(mName.data(), *name, mName.size() - 1);
-    if (mHost != nullptr)
-        mAppState = mHost->GetAppState();
-    if (mTask != nullptr)
-        mTask->Attach(this);
+    if (name != nullptr) std::memcpy(mName.data(), *name, mName.size() - 1);
+    if (mHost != nullptr) mAppState = mHost->GetAppState();
+    if (mTask != nullptr) mTask->Attach(this);
 
     TTokenTask::Scope scope(mTask);
     CreateIOMgr(unitNumber, maxPacket);
-    if (mIOMgr)
-        mIOMgr->Connect(this);
+    if (mIOMgr) mIOMgr->Connect(this);
     // The whole tree is built before anything is activated.
     Init(TSRX_ResourceMap::ForUnit(unitType));
     Activate();
@@ -81,7 +79,8 @@ void TSRX_Controller::CreateIOMgr(std::int32_t unitNumber, std::int32_t maxPacke
 void TSRX_Controller::AdoptIOMgr(TSRX_IOMgr* ioMgr) { mIOMgr.reset(ioMgr); }
 
 void TSRX_Controller::BankStateHasChanged(std::int16_t bank, const TBankState& state) {
-    if (bank >= 0 && static_cast<std::size_t>(bank) < mBanks.size() && &state != &mBanks[static_cast<std::size_t>(bank)])
+    if (bank >= 0 && static_cast<std::size_t>(bank) < mBanks.size() &&
+        &state != &mBanks[static_cast<std::size_t>(bank)])
         mBanks[static_cast<std::size_t>(bank)] = state;
 }
 
@@ -113,24 +112,21 @@ void TSRX_Controller::SendControllerStripToken(const SZunSDSToken& token, std::i
 }
 
 void TSRX_Controller::SendStripToken(const SZunSDSToken& token, std::int16_t strip) {
-    if (mTask == nullptr)
-        return;
+    if (mTask == nullptr) return;
     const TTrackDataIf* track = GetTrackDataIf(strip);
     TTokenTask::Scope scope(mTask);
     mTask->PostStripToken(*this, strip, track != nullptr ? track->GetTrackID() : 0, token);
 }
 
 void TSRX_Controller::SendEffectSectionToken(const SZunSDSToken& token, std::int16_t strip, std::int16_t insert) {
-    if (mTask == nullptr)
-        return;
+    if (mTask == nullptr) return;
     const TTrackDataIf* track = GetTrackDataIf(strip);
     TTokenTask::Scope scope(mTask);
     mTask->PostEffectSectionToken(*this, strip, track != nullptr ? track->GetTrackID() : 0, insert, token);
 }
 
 void TSRX_Controller::PostCommand(const TSRX_Command& command) {
-    if (mTask == nullptr)
-        return;
+    if (mTask == nullptr) return;
     TTokenTask::Scope scope(mTask);
     mTask->PostCommand(*this, command);
 }
@@ -155,20 +151,18 @@ void TSRX_Controller::SendModifierKeysToken(std::uint32_t code, bool down) {
     PostCommand({TSRX_Command::kModifierKeys, code, 1, {down ? 1 : 0}});
 }
 
-void TSRX_Controller::SendKeyToken(std::int32_t key, std::int32_t value, std::int32_t eventType) {
+void TSRX_Controller::SendKeyToken(ESys_VirtualKey key, std::int32_t value, ESys_VirtualKeyEventType eventType) {
     PostCommand({TSRX_Command::kKey, static_cast<std::uint32_t>(key), 2, {value, eventType}});
 }
 
 // ---- Preferences --------------------------------------------------------------------------------------------
 
 void TSRX_Controller::AddAppPrefsStreamObject(TSRX_StreamObject* object) {
-    if (object != nullptr)
-        mAppPrefsObjects.push_back(object);
+    if (object != nullptr) mAppPrefsObjects.push_back(object);
 }
 
 void TSRX_Controller::AddSessionPrefsStreamObject(TSRX_StreamObject* object) {
-    if (object != nullptr)
-        mSessionPrefsObjects.push_back(object);
+    if (object != nullptr) mSessionPrefsObjects.push_back(object);
 }
 
 template <class Fn>
@@ -270,8 +264,7 @@ const StripPlugInControlTarget& TSRX_Controller::GetStripPlugInControlTarget(std
 
 const TBankState& TSRX_Controller::GetBankState(std::int16_t bank) const {
     static const TBankState kNone;
-    return bank >= 0 && static_cast<std::size_t>(bank) < mBanks.size() ? mBanks[static_cast<std::size_t>(bank)]
-                                                                       : kNone;
+    return bank >= 0 && static_cast<std::size_t>(bank) < mBanks.size() ? mBanks[static_cast<std::size_t>(bank)] : kNone;
 }
 
 std::int16_t TSRX_Controller::GetBankIndex(std::int16_t strip) const {
@@ -285,15 +278,13 @@ Sys_Umid TSRX_Controller::GetBankStripInstanceID(std::int16_t strip) const {
 }
 
 void TSRX_Controller::ChangeStripTrack(std::int16_t strip, std::uint32_t trackId, bool flag) {
-    if (mHost == nullptr)
-        return;
+    if (mHost == nullptr) return;
     TTokenTask::Scope scope(mTask);
     mHost->RequestStripTrack(*this, strip, trackId != 0 ? mHost->FindTrack(trackId) : nullptr, flag);
 }
 
 void TSRX_Controller::ChangeStripTrack(std::int16_t strip, const Sys_Umid& trackId, bool flag) {
-    if (mHost == nullptr)
-        return;
+    if (mHost == nullptr) return;
     TTokenTask::Scope scope(mTask);
     mHost->RequestStripTrack(*this, strip, trackId.IsNull() ? nullptr : mHost->FindTrack(trackId), flag);
 }
@@ -301,8 +292,7 @@ void TSRX_Controller::ChangeStripTrack(std::int16_t strip, const Sys_Umid& track
 void TSRX_Controller::AssignStripTrack(std::int16_t strip, TTrackDataIf* track, const Sys_Umid& instanceId,
                                        std::int16_t bank, bool flag) {
     StripState* state = FindStrip(strip);
-    if (state == nullptr)
-        return;
+    if (state == nullptr) return;
     TTokenTask::Scope scope(mTask);
     StripTrackAboutToChangeX(strip);
     StripTargetAboutToChangeX(strip);
@@ -316,17 +306,14 @@ void TSRX_Controller::AssignStripTrack(std::int16_t strip, TTrackDataIf* track, 
 }
 
 void TSRX_Controller::ChangeStripTarget(std::int16_t strip, std::int32_t type, std::uint32_t trackId,
-                                        std::int16_t first, std::int16_t second, EWindowManagement windows,
-                                        bool flag) {
+                                        std::int16_t first, std::int16_t second, EWindowManagement windows, bool flag) {
     StripState* state = FindStrip(strip);
-    if (state == nullptr)
-        return;
+    if (state == nullptr) return;
     TTokenTask::Scope scope(mTask);
     TTrackDataIf* track = state->track;
     if (trackId != 0 && mHost != nullptr && (track == nullptr || track->GetTrackID() != trackId))
         track = mHost->FindTrack(trackId);
-    if (track != state->track)
-        AssignStripTrack(strip, track, state->instanceId, state->bank, flag);
+    if (track != state->track) AssignStripTrack(strip, track, state->instanceId, state->bank, flag);
     StripTargetAboutToChangeX(strip);
     state = FindStrip(strip);
     state->target = FloatingStripTarget(static_cast<FloatingStripTarget::ETargetType>(type),
@@ -340,8 +327,7 @@ void TSRX_Controller::ChangeStripTarget(std::int16_t strip, std::int32_t type, s
 }
 
 void TSRX_Controller::ChangeStripPlugInControlTarget(std::int16_t strip, const StripPlugInControlTarget& target) {
-    if (FindStrip(strip) == nullptr)
-        return;
+    if (FindStrip(strip) == nullptr) return;
     TTokenTask::Scope scope(mTask);
     StripPlugInControlTargetAboutToChangeX(strip);
     FindStrip(strip)->controlTarget = target;
@@ -349,15 +335,13 @@ void TSRX_Controller::ChangeStripPlugInControlTarget(std::int16_t strip, const S
 }
 
 void TSRX_Controller::IncChangeCount() {
-    if (mHost != nullptr)
-        mHost->IncChangeCount();
+    if (mHost != nullptr) mHost->IncChangeCount();
 }
 
-bool TSRX_Controller::OfferStripTarget(std::int16_t strip, TTrackDataIf* track, std::int32_t type,
-                                       std::int16_t first, std::int16_t second) {
+bool TSRX_Controller::OfferStripTarget(std::int16_t strip, TTrackDataIf* track, std::int32_t type, std::int16_t first,
+                                       std::int16_t second) {
     TTokenTask::Scope scope(mTask);
-    if (!RequestToChangeStripTarget(strip, track, type, first, second, true))
-        return false;
+    if (!RequestToChangeStripTarget(strip, track, type, first, second, true)) return false;
     ChangeStripTarget(strip, type, track != nullptr ? track->GetTrackID() : 0, first, second, kWindowLeave, true);
     return true;
 }
@@ -375,19 +359,16 @@ TSRX_Component* TSRX_Controller::FindComponent(TSRX_ComponentID id) const {
 }
 
 TSRX_Component* TSRX_Controller::FindOrCreateComponent(TSRX_ComponentID id, std::int16_t type) {
-    if (TSRX_Component* existing = FindComponent(id))
-        return existing;
+    if (TSRX_Component* existing = FindComponent(id)) return existing;
     TSRX_Component* created = CreateComponent(id, type);
-    if (created != nullptr)
-        mComponents[id].reset(created);
+    if (created != nullptr) mComponents[id].reset(created);
     return created;
 }
 
 // ---- Entry points -------------------------------------------------------------------------------------------
 
 void TSRX_Controller::ReceivePacket(std::span<const std::uint8_t> packet) {
-    if (mIOMgr == nullptr)
-        return;
+    if (mIOMgr == nullptr) return;
     if (packet.size() > kMaxPacket) {
         Cmn_Assert::HandleMagicAssert(false, "packet longer than a packet can be; dropped", __LINE__);
         return;
@@ -438,8 +419,7 @@ void TSRX_Controller::DeliverHostToken(const TSDSName& name, std::uint32_t track
     }
     for (std::int16_t strip = static_cast<std::int16_t>(-mNumVirtualStrips); strip < mNumStrips; ++strip) {
         const TTrackDataIf* shown = GetTrackDataIf(strip);
-        if (shown != nullptr && shown->GetTrackID() == track)
-            mListenerMgr.Deliver(name.OnStrip(strip), token);
+        if (shown != nullptr && shown->GetTrackID() == track) mListenerMgr.Deliver(name.OnStrip(strip), token);
     }
 }
 

@@ -11,8 +11,8 @@
 #include "platform/cask/Sys_Umid.h"
 #include "platform/srx/AppStateRecord.h"
 #include "platform/srx/SRX_Types.h"
-#include "platform/srx/StripRecords.h"
 #include "platform/srx/SZunSDSToken.h"
+#include "platform/srx/StripRecords.h"
 #include "platform/srx/TSDSName.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
@@ -141,7 +141,7 @@ public:
     void SendJogWheelToken(std::int32_t a0, std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
                            std::int32_t a5);
     void SendModifierKeysToken(std::uint32_t code, bool down);
-    void SendKeyToken(std::int32_t key, std::int32_t value, std::int32_t eventType);
+    void SendKeyToken(ESys_VirtualKey key, std::int32_t value, ESys_VirtualKeyEventType eventType);
 
     // Preferences.
     void AddAppPrefsStreamObject(TSRX_StreamObject* object);

@@ -1,8 +1,7 @@
 #include "platform/srx/TSRX_Fader.h"
 
 void TSRX_Fader::SyncFader(std::int32_t position, bool flag) {
-    if (position == mPosition && !mDirty)
-        return;
+    if (position == mPosition && !mDirty) return;
     mPosition = position;
     if (mTouched) {
         mHeldBack = true;
@@ -14,8 +13,7 @@ void TSRX_Fader::SyncFader(std::int32_t position, bool flag) {
 }
 
 void TSRX_Fader::NoteTouch(bool touched) {
-    if (touched == mTouched)
-        return;
+    if (touched == mTouched) return;
     mTouched = touched;
     if (touched) {
         // The hand decides where the fader is now; whatever the host holds is sent on release.
@@ -30,8 +28,7 @@ void TSRX_Fader::NoteTouch(bool touched) {
 }
 
 void TSRX_Joystick::SyncJoystick(std::int32_t x, std::int32_t y) {
-    if (x == mX && y == mY && !mDirty)
-        return;
+    if (x == mX && y == mY && !mDirty) return;
     mX = x;
     mY = y;
     SendToHardware(mX, mY);

@@ -10,7 +10,8 @@ class TSRX_Fader : public TSRX_Component {
 public:
     static constexpr std::int32_t kBottom = static_cast<std::int32_t>(0xC0000000u);
 
-    TSRX_Fader(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag) : TSRX_Component(ioMgr, id, flag) {}
+    TSRX_Fader(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag)
+        : TSRX_Component(ioMgr, id, flag) {}
 
     void Clear() override { SetPosition(kBottom, true); }
     void Invalidate() override { mDirty = true; }
@@ -35,7 +36,8 @@ private:
 
 class TSRX_Joystick : public TSRX_Component {
 public:
-    TSRX_Joystick(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag) : TSRX_Component(ioMgr, id, flag) {}
+    TSRX_Joystick(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag)
+        : TSRX_Component(ioMgr, id, flag) {}
 
     void Clear() override { SetPosition(0, 0); }
     void Invalidate() override { mDirty = true; }

@@ -1,8 +1,8 @@
 #include "platform/srx/TSRX_IOMgr.h"
 
+#include "platform/srx/TSRX_Component.h"
 #include "platform/srx/TSRX_ComponentSet.h"
 #include "platform/srx/TSRX_Controller.h"
-#include "platform/srx/TSRX_Component.h"
 #include "platform/srx/TSRX_IOMessage.h"
 
 #include <algorithm>
@@ -13,7 +13,8 @@ constexpr std::uint16_t kSwitchKind = 0;
 }
 
 TSRX_IOMgr::TSRX_IOMgr(std::int32_t unitNumber, std::int32_t maxPacket)
-    : mUnitNumber(unitNumber), mMaxPacket(maxPacket) {
+    : mUnitNumber(unitNumber)
+    , mMaxPacket(maxPacket) {
     mBatch.reserve(kMaxPacket);
 }
 
@@ -22,62 +23,51 @@ TSRX_IOMgr::~TSRX_IOMgr() = default;
 void TSRX_IOMgr::SendOutgoingMessage(const TSRX_OutMessage& message, std::uint32_t flags) {
     std::array<std::uint8_t, 512> frame{};
     const std::size_t size = message.Serialize(frame);
-    if (size == 0 || mController == nullptr)
-        return;
+    if (size == 0 || mController == nullptr) return;
     mController->SendPacketToHardware(std::span(frame).first(size), flags);
 }
 
 void TSRX_IOMgr::M2WRegisterComponent(TSRX_ComponentID id, TSRX_ComponentSet* set) {
     auto& sets = mInputSets[id];
-    if (std::find(sets.begin(), sets.end(), set) == sets.end())
-        sets.push_back(set);
+    if (std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
 }
 
 void TSRX_IOMgr::M2WUnregisterComponent(TSRX_ComponentID id, TSRX_ComponentSet* set) {
     const auto found = mInputSets.find(id);
-    if (found == mInputSets.end())
-        return;
+    if (found == mInputSets.end()) return;
     std::erase(found->second, set);
-    if (found->second.empty())
-        mInputSets.erase(found);
+    if (found->second.empty()) mInputSets.erase(found);
 }
 
 void TSRX_IOMgr::DispatchIncomingMessage(const TSRX_InMessage& message) {
-    if (mController == nullptr)
-        return;
+    if (mController == nullptr) return;
     if (message.GetKind() == kSwitchKind) {
         if (TSRX_Component* component = mController->FindComponent(message.GetComponentID()))
             component->NoteTouch(message.IsPressed());
     }
     const auto found = mInputSets.find(message.GetComponentID());
-    if (found == mInputSets.end())
-        return;
+    if (found == mInputSets.end()) return;
     for (TSRX_ComponentSet* set : found->second)
         set->HandleMessage(message);
 }
 
 void TSRX_IOMgr::StartBatchPacket() {
-    if (mBatchDepth++ == 0)
-        mBatch.clear();
+    if (mBatchDepth++ == 0) mBatch.clear();
 }
 
 void TSRX_IOMgr::SendBatchPacket(const TSRX_OutMessage& message) {
     std::array<std::uint8_t, 512> frame{};
     const std::size_t size = message.Serialize(frame);
-    if (size == 0)
-        return;
+    if (size == 0) return;
     if (mBatchDepth == 0 || mBatch.size() + size > kMaxPacket) {
-        if (mController != nullptr)
-            mController->SendPacketToHardware(std::span(frame).first(size), 0);
+        if (mController != nullptr) mController->SendPacketToHardware(std::span(frame).first(size), 0);
         return;
     }
     mBatch.insert(mBatch.end(), frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(size));
 }
 
 void TSRX_IOMgr::EndBatchPacket(std::uint32_t flags) {
-    if (mBatchDepth == 0 || --mBatchDepth > 0)
-        return;
-    if (!mBatch.empty() && mController != nullptr)
-        mController->SendPacketToHardware(mBatch, flags);
+    if (mBatchDepth == 0 || --mBatchDepth > 0) return;
+    if (!mBatch.empty() && mController != nullptr) mController->SendPacketToHardware(mBatch, flags);
     mBatch.clear();
 }

@@ -6,7 +6,8 @@ class TSRX_InMessage;
 
 class TSRX_InMessageListener {
 public:
-    explicit TSRX_InMessageListener(TSRX_Component* component) : mComponent(component) {}
+    explicit TSRX_InMessageListener(TSRX_Component* component)
+        : mComponent(component) {}
     TSRX_InMessageListener(const TSRX_InMessageListener&) = delete;
     TSRX_InMessageListener& operator=(const TSRX_InMessageListener&) = delete;
     virtual ~TSRX_InMessageListener() = default;

@@ -8,13 +8,11 @@ void TSRX_Led::Clear() {
 }
 
 void TSRX_Led::DoFlashActions(bool phase) {
-    if (mFlashing)
-        SyncLed(phase);
+    if (mFlashing) SyncLed(phase);
 }
 
 void TSRX_Led::DoQuickFlashActions(bool phase) {
-    if (mQuickFlashing)
-        SyncLed(phase);
+    if (mQuickFlashing) SyncLed(phase);
 }
 
 void TSRX_Led::SetState(bool lit) {
@@ -36,8 +34,7 @@ void TSRX_Led::QuickFlash() {
 }
 
 void TSRX_Led::SyncLed(bool lit) {
-    if (lit == mLit && !mDirty && mSentColour == mColour)
-        return;
+    if (lit == mLit && !mDirty && mSentColour == mColour) return;
     mSentColour = mColour;
     mLit = lit;
     SendToHardware(lit);

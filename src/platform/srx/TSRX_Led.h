@@ -6,7 +6,8 @@
 
 class TSRX_Led : public TSRX_Component {
 public:
-    TSRX_Led(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag = false) : TSRX_Component(ioMgr, id, flag) {}
+    TSRX_Led(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag = false)
+        : TSRX_Component(ioMgr, id, flag) {}
 
     void Clear() override;
     void DoFlashActions(bool phase) override;
@@ -21,8 +22,7 @@ public:
 
     // Property 0 is the colour (0, 1 or 2; 1 at start).
     void SetProperty(std::int32_t property, std::int32_t value) {
-        if (property == 0)
-            mColour = static_cast<std::uint32_t>(value);
+        if (property == 0) mColour = static_cast<std::uint32_t>(value);
     }
 
     bool IsLit() const { return mLit; }
@@ -45,5 +45,6 @@ private:
 // A key with its light.
 class TSRX_Switch : public TSRX_Led {
 public:
-    TSRX_Switch(TSRX_IOMgr* ioMgr, TSRX_ComponentID id) : TSRX_Led(ioMgr, id, true) {}
+    TSRX_Switch(TSRX_IOMgr* ioMgr, TSRX_ComponentID id)
+        : TSRX_Led(ioMgr, id, true) {}
 };

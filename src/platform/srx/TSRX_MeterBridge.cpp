@@ -16,8 +16,7 @@ TSRX_MeterBridge::TMeterScale::TMeterScale(std::int16_t count, const double* thr
 }
 
 double TSRX_MeterBridge::TMeterScale::GetThreshold(std::int16_t i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < mThresholds.size() ? mThresholds[static_cast<std::size_t>(i)]
-                                                                      : 0.0;
+    return i >= 0 && static_cast<std::size_t>(i) < mThresholds.size() ? mThresholds[static_cast<std::size_t>(i)] : 0.0;
 }
 
 std::uint32_t TSRX_MeterBridge::TMeterScale::GetBar(std::int16_t band) const {
@@ -36,8 +35,10 @@ std::int16_t TSRX_MeterBridge::TMeterScale::Band(std::uint32_t level) const {
 
 TSRX_MeterBridge::TSRX_MeterBridge(TSRX_IOMgr* ioMgr, TSRX_Controller* controller, TSRX_ComponentID id,
                                    std::int16_t meters)
-    : TSRX_Component(ioMgr, id, false), mController(controller),
-      mMeters(static_cast<std::size_t>(std::max<std::int16_t>(meters, 0))), mSent(mMeters.size()) {}
+    : TSRX_Component(ioMgr, id, false)
+    , mController(controller)
+    , mMeters(static_cast<std::size_t>(std::max<std::int16_t>(meters, 0)))
+    , mSent(mMeters.size()) {}
 
 const TSRX_MeterBridge::Meter& TSRX_MeterBridge::At(std::int16_t meter) const {
     static const Meter kNone{};
@@ -61,32 +62,26 @@ void TSRX_MeterBridge::Clear() {
 }
 
 void TSRX_MeterBridge::SetProperty(std::int16_t meter, EProperty property, std::uint32_t value) {
-    if (Meter* m = Find(meter); m != nullptr && property >= 0 && property < 4)
-        m->properties[property] = value;
+    if (Meter* m = Find(meter); m != nullptr && property >= 0 && property < 4) m->properties[property] = value;
 }
 
 void TSRX_MeterBridge::SetMeterSample(std::int16_t meter, std::int32_t level, std::int32_t peak, bool clip,
                                       const double& /*time*/) {
     Meter* m = Find(meter);
-    if (m == nullptr)
-        return;
+    if (m == nullptr) return;
     const TMeterScale* scale = GetMeterScale(static_cast<std::int16_t>(m->properties[kScale]));
-    if (scale == nullptr)
-        return;
+    if (scale == nullptr) return;
     const auto linear = [](std::int32_t v) { return v < 0 ? 0u : static_cast<std::uint32_t>(v); };
     std::uint32_t lit = scale->GetBar(scale->Band(linear(level)));
-    if (m->properties[kPeakHold] != 0)
-        lit |= scale->GetDot(scale->Band(linear(peak)));
-    if (clip)
-        lit |= scale->GetClipMask();
+    if (m->properties[kPeakHold] != 0) lit |= scale->GetDot(scale->Band(linear(peak)));
+    if (clip) lit |= scale->GetClipMask();
     m->lit = lit;
     m->colour1 = m->properties[kColourMask1] & ~(clip ? scale->GetClipMask() : 0u);
     m->colour2 = m->properties[kColourMask2] | scale->GetClipMask();
 }
 
 void TSRX_MeterBridge::ClearMeterSample(std::int16_t meter) {
-    if (Meter* m = Find(meter))
-        m->lit = 0;
+    if (Meter* m = Find(meter)) m->lit = 0;
 }
 
 void TSRX_MeterBridge::SetMasks(std::int16_t meter, std::uint32_t lit, std::uint32_t colour1, std::uint32_t colour2) {
@@ -102,8 +97,7 @@ void TSRX_MeterBridge::SyncMeters() {
     for (std::size_t i = 0; i < mMeters.size() && !changed; ++i)
         changed = mMeters[i].lit != mSent[i].lit || mMeters[i].colour1 != mSent[i].colour1 ||
                   mMeters[i].colour2 != mSent[i].colour2;
-    if (!changed)
-        return;
+    if (!changed) return;
     mSent = mMeters;
     SendToHardware();
     mDirty = false;

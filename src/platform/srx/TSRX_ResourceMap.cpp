@@ -20,8 +20,7 @@ const TSRX_ResourceMap::SetLayout* TSRX_ResourceMap::FindSet(std::int16_t setId)
 const TSRX_ResourceMap::SetLayout* TSRX_ResourceMap::FindSet(std::string_view name, std::int16_t* setId) const {
     for (const auto& [id, layout] : mSets) {
         if (name == layout.name) {
-            if (setId != nullptr)
-                *setId = id;
+            if (setId != nullptr) *setId = id;
             return &layout;
         }
     }

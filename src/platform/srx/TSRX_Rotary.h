@@ -16,7 +16,8 @@ public:
     // A ring display pattern: the LED mask of each entry, from the lowest value to the highest.
     class TRingDisplayMode {
     public:
-        TRingDisplayMode(std::int16_t count, const std::uint32_t* masks) : mMasks(masks, masks + count) {}
+        TRingDisplayMode(std::int16_t count, const std::uint32_t* masks)
+            : mMasks(masks, masks + count) {}
         std::int16_t GetNumEntries() const { return static_cast<std::int16_t>(mMasks.size()); }
         std::uint32_t GetMask(std::int16_t entry) const {
             return entry >= 0 && static_cast<std::size_t>(entry) < mMasks.size()

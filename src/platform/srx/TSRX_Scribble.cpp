@@ -7,15 +7,16 @@
 namespace {
 void CopyText(std::array<char, TSRX_Scribble::kMaxText>& to, const char* text) {
     const std::size_t length = text == nullptr ? 0 : strnlen(text, to.size() - 1);
-    if (length > 0)
-        std::memcpy(to.data(), text, length);
+    if (length > 0) std::memcpy(to.data(), text, length);
     to[length] = '\0';
 }
 } // namespace
 
-TSRX_Scribble::TSRX_Scribble(TSRX_IOMgr* ioMgr, TSRX_StringUtils* stringUtils, TSRX_ComponentID id,
-                             std::int16_t width, std::uint8_t /*flags*/)
-    : TSRX_Component(ioMgr, id, false), mStringUtils(stringUtils), mWidth(width) {}
+TSRX_Scribble::TSRX_Scribble(TSRX_IOMgr* ioMgr, TSRX_StringUtils* stringUtils, TSRX_ComponentID id, std::int16_t width,
+                             std::uint8_t /*flags*/)
+    : TSRX_Component(ioMgr, id, false)
+    , mStringUtils(stringUtils)
+    , mWidth(width) {}
 
 void TSRX_Scribble::Clear() {
     mTemporaryType = 0;
@@ -58,8 +59,7 @@ std::int32_t TSRX_Scribble::GetProperty(std::int32_t property) const {
 
 void TSRX_Scribble::SyncScribble() {
     const char* shown = GetShownText();
-    if (!mDirty && mColour == mSentColour && mFlag == mSentFlag && std::strcmp(shown, mSent.data()) == 0)
-        return;
+    if (!mDirty && mColour == mSentColour && mFlag == mSentFlag && std::strcmp(shown, mSent.data()) == 0) return;
     CopyText(mSent, shown);
     mSentColour = mColour;
     mSentFlag = mFlag;

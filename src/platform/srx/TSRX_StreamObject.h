@@ -21,7 +21,8 @@ public:
 
 class TSRX_StreamObject {
 public:
-    explicit TSRX_StreamObject(std::int16_t streamId = 0) : mStreamId(streamId) {}
+    explicit TSRX_StreamObject(std::int16_t streamId = 0)
+        : mStreamId(streamId) {}
     TSRX_StreamObject(const TSRX_StreamObject&) = delete;
     TSRX_StreamObject& operator=(const TSRX_StreamObject&) = delete;
     virtual ~TSRX_StreamObject() = default;

@@ -5,8 +5,7 @@
 namespace {
 // Copies `count` characters of `text` from `start` into `out`, blank-padded and terminated, never past `out`.
 void CopyCell(const char* text, std::size_t start, std::int16_t width, std::span<char> out) {
-    if (out.empty())
-        return;
+    if (out.empty()) return;
     const std::size_t cell = width > 0 ? static_cast<std::size_t>(width) : 0;
     const std::size_t room = std::min(cell, out.size() - 1);
     const std::size_t length = text == nullptr ? 0 : std::strlen(text);

@@ -15,8 +15,14 @@ class TSRX_TokenListenerBase {
 public:
     TSRX_TokenListenerBase(const TSDSName& source, std::uint32_t tokenClass, std::uint32_t id, std::uint32_t vendor,
                            std::uint32_t product, std::uint16_t one, std::uint16_t flag, std::uint32_t thousand)
-        : mSource(source), mClass(tokenClass), mId(id), mVendor(vendor), mProduct(product), mOne(one), mFlag(flag),
-          mThousand(thousand) {}
+        : mSource(source)
+        , mClass(tokenClass)
+        , mId(id)
+        , mVendor(vendor)
+        , mProduct(product)
+        , mOne(one)
+        , mFlag(flag)
+        , mThousand(thousand) {}
     TSRX_TokenListenerBase(const TSRX_TokenListenerBase&) = delete;
     TSRX_TokenListenerBase& operator=(const TSRX_TokenListenerBase&) = delete;
     virtual ~TSRX_TokenListenerBase() = default;
@@ -46,11 +52,11 @@ class TSRX_TokenListener : public TSRX_TokenListenerBase {
 public:
     TSRX_TokenListener(const TSDSName& source, Owner* owner, std::uint32_t tokenClass, std::uint32_t id,
                        std::uint16_t flag)
-        : TSRX_TokenListenerBase(source, tokenClass, id, kTokenVendor, kTokenProduct, 1, flag, 1000), mOwner(owner) {}
+        : TSRX_TokenListenerBase(source, tokenClass, id, kTokenVendor, kTokenProduct, 1, flag, 1000)
+        , mOwner(owner) {}
 
     void HandleToken(const SZunSDSToken& token) final {
-        if (mOwner->IsActive())
-            Notify(token);
+        if (mOwner->IsActive()) Notify(token);
     }
 
 protected:

@@ -1,5 +1,7 @@
 #include "platform/srx/TSRX_Utils.h"
 
+#include "platform/srx/FourCC.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -34,3 +36,20 @@ std::int32_t ExtValueToMIDI14Bit(std::int32_t value) {
 }
 
 } // namespace TSRX_Utils
+
+std::int16_t TSRX_Utils::GetNumPlugInControlsPerPage(std::uint32_t pageTable, bool switches) {
+    struct Layout {
+        std::uint32_t code;
+        std::int16_t controls;
+        std::int16_t switches;
+    };
+    static constexpr Layout kLayouts[] = {
+        {FourCC("TrEQ"), 36, 36},
+        {FourCC("TrCP"), 20, 20},
+        {FourCC("TrGT"), 20, 20},
+        {FourCC("QnCS"), 14, 14},
+    };
+    for (const Layout& layout : kLayouts)
+        if (layout.code == pageTable) return switches ? layout.switches : layout.controls;
+    return 0;
+}

@@ -26,4 +26,8 @@ std::int32_t MIDI14BitToExtValue(std::int32_t value);
 // The extended range onto 0 to 16383, the inverse of MIDI14BitToExtValue on every 14-bit value. Clamped.
 std::int32_t ExtValueToMIDI14Bit(std::int32_t value);
 
+// The number of plug-in controls on one page of a page table (the EQ section's 36, the dynamics sections' 20, a
+// channel strip's 14); with `switches`, the number of switch controls on the page. 0 for an unknown table.
+std::int16_t GetNumPlugInControlsPerPage(std::uint32_t pageTable, bool switches);
+
 } // namespace TSRX_Utils

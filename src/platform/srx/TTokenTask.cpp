@@ -12,26 +12,24 @@ namespace {
 constexpr std::size_t kInitialEntries = 256;
 }
 
-TTokenTask::Scope::Scope(TTokenTask* task) : mTask(task) {
-    if (mTask != nullptr)
-        ++mTask->mDepth;
+TTokenTask::Scope::Scope(TTokenTask* task)
+    : mTask(task) {
+    if (mTask != nullptr) ++mTask->mDepth;
 }
 
 TTokenTask::Scope::~Scope() {
-    if (mTask == nullptr)
-        return;
-    if (mTask->mDepth == 1)
-        mTask->Drain();
+    if (mTask == nullptr) return;
+    if (mTask->mDepth == 1) mTask->Drain();
     --mTask->mDepth;
 }
 
-TTokenTask::TTokenTask() : mRing(kInitialEntries) {}
+TTokenTask::TTokenTask()
+    : mRing(kInitialEntries) {}
 
 TTokenTask::~TTokenTask() = default;
 
 void TTokenTask::Attach(TSRX_Controller* unit) {
-    if (unit != nullptr && std::find(mUnits.begin(), mUnits.end(), unit) == mUnits.end())
-        mUnits.push_back(unit);
+    if (unit != nullptr && std::find(mUnits.begin(), mUnits.end(), unit) == mUnits.end()) mUnits.push_back(unit);
 }
 
 void TTokenTask::Detach(TSRX_Controller* unit) {
@@ -39,8 +37,7 @@ void TTokenTask::Detach(TSRX_Controller* unit) {
     // Nothing may be delivered to, or on behalf of, a unit that is gone.
     for (std::size_t i = 0; i < mCount; ++i) {
         Entry& entry = mRing[(mHead + i) % mRing.size()];
-        if (entry.unit == unit)
-            entry.unit = nullptr;
+        if (entry.unit == unit) entry.unit = nullptr;
     }
 }
 
@@ -59,16 +56,14 @@ TTokenTask::Entry& TTokenTask::Push(EKind kind, TSRX_Controller* unit, const SZu
     entry.size = 0;
     if (token != nullptr) {
         const std::size_t size = std::min(token->Size(), entry.bytes.size());
-        if (size > 0)
-            std::memcpy(entry.bytes.data(), token->Bytes().data(), size);
+        if (size > 0) std::memcpy(entry.bytes.data(), token->Bytes().data(), size);
         entry.size = static_cast<std::uint16_t>(size);
     }
     return entry;
 }
 
 void TTokenTask::PostToAllControllers(const TSRX_Controller& from, const SZunSDSToken& token) {
-    if (mMonitor != nullptr)
-        mMonitor->OnBroadcast(from, token);
+    if (mMonitor != nullptr) mMonitor->OnBroadcast(from, token);
     Push(EKind::AllControllers, nullptr, &token);
 }
 
@@ -92,8 +87,7 @@ void TTokenTask::PostEffectSectionToken(TSRX_Controller& from, std::int16_t stri
 }
 
 void TTokenTask::PostCommand(TSRX_Controller& from, const TSRX_Command& command) {
-    if (mMonitor != nullptr)
-        mMonitor->OnCommand(from, command);
+    if (mMonitor != nullptr) mMonitor->OnCommand(from, command);
     Push(EKind::Command, &from, nullptr).command = command;
 }
 
@@ -135,8 +129,7 @@ void TTokenTask::Deliver(const Entry& entry) {
             mUnits[i]->DeliverToken(TSDSName::AllControllers(), token);
         break;
     case EKind::Controller:
-        if (entry.unit != nullptr)
-            entry.unit->DeliverToken(entry.name, token);
+        if (entry.unit != nullptr) entry.unit->DeliverToken(entry.name, token);
         break;
     case EKind::StripToken:
         if (entry.unit != nullptr && mHost != nullptr)
@@ -147,8 +140,7 @@ void TTokenTask::Deliver(const Entry& entry) {
             mHost->ReceiveEffectSectionToken(*entry.unit, entry.strip, entry.track, entry.insert, token);
         break;
     case EKind::Command:
-        if (entry.unit != nullptr && mHost != nullptr)
-            mHost->ReceiveCommand(*entry.unit, entry.command);
+        if (entry.unit != nullptr && mHost != nullptr) mHost->ReceiveCommand(*entry.unit, entry.command);
         break;
     case EKind::FromHost:
         for (std::size_t i = 0; i < mUnits.size(); ++i)

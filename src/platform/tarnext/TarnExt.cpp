@@ -13,8 +13,7 @@ void TarnSetTickCount(std::uint32_t ticks) { gTicks = ticks; }
 std::int32_t TarnTicksSince(std::uint32_t earlier) { return static_cast<std::int32_t>(gTicks - earlier); }
 
 void TarnMemCopy(void* destination, const void* source, std::int32_t count) {
-    if (count > 0)
-        std::memmove(destination, source, static_cast<std::size_t>(count));
+    if (count > 0) std::memmove(destination, source, static_cast<std::size_t>(count));
 }
 
 void TarnCopyName(char (&destination)[256], const char (&source)[256]) {

@@ -1,0 +1,26 @@
+// The unit tokens and meter requests that the core defines: pending assignments, paging, the strip view of a bank,
+// the joystick's control, the focus track, saved strip states, and the requests that start and stop meter data.
+#pragma once
+
+#include "core/TQV4_GlobalTokens.h"
+
+// Commit the pending assignments of the control sections.
+using SCommitPendingAssignmentsToken = SetToken<FourCC("QNCP")>;
+// Page up (1) or down (0) in the control sections.
+using SGlobalPageUpDownToken = SetToken<FourCC("QNPU"), std::uint8_t>;
+// Show a strip view on a whole bank: the view (1 EQ, 2 dynamics, 3 input, 4 mic preamp, 5 insert, 6 pan,
+// 7 sends), the sending strip's bank, and whether only the selected tracks take part.
+using SSetChannelStripModeToken = SetToken<FourCC("QNGC"), std::uint16_t, std::uint16_t, std::uint8_t>;
+using SSetGlobalJoystickCustomAssignModeControlToken = SetToken<FourCC("QNGK"), JoystickAxisAssignment>;
+using SSetGlobalFocusTrackToken = SetToken<FourCC("QNFT"), std::uint32_t>;
+
+// A saved strip state for every unit: track, strip instance, bank view and the state; a used size of 0 forgets it.
+using SSetSavedChannelStripStateToken = SetToken<FourCC("QNCS"), Sys_Umid, Sys_Umid, std::uint32_t, LocalStateBlock>;
+// A strip changed state worth saving.
+using SChannelStripStateHasChangedToken = CurrentToken<FourCC("QNCS")>;
+
+// Start (1) or stop (0) the meter data of a strip's main output (main 1) or send; the selector is 0xFFFF for a send.
+using SStripMeterRequestToken = CurrentToken<FourCC("MTRC"), std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t>;
+// Start or stop the data of one meter of an insert: the insert, its stream and the meter's id.
+using SEffectMeterRequestToken =
+    CurrentToken<FourCC("MTRE"), std::uint8_t, std::uint16_t, std::uint16_t, std::uint16_t>;

@@ -1,0 +1,24 @@
+#include "core/TQV4_MasterMeterBridge.h"
+
+#include "core/MeterBridgeFrames.h"
+#include "core/SurfaceMeterScales.h"
+#include "core/TQV4_App2SRXMasterMeterMessage.h"
+#include "platform/srx/TSRX_IOMgr.h"
+
+namespace {
+const MeterScaleSet& SharedScales() {
+    static const MeterScaleSet scales{SurfaceMeterScales::Level()};
+    return scales;
+}
+} // namespace
+
+TQV4_MasterMeterBridge::TQV4_MasterMeterBridge(TSRX_IOMgr* ioMgr, TSRX_Controller* controller, TSRX_ComponentID id)
+    : TSRX_MeterBridge(ioMgr, controller, id, kMeters)
+    , mScales(SharedScales()) {}
+
+void TQV4_MasterMeterBridge::SendToHardware() {
+    if (GetIOMgr() == nullptr) return;
+    const auto masks = ColourMeterMasks<kMeters>::Of(*this);
+    GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXMasterMeterMessage(GetID(), masks.lit, masks.first, masks.second),
+                                    kLargeMeterBridgeSendFlags);
+}
