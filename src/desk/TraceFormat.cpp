@@ -1,20 +1,20 @@
 #include "desk/TraceFormat.h"
 
 #include "platform/srx/FourCC.h"
+#include "platform/srx/SRX_Types.h"
 
 #include <cstdio>
 
 namespace desk::TraceFormat {
 namespace {
 
-constexpr std::int32_t kKeyDown = 0;
-constexpr std::int32_t kKeyUp = 1;
-
 std::string Code(std::uint32_t code) { return FourCCText(code).data(); }
 
 std::string Direction(std::int32_t eventOrDown, bool isKeyEvent) {
     if (isKeyEvent)
-        return eventOrDown == kKeyDown ? "down" : eventOrDown == kKeyUp ? "up" : std::to_string(eventOrDown);
+        return eventOrDown == kVirtualKeyDown ? "down"
+               : eventOrDown == kVirtualKeyUp ? "up"
+                                              : std::to_string(eventOrDown);
     return eventOrDown != 0 ? "down" : "up";
 }
 

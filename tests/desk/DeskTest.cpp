@@ -61,7 +61,7 @@ TEST_F(DeskTest, TraceShowsFramesCommandsAndBroadcasts) {
     desk->Press("pack2.keys.control");
     Unit(1).SendAllControllersToken(Token<TokenClass::kSet, FourCC("QNGM"), std::int16_t>(1));
     Unit(0).SendCommandToken(FourCC("FBAB"), 1, 8, 2, 2, 2, 0, 1, 0);
-    Unit(0).SendKeyToken(0x38, 0, 0);
+    Unit(0).SendKeyToken(0x38, 0, kVirtualKeyDown);
     desk->Run("trace off");
     desk->Release("pack2.keys.control");
     EXPECT_THAT(desk->TakeTrace(),
