@@ -109,7 +109,7 @@ std::string Value(std::int16_t type, const ElementState* state) {
         if (!s.meters) return "-";
         std::string text;
         for (const Meter& meter : *s.meters)
-            text += (text.empty() ? "" : " ") + Hex(meter.Lit(), 1);
+            text.append(text.empty() ? "" : " ").append(Hex(meter.Lit(), 1));
         return text;
     }
     case Shows::Nothing:
@@ -125,7 +125,9 @@ std::string Picture(std::string_view name, std::int16_t type, const ElementState
     switch (WhatItShows(type)) {
     case Shows::Light: {
         const std::uint8_t led = s.led.value_or(0);
-        return picture + (led == 0 ? "[ ]" : led == 1 ? "[*]" : "[" + std::to_string(led) + "]");
+        return picture + (led == 0   ? "[ ]"
+                          : led == 1 ? "[*]"
+                                     : std::string("[").append(std::to_string(led)).append("]"));
     }
     case Shows::Fader:
         return picture + "=" + std::to_string(s.fader.value_or(0));

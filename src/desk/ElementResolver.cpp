@@ -35,12 +35,12 @@ std::string NamesOf(const TSRX_ResourceMap::SetLayout& layout) {
     constexpr std::size_t kShown = 24;
     std::string names;
     for (std::size_t i = 0; i < layout.entries.size() && i < kShown; ++i)
-        names += (i == 0 ? "" : " ") + std::string(layout.entries[i].name);
+        names.append(i == 0 ? "" : " ").append(layout.entries[i].name);
     if (layout.entries.size() > kShown) names += " ...";
     return names;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return std::string("'").append(text).append("'"); }
 
 } // namespace
 

@@ -79,7 +79,7 @@ Element ScriptParser::ParseElement(std::string_view text, Kind kind) const {
     std::string error;
     const auto element = mResolver.Resolve(text, error);
     if (!element) throw DeskError(error);
-    const std::string quoted = "'" + std::string(text) + "'";
+    const std::string quoted = std::string("'").append(text).append("'");
     switch (kind) {
     case Kind::Press:
     case Kind::Release:

@@ -16,7 +16,7 @@ std::string Line(const std::string& label, const TSRX_ResourceMap::SetLayout& la
     for (std::size_t i = 0; i < layout.entries.size(); ++i) {
         const auto& entry = layout.entries[i];
         const TSRX_ComponentID id(static_cast<std::uint16_t>(entry.id.First() + offset), entry.id.Second());
-        line += (i == 0 ? "" : " ") + ElementFormat::Picture(entry.name, entry.type, image.Find(id));
+        line.append(i == 0 ? "" : " ").append(ElementFormat::Picture(entry.name, entry.type, image.Find(id)));
     }
     return line + "\n";
 }

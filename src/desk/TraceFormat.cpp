@@ -52,7 +52,7 @@ std::string Command(const TSRX_Command& command) {
     }
     std::string text = "command " + Code(command.code);
     for (std::size_t i = 0; i < command.numArgs; ++i)
-        text += " " + std::to_string(command.Arg(i));
+        text.append(" ").append(std::to_string(command.Arg(i)));
     return text;
 }
 
