@@ -8,6 +8,7 @@
 //   session open|close|reopen
 //   restart
 //   host FIELD N                        modifier1..modifier4 transport machine dialog loading save
+//                                       (dialog 0 is none, dialog N a dialog of type N - 1)
 //   print E | show | trace on|off
 //
 // Elements are checked against the layouts as the line is read, so that a script with a wrong name runs nothing.
