@@ -33,6 +33,22 @@ constexpr std::array<SegmentCode, 12> kSegments{{{0x00, ' '},
                                                  {0x7F, '8'},
                                                  {0x7B, '9'}}};
 
+struct FrameLength {
+    std::uint8_t type;
+    std::size_t length;
+};
+// Whole frames, head included. The track meter frame's length byte says 4: the low byte of its length.
+constexpr std::array<FrameLength, 10> kLengths{{{OutputFrame::kLed, 5},
+                                                {OutputFrame::kCounter, 13},
+                                                {OutputFrame::kFader, 6},
+                                                {OutputFrame::kRing, 8},
+                                                {OutputFrame::kScribble, 11},
+                                                {OutputFrame::kTrackMeter, 260},
+                                                {OutputFrame::kMasterMeter, 68},
+                                                {OutputFrame::kTransportPlay, 5},
+                                                {OutputFrame::kEQMeter, 6},
+                                                {OutputFrame::kDYNMeter, 8}}};
+
 std::vector<Meter> ReadMeterPairs(Cmn_ByteReader& in, std::size_t count) {
     std::vector<Meter> meters(count);
     for (Meter& meter : meters) {
@@ -55,27 +71,8 @@ std::vector<Meter> ReadMeterBytes(Cmn_ByteReader& in, std::size_t count) {
 } // namespace
 
 std::size_t OutputFrame::LengthOf(std::uint8_t type) {
-    switch (type) {
-    case kLed:
-    case kTransportPlay:
-        return 5;
-    case kCounter:
-        return 13;
-    case kFader:
-    case kEQMeter:
-        return 6;
-    case kRing:
-    case kDYNMeter:
-        return 8;
-    case kScribble:
-        return 11;
-    case kTrackMeter:
-        return 260;
-    case kMasterMeter:
-        return 68;
-    default:
-        return 0;
-    }
+    const auto found = std::find_if(kLengths.begin(), kLengths.end(), [&](const auto& l) { return l.type == type; });
+    return found == kLengths.end() ? 0 : found->length;
 }
 
 void OutputFrame::ForEach(std::span<const std::uint8_t> packet,

@@ -18,6 +18,8 @@ constexpr std::int16_t kChannelsPerStrip = 2;
 constexpr double kTicksPerSecond = 60.0;
 constexpr std::int32_t kStartFlags = 0;
 constexpr std::int16_t kReserved = 0;
+// Command source ids start at 1, so that no unit's is 0.
+constexpr std::int16_t kFirstCommandSource = 1;
 
 const HostStateField& SaveField() {
     static const HostStateField& field = *FindHostStateField("save");
@@ -29,6 +31,8 @@ const HostStateField& SaveField() {
 Host::Host(std::unique_ptr<Session> session)
     : mSession(std::move(session)) {
     mTask.SetHost(this);
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks() && mMaster == nullptr; ++id)
+        if (mSession->FindTrack(id)->GetType() == TrackType::Master) mMaster = mSession->FindTrack(id);
 }
 
 Host::~Host() {
@@ -60,8 +64,8 @@ void Host::AddUnit(const UnitStart& start) {
     char name[kNameSize] = {};
     std::memcpy(name, start.name.data(), std::min(start.name.size(), kNameSize - 1));
     start.controller->IController(start.kind, static_cast<TVandraLink*>(this), &mTask, nullptr, mModule, start.send,
-                                  number, static_cast<std::int16_t>(number + 1), &name, kStartFlags, kMaxPacket,
-                                  kReserved, start.personality);
+                                  number, static_cast<std::int16_t>(number + kFirstCommandSource), &name, kStartFlags,
+                                  kMaxPacket, kReserved, start.personality);
 }
 
 void Host::LoadAppPreferences() {
@@ -145,7 +149,6 @@ void Host::CloseSession() {
     }
     for (const Unit& unit : mUnits)
         unit.controller->SetSessionOpen(false);
-    mRequests.clear();
     mFocus = nullptr;
     SetUnsavedChanges(false);
 }
@@ -280,11 +283,7 @@ void Host::RunTicks(std::uint32_t ticks) {
 }
 
 void Host::RunMeterPass(std::uint32_t tick, bool playing) {
-    const Track* master = nullptr;
-    if (playing && mSessionOpen) {
-        for (std::uint32_t id = 1; id <= mSession->GetNumTracks() && master == nullptr; ++id)
-            if (mSession->FindTrack(id)->GetType() == TrackType::Master) master = mSession->FindTrack(id);
-    }
+    const Track* master = playing && mSessionOpen ? mMaster : nullptr;
     const double time = tick / kTicksPerSecond;
     for (Unit& unit : mUnits) {
         for (std::size_t i = 0; i < unit.meters.size(); ++i) {

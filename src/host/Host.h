@@ -149,6 +149,8 @@ private:
 
     TTokenTask mTask;
     std::unique_ptr<Session> mSession;
+    // The track whose output the center section's meters show.
+    const Track* mMaster = nullptr;
     Sys_FileLoc mModule;
     std::vector<Unit> mUnits;
     PreferenceStore mPreferences;
