@@ -63,10 +63,12 @@ void TQV4_CenterSection::With(std::int16_t subSet, Fn&& fn) const {
 
 // ---- Sections -------------------------------------------------------------------------------------------------
 
-TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t /*index*/) {
-    // The sections are added here as they are built; until then a slot stays empty, and every route below
-    // passes an empty slot by.
-    return nullptr;
+TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
+    // A slot without a section stays empty, and every route below passes an empty slot by.
+    switch (index) {
+    default:
+        return nullptr;
+    }
 }
 
 void TQV4_CenterSection::CreateSDSListeners() {

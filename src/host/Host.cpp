@@ -1,5 +1,7 @@
 #include "host/Host.h"
 
+#include "host/ValueTokens.h"
+
 #include "host/MeterLevels.h"
 #include "platform/cask/Cmn_Assert.h"
 #include "platform/srx/TSRX_Controller.h"
@@ -129,8 +131,10 @@ void Host::AssignMainBank() {
     for (const Unit& unit : mUnits) {
         if (unit.kind != kSRX_FaderPack) continue;
         for (std::int16_t strip = 0; strip < unit.controller->GetNumStrips(); ++strip, ++next) {
-            if (Track* track = mSession->FindTrack(next))
+            if (Track* track = mSession->FindTrack(next)) {
+                track->SetInBank(TSRX_Controller::kMainBank, true);
                 unit.controller->AssignStripTrack(strip, track, Sys_Umid(), TSRX_Controller::kMainBank, true);
+            }
         }
     }
 }
@@ -229,6 +233,47 @@ void Host::ReceiveEffectSectionToken(TSRX_Controller& /*unit*/, std::int16_t /*s
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
+}
+
+// ---- Track values -------------------------------------------------------------------------------------------------
+
+template <class Fn>
+void Host::ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    if (self == nullptr) return;
+    const bool selection = extent == kExtentSelectedTracks || (extent == kExtentThisOrSelection && self->IsSelected());
+    if (extent == kExtentAllTracks || selection) {
+        for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
+            Track* other = mSession->FindTrack(id);
+            if (other != nullptr && (extent == kExtentAllTracks || other->IsSelected())) fn(*other);
+        }
+        return;
+    }
+    fn(*self);
+}
+
+void Host::PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId) {
+    std::array<std::uint8_t, TokenLayout::kHeaderSize> bytes{};
+    WriteTokenHeader(bytes, TokenClass::kCurrent, tokenId, 0, 0);
+    TTokenTask::Scope scope(&mTask);
+    mTask.PostFromHost(name, trackId, SZunSDSToken(bytes));
+}
+
+void Host::SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) {
+    ForEachReached(track, extent, [&](Track& reached) {
+        if (reached.StoreValue(value, number))
+            PostTrackToken(TSDSName::Base(0), reached.GetTrackID(), kTrackValueTokens[static_cast<std::size_t>(value)]);
+    });
+}
+
+void Host::SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
+                          ETrackExtent extent) {
+    ForEachReached(track, extent, [&](Track& reached) {
+        Output* output = main ? &reached.GetMainOutput() : reached.FindSend(send);
+        if (output != nullptr && output->StoreValue(value, number))
+            PostTrackToken(TSDSName::Section(0, main, send), reached.GetTrackID(),
+                           kOutputValueTokens[static_cast<std::size_t>(value)]);
+    });
 }
 
 // ---- Application state --------------------------------------------------------------------------------------------

@@ -123,8 +123,16 @@ public:
     SDSMenuData* GetGroupMenu() override;
     void RequestStripTrack(TSRX_Controller& unit, std::int16_t strip, TTrackDataIf* track, bool flag) override;
     void IncChangeCount() override;
+    void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) override;
+    void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
+                        ETrackExtent extent) override;
 
 private:
+    // The tracks that an action on `track` reaches.
+    template <class Fn>
+    void ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn);
+    void PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId);
+
     struct Unit {
         TSRX_Controller* controller = nullptr;
         ESRX_UnitType kind = kSRX_FaderPack;

@@ -5,6 +5,8 @@
 
 #include "platform/srx/TOutputSectionDataIf.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -16,7 +18,18 @@ public:
         : mName(std::move(name))
         , mAssigned(assigned) {}
 
+    // The level at which a track plays at unity gain.
+    static constexpr std::int32_t kUnityLevel = 0x1C000000;
+
     bool IsAssigned() const override { return mAssigned; }
+    std::int32_t GetOutputValue(EOutputValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
+    // Stores a value; true when it changed.
+    bool StoreValue(EOutputValue value, std::int32_t number) {
+        std::int32_t& stored = mValues[static_cast<std::size_t>(value)];
+        if (stored == number) return false;
+        stored = number;
+        return true;
+    }
 
     const std::string& GetName() const { return mName; }
     void SetAssigned(bool assigned) { mAssigned = assigned; }
@@ -24,6 +37,7 @@ public:
 private:
     std::string mName;
     bool mAssigned;
+    std::array<std::int32_t, kNumOutputValues> mValues{kUnityLevel};
 };
 
 } // namespace vandra

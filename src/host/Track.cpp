@@ -1,5 +1,7 @@
 #include "host/Track.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace vandra {
@@ -18,6 +20,28 @@ Track::Track(std::uint32_t id, std::string name, TrackType type, std::int16_t nu
     , mType(type)
     , mNumChannels(numChannels)
     , mMain(std::make_unique<Output>("Main")) {}
+
+void Track::GetName(char* buffer) const {
+    if (buffer == nullptr) return;
+    const std::size_t length = std::min(mName.size(), kNameBuffer - 1);
+    std::memcpy(buffer, mName.data(), length);
+    buffer[length] = '\0';
+}
+
+bool Track::IsInBank(std::int16_t bank) const {
+    return bank >= 0 && static_cast<std::size_t>(bank) < mInBank.size() && mInBank[static_cast<std::size_t>(bank)];
+}
+
+void Track::SetInBank(std::int16_t bank, bool in) {
+    if (bank >= 0 && static_cast<std::size_t>(bank) < mInBank.size()) mInBank[static_cast<std::size_t>(bank)] = in;
+}
+
+bool Track::StoreValue(ETrackValue value, std::int32_t number) {
+    std::int32_t& stored = mValues[static_cast<std::size_t>(value)];
+    if (stored == number) return false;
+    stored = number;
+    return true;
+}
 
 Insert* Track::FindInsert(std::int16_t insert) const { return Slot(mInserts, insert); }
 

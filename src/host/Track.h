@@ -33,9 +33,18 @@ public:
         return main ? mMain.get() : FindSend(send);
     }
 
+    void GetName(char* buffer) const override;
+    std::int16_t GetTrackNumber() const override { return static_cast<std::int16_t>(mId); }
+    std::int32_t GetTrackType() const override { return static_cast<std::int32_t>(mType); }
+    std::int16_t GetNumChannels() const override { return mNumChannels; }
+    bool IsInBank(std::int16_t bank) const override;
+    std::int32_t GetTrackValue(ETrackValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
+
     const std::string& GetName() const { return mName; }
     TrackType GetType() const { return mType; }
-    std::int16_t GetNumChannels() const { return mNumChannels; }
+    // Stores a value; true when it changed.
+    bool StoreValue(ETrackValue value, std::int32_t number);
+    void SetInBank(std::int16_t bank, bool in);
     bool HasMicPreamp() const { return mMicPreamp; }
 
     Insert* FindInsert(std::int16_t insert) const;
@@ -56,6 +65,8 @@ private:
     TrackType mType;
     std::int16_t mNumChannels;
     bool mTargetable = true;
+    std::array<std::int32_t, kNumTrackValues> mValues{};
+    std::array<bool, 2> mInBank{};
     bool mMicPreamp = false;
     std::array<std::unique_ptr<Insert>, kNumInserts> mInserts;
     std::unique_ptr<Output> mMain;

@@ -28,6 +28,10 @@ public:
         requests.push_back({&unit, strip, track, flag});
     }
     void IncChangeCount() override { ++changes; }
+    void SetTrackValue(TTrackDataIf&, ETrackValue, std::int32_t, ETrackExtent) override { ++valueChanges; }
+    void SetOutputValue(TTrackDataIf&, bool, std::int16_t, EOutputValue, std::int32_t, ETrackExtent) override {
+        ++valueChanges;
+    }
 
     struct Request {
         TSRX_Controller* unit;
@@ -39,6 +43,7 @@ public:
     std::vector<TSRX_Command> commands;
     std::vector<Request> requests;
     int changes = 0;
+    int valueChanges = 0;
 };
 
 // Records every token that reaches a unit's listeners under one name, by class and id.

@@ -164,6 +164,12 @@ public:
         return index == 0 ? const_cast<TestInsert*>(&insert) : nullptr;
     }
     TOutputSectionDataIf* GetOutput(bool, std::int16_t) const override { return nullptr; }
+    void GetName(char* buffer) const override { buffer[0] = '\0'; }
+    std::int16_t GetTrackNumber() const override { return 1; }
+    std::int32_t GetTrackType() const override { return 0; }
+    std::int16_t GetNumChannels() const override { return 1; }
+    bool IsInBank(std::int16_t) const override { return false; }
+    std::int32_t GetTrackValue(ETrackValue) const override { return 0; }
     bool targetable = true;
     TestInsert insert;
 };

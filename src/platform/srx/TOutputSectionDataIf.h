@@ -2,6 +2,8 @@
 // handed it out.
 #pragma once
 
+#include "platform/srx/TTrackValues.h"
+
 #include <cstdint>
 
 class TOutputSectionDataIf {
@@ -10,4 +12,10 @@ public:
 
     // The output or send is in use.
     virtual bool IsAssigned() const = 0;
+    virtual std::int32_t GetOutputValue(EOutputValue value) const = 0;
+
+    // The level, and whether a hand is on it; the channel is the output's channel, -1 for any.
+    std::int32_t GetLevel() const { return GetOutputValue(EOutputValue::Level); }
+    bool IsLevelTouched(std::int16_t /*channel*/) const { return GetOutputValue(EOutputValue::LevelTouched) != 0; }
+    bool IsMuted() const { return GetOutputValue(EOutputValue::Mute) != 0; }
 };

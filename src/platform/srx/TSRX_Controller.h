@@ -16,6 +16,7 @@
 #include "platform/srx/TSDSName.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
+#include "platform/srx/TSRX_MixingBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
 
@@ -55,7 +56,8 @@ public:
                              std::int16_t reserved2, TSRXPersonality* personality) = 0;
 };
 
-class TSRX_Controller : public TBaseController, public TSRX_ComponentSet {
+// The controller's behaviours are split by topic into the bases after the component set.
+class TSRX_Controller : public TBaseController, public TSRX_ComponentSet, public TSRX_MixingBehaviours {
 public:
     static constexpr std::int16_t kMainBank = 0;
     static constexpr std::int16_t kSuperfaderBank = 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/cask/Sys_Umid.h"
+#include "platform/srx/TTrackValues.h"
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@ class TTrackDataIf {
 public:
     static constexpr std::int16_t kNumInserts = 5;
     static constexpr std::int16_t kNumSends = 5;
+    static constexpr std::size_t kNameBuffer = 256;
 
     virtual ~TTrackDataIf() = default;
 
@@ -23,4 +25,17 @@ public:
     virtual TInsertSectionDataIf* GetInsert(std::int16_t insert) const = 0;
     // The main output, or send `send` (0 to 4); null when absent.
     virtual TOutputSectionDataIf* GetOutput(bool main, std::int16_t send) const = 0;
+    // The track's name, null-terminated, in a buffer of kNameBuffer bytes.
+    virtual void GetName(char* buffer) const = 0;
+    // The track's number in the session, 1 for the first.
+    virtual std::int16_t GetTrackNumber() const = 0;
+    // 0 audio, 1 MIDI, 2 aux, 5 master; other numbers are other kinds.
+    virtual std::int32_t GetTrackType() const = 0;
+    virtual std::int16_t GetNumChannels() const = 0;
+    // The track is among the tracks of a bank (0 the main bank, 1 the superfader bank).
+    virtual bool IsInBank(std::int16_t bank) const = 0;
+    virtual std::int32_t GetTrackValue(ETrackValue value) const = 0;
+
+    bool IsSelected() const { return GetTrackValue(ETrackValue::Selected) != 0; }
+    bool IsMachineTrackArmed() const { return GetTrackValue(ETrackValue::MachineArmed) != 0; }
 };

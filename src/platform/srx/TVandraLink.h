@@ -5,8 +5,10 @@
 #pragma once
 
 #include "platform/cask/Sys_Umid.h"
+#include "platform/srx/SRX_Types.h"
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TSRX_Command.h"
+#include "platform/srx/TTrackValues.h"
 
 #include <cstdint>
 
@@ -35,4 +37,10 @@ public:
     virtual void RequestStripTrack(TSRX_Controller& unit, std::int16_t strip, TTrackDataIf* track, bool flag) = 0;
     // The session has changes that are not saved.
     virtual void IncChangeCount() = 0;
+
+    // Changes a value of a track, or of one of its outputs, and of the other tracks that `extent` reaches; Vandra
+    // announces each change with the value's token.
+    virtual void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) = 0;
+    virtual void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value,
+                                std::int32_t number, ETrackExtent extent) = 0;
 };

@@ -1,0 +1,39 @@
+// The token with which Vandra announces the change of each track value and output value.
+#pragma once
+
+#include "platform/srx/FourCC.h"
+#include "platform/srx/TTrackValues.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vandra {
+
+// A track value is announced under the track's name, an output value under its section's name.
+inline constexpr std::array<std::uint32_t, kNumTrackValues> kTrackValueTokens = {
+    FourCC("TSOL"), // Solo
+    FourCC("TSEL"), // Selected
+    FourCC("TREC"), // RecordEnable
+    FourCC("TTIM"), // InputMonitor
+    FourCC("TAUM"), // AutomationMode
+    FourCC("TAUT"), // AutomationTrim
+    FourCC("TAUR"), // AutomationRecording
+    FourCC("TTPR"), // PunchReady
+    FourCC("TMGI"), // MixGroup
+    FourCC("HRCR"), // ClearHeadroom
+    FourCC("TINA"), // Inactive
+    FourCC("STRK"), // MachineArmed
+};
+
+inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens = {
+    FourCC("TAVL"), // Level
+    FourCC("TTVL"), // LevelTouched
+    FourCC("TMTE"), // Mute
+    FourCC("TNVL"), // NullLevel
+    FourCC("EAST"), // LevelAutoState
+    FourCC("TCMC"), // Clip
+    FourCC("TSRP"), // RecordProtect
+    FourCC("HRCR"), // Headroom
+};
+
+} // namespace vandra

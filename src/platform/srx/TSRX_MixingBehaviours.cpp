@@ -1,0 +1,318 @@
+#include "platform/srx/TSRX_MixingBehaviours.h"
+
+#include "platform/srx/AppStateRecord.h"
+#include "platform/srx/TOutputSectionDataIf.h"
+#include "platform/srx/TSRX_Controller.h"
+#include "platform/srx/TSRX_Fader.h"
+#include "platform/srx/TSRX_Led.h"
+#include "platform/srx/TSRX_Rotary.h"
+#include "platform/srx/TSRX_Scribble.h"
+#include "platform/srx/TSRX_StringUtils.h"
+#include "platform/srx/TTrackDataIf.h"
+#include "platform/srx/TVandraLink.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr std::int32_t kBottom = static_cast<std::int32_t>(0xC0000000u);
+constexpr std::int32_t kTop = 0x3FFFFFFF;
+constexpr std::int32_t kUnity = 0x1C000000;
+constexpr double kTopDecibels = 12.0;
+constexpr double kBottomDecibels = -60.0;
+constexpr std::int16_t kCell = 6;
+using Cell = std::array<char, kCell + 1>;
+
+// The fader law: unity at 0x1C000000, +12 dB at the top, linear in dB down to -60 dB, silence at the bottom.
+double Decibels(std::int32_t level) {
+    if (level >= kUnity)
+        return kTopDecibels * (static_cast<double>(level) - kUnity) / (static_cast<double>(kTop) - kUnity);
+    return kBottomDecibels * (static_cast<double>(kUnity) - level) / (static_cast<double>(kUnity) - kBottom);
+}
+
+void FormatLevel(std::int32_t level, Cell& text) {
+    if (level <= kBottom)
+        std::snprintf(text.data(), text.size(), "%6s", "-inf");
+    else
+        std::snprintf(text.data(), text.size(), "%6.1f", Decibels(level));
+}
+
+void FormatHeadroom(std::int32_t tenths, Cell& text) {
+    std::snprintf(text.data(), text.size(), "%6.1f", static_cast<double>(tenths) / 10.0);
+}
+} // namespace
+
+TSRX_Controller& TSRX_MixingBehaviours::Unit() { return static_cast<TSRX_Controller&>(*this); }
+
+// ---- The shapes ---------------------------------------------------------------------------------------------
+
+void TSRX_MixingBehaviours::ToggleOnPress(std::int16_t strip, ETrackValue value, bool pressed, ETrackExtent extent) {
+    TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    if (pressed && track != nullptr && Unit().GetHost() != nullptr)
+        Unit().GetHost()->SetTrackValue(*track, value, track->GetTrackValue(value) != 0 ? 0 : 1, extent);
+}
+
+void TSRX_MixingBehaviours::ToggleOnPress(std::int16_t strip, bool main, std::int16_t send, EOutputValue value,
+                                          bool pressed) {
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    if (pressed && output != nullptr) SetOutput(strip, main, send, value, output->GetOutputValue(value) != 0 ? 0 : 1);
+}
+
+void TSRX_MixingBehaviours::SetOutput(std::int16_t strip, bool main, std::int16_t send, EOutputValue value,
+                                      std::int32_t number, ETrackExtent extent) {
+    TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    if (track != nullptr && Unit().GetOutputSectionDataIf(strip, main, send) != nullptr && Unit().GetHost() != nullptr)
+        Unit().GetHost()->SetOutputValue(*track, main, send, value, number, extent);
+}
+
+void TSRX_MixingBehaviours::ShowTrackValue(std::int16_t strip, ETrackValue value, TSRX_Led* led) {
+    if (led == nullptr) return;
+    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    led->SetState(track != nullptr && track->GetTrackValue(value) != 0);
+}
+
+void TSRX_MixingBehaviours::ShowOutputValue(std::int16_t strip, bool main, std::int16_t send, EOutputValue value,
+                                            TSRX_Led* led) {
+    if (led == nullptr) return;
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    led->SetState(output != nullptr && output->GetOutputValue(value) != 0);
+}
+
+void TSRX_MixingBehaviours::ShowText(TSRX_Scribble* scribble, const char* text, std::int16_t displayType) {
+    if (scribble == nullptr) return;
+    Cell cell{};
+    TSRX_StringUtils::NormalizeStringLength(text, kCell, cell);
+    scribble->SetString(cell.data(), displayType);
+}
+
+// ---- Keys, faders and encoders ------------------------------------------------------------------------------
+
+bool TSRX_MixingBehaviours::HandleVolumeTouch(std::int16_t strip, bool main, std::int16_t send, bool touched,
+                                              TSRX_Component* /*component*/) {
+    if (Unit().GetOutputSectionDataIf(strip, main, send) == nullptr) return false;
+    SetOutput(strip, main, send, EOutputValue::LevelTouched, touched ? 1 : 0);
+    return true;
+}
+
+void TSRX_MixingBehaviours::HandleVolumeFader(std::int16_t strip, bool main, std::int16_t send, std::int32_t position,
+                                              TSRX_Fader* /*fader*/) {
+    SetOutput(strip, main, send, EOutputValue::Level, position);
+}
+
+void TSRX_MixingBehaviours::HandleVolumeRotary(std::int16_t strip, bool main, std::int16_t send, std::int16_t delta,
+                                               TSRX_Rotary* rotary) {
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    if (output != nullptr && rotary != nullptr)
+        SetOutput(strip, main, send, EOutputValue::Level, rotary->StepValue(output->GetLevel(), delta));
+}
+
+bool TSRX_MixingBehaviours::HandleMuteSwitch(std::int16_t strip, bool main, std::int16_t send, bool pressed) {
+    if (Unit().GetOutputSectionDataIf(strip, main, send) == nullptr) return false;
+    ToggleOnPress(strip, main, send, EOutputValue::Mute, pressed);
+    return true;
+}
+
+void TSRX_MixingBehaviours::HandleSoloSwitch(std::int16_t strip, bool pressed) {
+    ToggleOnPress(strip, ETrackValue::Solo, pressed);
+}
+void TSRX_MixingBehaviours::HandleSelectSwitch(std::int16_t strip, bool pressed) {
+    ToggleOnPress(strip, ETrackValue::Selected, pressed);
+}
+void TSRX_MixingBehaviours::HandleRecordSwitch(std::int16_t strip, bool pressed) {
+    ToggleOnPress(strip, ETrackValue::RecordEnable, pressed);
+}
+void TSRX_MixingBehaviours::HandleAutoTrimSwitch(std::int16_t strip, bool pressed) {
+    ToggleOnPress(strip, ETrackValue::AutomationTrim, pressed);
+}
+void TSRX_MixingBehaviours::HandleTrackInputSwitch(std::int16_t strip) {
+    ToggleOnPress(strip, ETrackValue::InputMonitor, true);
+}
+void TSRX_MixingBehaviours::HandleTrackInactiveSwitch(std::int16_t strip, bool pressed) {
+    ToggleOnPress(strip, ETrackValue::Inactive, pressed);
+}
+void TSRX_MixingBehaviours::HandleOutSectionAutoRecordProtectSwitch(std::int16_t strip, bool main, std::int16_t send) {
+    ToggleOnPress(strip, main, send, EOutputValue::RecordProtect, true);
+}
+
+void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, bool pressed) {
+    // Each press steps to the next automation mode: off, read, touch, latch, write, and round again.
+    TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    if (!pressed || track == nullptr || Unit().GetHost() == nullptr) return;
+    const std::int32_t next = (track->GetTrackValue(ETrackValue::AutomationMode) + 1) % kNumAutomationModes;
+    Unit().GetHost()->SetTrackValue(*track, ETrackValue::AutomationMode, next, kExtentThisTrack);
+}
+
+void TSRX_MixingBehaviours::HandleDefaultVolumeSwitch(std::int16_t strip, bool main, std::int16_t send,
+                                                      ETrackExtent extent) {
+    SetOutput(strip, main, send, EOutputValue::Level, kUnity, extent);
+}
+
+// ---- Lights, faders, rings and displays ---------------------------------------------------------------------
+
+void TSRX_MixingBehaviours::SyncSoloSwitch(std::int16_t strip, TSRX_Led* key) {
+    ShowTrackValue(strip, ETrackValue::Solo, key);
+}
+void TSRX_MixingBehaviours::SyncSelectSwitch(std::int16_t strip, TSRX_Led* key) {
+    ShowTrackValue(strip, ETrackValue::Selected, key);
+}
+void TSRX_MixingBehaviours::SyncAutoTrimSwitch(std::int16_t strip, TSRX_Led* key) {
+    ShowTrackValue(strip, ETrackValue::AutomationTrim, key);
+}
+void TSRX_MixingBehaviours::SyncTrackInputLed(std::int16_t strip, TSRX_Led* key) {
+    ShowTrackValue(strip, ETrackValue::InputMonitor, key);
+}
+void TSRX_MixingBehaviours::SyncMixGroupLed(std::int16_t strip, TSRX_Led* led) {
+    ShowTrackValue(strip, ETrackValue::MixGroup, led);
+}
+void TSRX_MixingBehaviours::SyncMuteLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* key) {
+    ShowOutputValue(strip, main, send, EOutputValue::Mute, key);
+}
+void TSRX_MixingBehaviours::SyncOutSectionAutoRecordProtectedLed(std::int16_t strip, bool main, std::int16_t send,
+                                                                 TSRX_Led* key) {
+    ShowOutputValue(strip, main, send, EOutputValue::RecordProtect, key);
+}
+
+void TSRX_MixingBehaviours::SyncTrackRecordSwitch(std::int16_t strip, TSRX_Led* key) {
+    // An armed track flashes until the transport runs, then shows steady; one ready to punch flashes quickly.
+    if (key == nullptr) return;
+    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    if (track == nullptr || track->GetTrackValue(ETrackValue::RecordEnable) == 0) {
+        key->SetState(false);
+    } else if (track->GetTrackValue(ETrackValue::PunchReady) != 0) {
+        key->QuickFlash();
+    } else if (Unit().GetAppStateRecord()->GetTransportState() == AppStateRecord::kPlaying) {
+        key->SetState(true);
+    } else if (!key->IsFlashing()) {
+        key->Flash();
+    }
+}
+
+void TSRX_MixingBehaviours::SyncTrackAutoLeds(std::int16_t strip, TSRX_Led* read, TSRX_Led* touch, TSRX_Led* latch,
+                                              TSRX_Led* write, TSRX_Led* trim) {
+    // The light of the track's mode; while the mode writes automation its light flashes.
+    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    const std::int32_t mode = track != nullptr ? track->GetTrackValue(ETrackValue::AutomationMode) : kAutoOff;
+    const bool recording = track != nullptr && track->GetTrackValue(ETrackValue::AutomationRecording) != 0;
+    const std::array<std::pair<TSRX_Led*, std::int32_t>, 4> lights = {
+        {{read, kAutoRead}, {touch, kAutoTouch}, {latch, kAutoLatch}, {write, kAutoWrite}}};
+    for (const auto& [led, lightMode] : lights) {
+        if (led == nullptr) continue;
+        if (mode != lightMode)
+            led->SetState(false);
+        else if (recording && lightMode != kAutoRead) {
+            if (!led->IsFlashing()) // a flash already running keeps its phase
+                led->Flash();
+        } else
+            led->SetState(true);
+    }
+    ShowTrackValue(strip, ETrackValue::AutomationTrim, trim);
+}
+
+void TSRX_MixingBehaviours::SyncNullVolumeUpLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* led) {
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    if (led != nullptr) led->SetState(output != nullptr && output->GetOutputValue(EOutputValue::NullLevel) > 0);
+}
+
+void TSRX_MixingBehaviours::SyncNullVolumeDownLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* led) {
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    if (led != nullptr) led->SetState(output != nullptr && output->GetOutputValue(EOutputValue::NullLevel) < 0);
+}
+
+void TSRX_MixingBehaviours::SyncVolumeAutoLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* led) {
+    // Lit while the level plays automation, flashing while it writes it.
+    if (led == nullptr) return;
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    const std::int32_t state = output != nullptr ? output->GetOutputValue(EOutputValue::LevelAutoState) : 0;
+    if (state < 2)
+        led->SetState(state == 1);
+    else if (!led->IsFlashing()) // a flash already running keeps its phase
+        led->Flash();
+}
+
+void TSRX_MixingBehaviours::SyncVolumeFader(std::int16_t strip, bool main, std::int16_t send, TSRX_Fader* fader) {
+    if (fader == nullptr) return;
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    if (output == nullptr)
+        fader->Clear();
+    else
+        fader->SetPosition(output->GetLevel(), false);
+}
+
+void TSRX_MixingBehaviours::SyncVolumeRotary(std::int16_t strip, bool main, std::int16_t send, TSRX_Rotary* rotary) {
+    if (rotary == nullptr) return;
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    rotary->SetContinuousRange(kBottom, kTop);
+    rotary->SetProperty(0, 0);
+    if (output != nullptr) rotary->SetValue(output->GetLevel());
+    rotary->SetOnline(output != nullptr);
+}
+
+void TSRX_MixingBehaviours::SyncVolumeScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
+                                                    TSRX_Scribble* scribble, std::int16_t displayType) {
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    if (scribble == nullptr) return;
+    if (output == nullptr) {
+        scribble->Clear();
+        return;
+    }
+    Cell text{};
+    FormatLevel(output->GetLevel(), text);
+    ShowText(scribble, text.data(), displayType);
+}
+
+void TSRX_MixingBehaviours::SyncHeadroomLevelScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
+                                                           TSRX_Scribble* scribble, std::int16_t displayType) {
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    if (scribble == nullptr) return;
+    if (output == nullptr) {
+        scribble->Clear();
+        return;
+    }
+    Cell text{};
+    FormatHeadroom(output->GetOutputValue(EOutputValue::Headroom), text);
+    ShowText(scribble, text.data(), displayType);
+}
+
+void TSRX_MixingBehaviours::SyncTrackNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
+                                                       std::int16_t displayType) {
+    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    if (scribble == nullptr) return;
+    if (track == nullptr) {
+        scribble->Clear();
+        return;
+    }
+    std::array<char, TTrackDataIf::kNameBuffer> name{};
+    track->GetName(name.data());
+    ShowText(scribble, name.data(), displayType);
+}
+
+void TSRX_MixingBehaviours::SyncGroupName_TrackNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
+                                                                 std::int16_t displayType) {
+    // The mix group's letter before the name, when the track is in a mix group.
+    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    if (scribble == nullptr) return;
+    if (track == nullptr) {
+        scribble->Clear();
+        return;
+    }
+    std::array<char, TTrackDataIf::kNameBuffer + 1> text{};
+    const std::int32_t group = track->GetTrackValue(ETrackValue::MixGroup);
+    const bool lettered = group > 0 && group < 0x7F;
+    if (lettered) text[0] = static_cast<char>(group);
+    track->GetName(text.data() + (lettered ? 1 : 0));
+    ShowText(scribble, text.data(), displayType);
+}
+
+void TSRX_MixingBehaviours::SyncTrackAbsNumScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
+                                                         std::int16_t displayType) {
+    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    if (scribble == nullptr) return;
+    if (track == nullptr) {
+        scribble->Clear();
+        return;
+    }
+    Cell text{};
+    std::snprintf(text.data(), text.size(), "%6d", static_cast<int>(track->GetTrackNumber()));
+    ShowText(scribble, text.data(), displayType);
+}
