@@ -30,8 +30,12 @@ enum Type : std::int16_t {
 
 // Set ids of the layout.
 enum SetId : std::int16_t {
-    kControllerSet = 0,
+    kControlSectionSet = 0,
+    kEditSectionSet = 1,
+    kFaderSectionSet = 2,
     kTrackMeterSet = 14,
+    // The unit's own keys, on the controller itself.
+    kControllerSet = 31,
 };
 
 TSRX_ResourceMap CenterSection();
