@@ -328,6 +328,8 @@ void Host::RunTicks(std::uint32_t ticks) {
 }
 
 void Host::RunMeterPass(std::uint32_t tick, bool playing) {
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id)
+        if (Track* track = mSession->FindTrack(id)) track->UpdateMeters(tick, playing && mSessionOpen);
     const Track* master = playing && mSessionOpen ? mMaster : nullptr;
     const double time = tick / kTicksPerSecond;
     for (Unit& unit : mUnits) {
