@@ -38,6 +38,9 @@ enum SetId : std::int16_t {
     kControllerSet = 31,
 };
 
+// The three sections of a channel strip, which both kinds of unit have.
+void AddStripSets(TSRX_ResourceMap& map);
+
 TSRX_ResourceMap CenterSection();
 TSRX_ResourceMap FaderPack();
 
