@@ -9,7 +9,7 @@
 #include "platform/srx/TTrackDataIf.h"
 
 #include <array>
-#include <cstdio>
+#include <cstdlib>
 
 namespace {
 constexpr std::uint32_t kArmTrack = FourCC("ARMT");
@@ -73,9 +73,11 @@ void TQV4_StripFaderSectTkAmMode::UpdateArmScribble() {
     std::array<char, TTrackDataIf::kNameBuffer> name{};
     track->GetName(name.data());
     std::array<char, kCell + 1> text{};
-    if (name[0] == '\0')
-        std::snprintf(text.data(), text.size(), "Trck%02d", static_cast<int>(track->GetTrackNumber() % 100));
-    else
+    if (name[0] == '\0') {
+        // A track without a name shows its number in two figures.
+        const int number = std::abs(track->GetTrackNumber() % 100);
+        text = {'T', 'r', 'c', 'k', static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10), '\0'};
+    } else
         TSRX_StringUtils::NormalizeStringLength(name.data(), kCell, text);
     mMainScribble->SetString(text.data(), 0);
 }
