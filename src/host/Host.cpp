@@ -77,11 +77,13 @@ void Host::LoadAppPreferences() {
 
 void Host::RemoveUnit(const TSRX_Controller& controller) {
     std::erase_if(mRequests, [&](const StripRequest& r) { return r.unit == &controller; });
+    mMeterSubscriptions.Forget(controller);
     std::erase_if(mUnits, [&](const Unit& unit) { return unit.controller == &controller; });
 }
 
 void Host::RemoveAllUnits() {
     mRequests.clear();
+    mMeterSubscriptions = MeterSubscriptions();
     mUnits.clear();
 }
 
@@ -224,11 +226,15 @@ void Host::IncChangeCount() {
     if (!mOpening) SetUnsavedChanges(true);
 }
 
-void Host::ReceiveStripToken(TSRX_Controller& /*unit*/, std::int16_t /*strip*/, std::uint32_t /*track*/,
-                             const SZunSDSToken& /*token*/) {}
+void Host::ReceiveStripToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                             const SZunSDSToken& token) {
+    mMeterSubscriptions.StripRequest(unit, strip, track, token);
+}
 
-void Host::ReceiveEffectSectionToken(TSRX_Controller& /*unit*/, std::int16_t /*strip*/, std::uint32_t /*track*/,
-                                     std::int16_t /*insert*/, const SZunSDSToken& /*token*/) {}
+void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                                     std::int16_t insert, const SZunSDSToken& token) {
+    mMeterSubscriptions.EffectRequest(unit, strip, track, insert, token);
+}
 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);

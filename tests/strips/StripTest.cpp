@@ -138,6 +138,13 @@ TEST_F(StripTest, InFocusSelectModeTheSelectKeyMovesTheFocus) {
     EXPECT_FALSE(desk.IsLit("strip2.fader.select"));
 }
 
+TEST_F(StripTest, TrackMetersAskForTheChannelsTheyShowAndStopWhenTheTrackGoes) {
+    const auto& outputs = desk.GetHost().GetMeterSubscriptions().GetOutputs();
+    EXPECT_EQ(outputs.size(), 2u * 16u * Desk::kDefaultPacks);
+    desk.CloseSession();
+    EXPECT_TRUE(outputs.empty());
+}
+
 TEST_F(StripTest, TrackMetersMoveWhileTheTransportPlays) {
     desk.Run("host transport 1");
     desk.Wait(30);
