@@ -28,8 +28,13 @@ TQV4_StripCntlSect::TQV4_StripCntlSect(TQV4_Controller* controller, TSRX_Compone
 
 TSRX_ComponentInterpreter* TQV4_StripCntlSect::CreateInterpreter(std::int16_t index) {
     if (index < 0 || index >= kNumModes) return nullptr;
-    // The views are built on the blank base mode until each of them is written.
-    return new TQV4_StripCntlSectBaseMode(&Controller(), this, mStrip, kModeIds[static_cast<std::size_t>(index)]);
+    TQV4_Controller* controller = &Controller();
+    const std::int16_t id = kModeIds[static_cast<std::size_t>(index)];
+    switch (index) {
+    default:
+        // A view that is not built yet is the blank base mode.
+        return new TQV4_StripCntlSectBaseMode(controller, this, mStrip, id);
+    }
 }
 
 std::int16_t TQV4_StripCntlSect::ChannelStripModeToInterpreter(std::uint32_t channelStripMode) {
