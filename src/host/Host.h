@@ -128,12 +128,20 @@ public:
     void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) override;
     void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
                         ETrackExtent extent) override;
+    void SetInsertValue(TTrackDataIf& track, std::int16_t insert, EInsertValue value, std::int32_t number,
+                        ETrackExtent extent) override;
+    void SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::int16_t stream, std::int32_t control,
+                               EPlugInControlValue value, std::int32_t number) override;
+    void ChangeInsertPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId,
+                            ETrackExtent extent) override;
 
 private:
     // The tracks that an action on `track` reaches.
     template <class Fn>
     void ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn);
     void PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId);
+    // The windows that the units open and close by command: a plug-in's, a panner's, a mic preamp's.
+    void ApplyWindowCommand(const TSRX_Command& command);
 
     struct Unit {
         TSRX_Controller* controller = nullptr;

@@ -23,6 +23,7 @@ public:
 
     bool IsAssigned() const override { return mAssigned; }
     std::int32_t GetOutputValue(EOutputValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
+    bool IsWindowOpen() const override { return mWindowOpen; }
     // Stores a value; true when it changed.
     bool StoreValue(EOutputValue value, std::int32_t number) {
         std::int32_t& stored = mValues[static_cast<std::size_t>(value)];
@@ -33,10 +34,12 @@ public:
 
     const std::string& GetName() const { return mName; }
     void SetAssigned(bool assigned) { mAssigned = assigned; }
+    void SetWindowOpen(bool open) { mWindowOpen = open; }
 
 private:
     std::string mName;
     bool mAssigned;
+    bool mWindowOpen = false;
     std::array<std::int32_t, kNumOutputValues> mValues{kUnityLevel};
 };
 

@@ -41,6 +41,7 @@ public:
     bool IsInBank(std::int16_t bank) const override;
     std::int32_t GetTrackValue(ETrackValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
     void GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const override;
+    bool IsMicPreWindowOpen() const override { return mMicPreWindow; }
 
     const std::string& GetName() const { return mName; }
     TrackType GetType() const { return mType; }
@@ -62,6 +63,7 @@ public:
     Output& AddSend(std::int16_t send);
     void SetMicPreamp(bool present) { mMicPreamp = present; }
     void SetTargetable(bool targetable) { mTargetable = targetable; }
+    void SetMicPreWindowOpen(bool open) { mMicPreWindow = open; }
 
 private:
     std::uint32_t mId;
@@ -74,6 +76,7 @@ private:
     std::array<bool, 2> mInBank{};
     std::array<MeterDataRecord::Sample, kMaxChannels> mMeters{};
     bool mMicPreamp = false;
+    bool mMicPreWindow = false;
     std::array<std::unique_ptr<Insert>, kNumInserts> mInserts;
     std::unique_ptr<Output> mMain;
     std::array<std::unique_ptr<Output>, kNumSends> mSends;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/srx/FourCC.h"
+#include "platform/srx/TInsertValues.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <array>
@@ -34,6 +35,28 @@ inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens 
     FourCC("TCMC"), // Clip
     FourCC("TSRP"), // RecordProtect
     FourCC("HRCR"), // Headroom
+};
+
+// An insert value is announced under the insert's effect name; the bypass's automation enable shows with its
+// automation state.
+inline constexpr std::array<std::uint32_t, kNumInsertValues> kInsertValueTokens = {
+    FourCC("TEBY"), // Bypass
+    FourCC("DAST"), // BypassAutoState
+    FourCC("DAST"), // MasterBypassAutoEnable
+    FourCC("TERP"), // RecordProtect
+    FourCC("TCMC"), // Clip
+};
+// A new plug-in in an insert.
+inline constexpr std::uint32_t kInsertTypeToken = FourCC("TETY");
+
+// A control value is announced under the name of every strip control that maps it; the automation enable shows
+// with the automation state, and a touch is a setting with the touched flag and the sources' mask.
+inline constexpr std::array<std::uint32_t, kNumPlugInControlValues> kPlugInControlValueTokens = {
+    FourCC("CAVL"), // Value
+    FourCC("CAST"), // AutoState
+    FourCC("CAST"), // AutoEnable
+    FourCC("CANV"), // NullValue
+    FourCC("CTCH"), // Touch
 };
 
 } // namespace vandra

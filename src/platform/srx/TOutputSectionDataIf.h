@@ -13,6 +13,8 @@ public:
     // The output or send is in use.
     virtual bool IsAssigned() const = 0;
     virtual std::int32_t GetOutputValue(EOutputValue value) const = 0;
+    // The window of the output's panner is open.
+    virtual bool IsWindowOpen() const { return false; }
 
     // The level, and whether a hand is on it; the channel is the output's channel, -1 for any.
     std::int32_t GetLevel() const { return GetOutputValue(EOutputValue::Level); }

@@ -65,3 +65,71 @@ template <class Owner, auto M>
 using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<FourCC("STRK")>::State<Owner, M>;
+
+// An insert's state, under its effect name; each keeps its strip and insert and hands them on.
+template <std::uint32_t Id>
+struct TSRX_AppEffectToken {
+    template <class Owner, auto Method>
+    using Current = TSRX_KeptNotifyListener<Owner, TokenClass::kCurrent, Id, Method, std::int16_t, std::int16_t>;
+};
+template <class Owner, auto M>
+using TSRX_AppTrackEffectTypeListener = TSRX_AppEffectToken<FourCC("TETY")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectBypassListener = TSRX_AppEffectToken<FourCC("TEBY")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectBypassAutoStateListener = TSRX_AppEffectToken<FourCC("DAST")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectAutoRecordProtectStateListener = TSRX_AppEffectToken<FourCC("TERP")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppEffectClipListener = TSRX_AppEffectToken<FourCC("TCMC")>::Current<Owner, M>;
+
+// An output's state heard with its strip, main flag and send kept.
+template <class Owner, auto M>
+using TSRX_AppTrackSendMuteListener =
+    TSRX_KeptNotifyListener<Owner, TokenClass::kCurrent, FourCC("TMTE"), M, std::int16_t, bool, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackSendClipListener =
+    TSRX_KeptNotifyListener<Owner, TokenClass::kCurrent, FourCC("TCMC"), M, std::int16_t, bool, std::int16_t>;
+
+// A plug-in control's state, under the name of a strip control that maps it; each keeps its strip and control.
+template <std::uint32_t Id>
+struct TSRX_AppPlugInControlToken {
+    template <class Owner, auto Method>
+    using Current = TSRX_KeptNotifyListener<Owner, TokenClass::kCurrent, Id, Method, std::int16_t, std::int16_t>;
+};
+template <class Owner, auto M>
+using TSRX_AppTrackPlugInAbsValueListener = TSRX_AppPlugInControlToken<FourCC("CAVL")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackPlugInControlAutoStateListener = TSRX_AppPlugInControlToken<FourCC("CAST")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackPlugInControlNullValueListener = TSRX_AppPlugInControlToken<FourCC("CANV")>::Current<Owner, M>;
+
+// Who touches a plug-in control: the touched flag and the mask of touching sources. A token whose header word 5
+// is -2 is no touch of a source and is ignored.
+using SPlugInControlTouchToken = Token<TokenClass::kSet, FourCC("CTCH"), std::int16_t, std::uint32_t>;
+inline constexpr std::int32_t kNoTouchSource = -2;
+
+template <class Owner, auto Method>
+class TSRX_AppTrackPlugInTouchListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = TokenClass::kSet;
+    static constexpr std::uint32_t kId = SPlugInControlTouchToken::kId;
+    TSRX_AppTrackPlugInTouchListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::int16_t strip,
+                                     std::int16_t control)
+        : TSRX_TokenListener<Owner>(source, owner, kClass, kId, flag)
+        , mStrip(strip)
+        , mControl(control) {}
+
+protected:
+    void Notify(const SZunSDSToken& token) override {
+        if (token.GetWord5() == kNoTouchSource) return;
+        if (const auto fields = SPlugInControlTouchToken::Read(token)) {
+            const auto& [touched, mask] = *fields;
+            (this->mOwner->*Method)(mStrip, mControl, mask, touched != 0);
+        }
+    }
+
+private:
+    std::int16_t mStrip;
+    std::int16_t mControl;
+};

@@ -16,7 +16,9 @@
 #include "platform/srx/TSDSName.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
+#include "platform/srx/TSRX_InsertBehaviours.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
+#include "platform/srx/TSRX_PlugInBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
 
@@ -57,7 +59,11 @@ public:
 };
 
 // The controller's behaviours are split by topic into the bases after the component set.
-class TSRX_Controller : public TBaseController, public TSRX_ComponentSet, public TSRX_MixingBehaviours {
+class TSRX_Controller : public TBaseController,
+                        public TSRX_ComponentSet,
+                        public TSRX_MixingBehaviours,
+                        public TSRX_InsertBehaviours,
+                        public TSRX_PlugInBehaviours {
 public:
     static constexpr std::int16_t kMainBank = 0;
     static constexpr std::int16_t kSuperfaderBank = 1;
@@ -203,6 +209,9 @@ public:
     // Delivery from the token task.
     void DeliverToken(const TSDSName& name, const SZunSDSToken& token);
     void DeliverHostToken(const TSDSName& name, std::uint32_t track, const SZunSDSToken& token);
+    // Under the name of every strip control that maps plug-in control `control` of that insert and stream.
+    void DeliverPlugInControlToken(std::uint32_t track, std::int16_t insert, std::int16_t stream, std::int32_t control,
+                                   const SZunSDSToken& token);
     // The I/O manager's road out.
     void SendPacketToHardware(std::span<const std::uint8_t> packet, std::uint32_t flags);
 

@@ -91,3 +91,23 @@ public:
 protected:
     void Notify(const SZunSDSToken& /*token*/) override { (this->mOwner->*Method)(); }
 };
+
+// A listener that keeps the values it was built with (a strip and an insert, say) and calls `Method` of its owner
+// with them when its token arrives.
+template <class Owner, std::uint32_t Class, std::uint32_t Id, auto Method, class... Kept>
+class TSRX_KeptNotifyListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = Class;
+    static constexpr std::uint32_t kId = Id;
+    TSRX_KeptNotifyListener(const TSDSName& source, Owner* owner, std::uint16_t flag, Kept... kept)
+        : TSRX_TokenListener<Owner>(source, owner, Class, Id, flag)
+        , mKept(kept...) {}
+
+protected:
+    void Notify(const SZunSDSToken& /*token*/) override {
+        std::apply([this](const auto&... v) { (this->mOwner->*Method)(v...); }, mKept);
+    }
+
+private:
+    std::tuple<Kept...> mKept;
+};

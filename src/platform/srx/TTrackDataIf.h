@@ -2,13 +2,13 @@
 #pragma once
 
 #include "platform/cask/Sys_Umid.h"
+#include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <cstdint>
 
 class MeterDataRecord;
-class TInsertSectionDataIf;
-class TOutputSectionDataIf;
 
 class TTrackDataIf {
 public:
@@ -39,6 +39,22 @@ public:
     // The meter of one channel of the main output or of a send, into sample 0 of `out`.
     virtual void GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const = 0;
 
+    // The window of the track's mic preamp is open.
+    virtual bool IsMicPreWindowOpen() const { return false; }
+
     bool IsSelected() const { return GetTrackValue(ETrackValue::Selected) != 0; }
+    // The main output or a send clipped; the plug-in of an insert clipped. False for what the track lacks.
+    bool IsOutputClipped(bool main, std::int16_t send) const;
+    bool IsEffectClipped(std::int16_t insert) const;
     bool IsMachineTrackArmed() const { return GetTrackValue(ETrackValue::MachineArmed) != 0; }
 };
+
+inline bool TTrackDataIf::IsOutputClipped(bool main, std::int16_t send) const {
+    const TOutputSectionDataIf* output = GetOutput(main, send);
+    return output != nullptr && output->GetOutputValue(EOutputValue::Clip) != 0;
+}
+
+inline bool TTrackDataIf::IsEffectClipped(std::int16_t insert) const {
+    const TInsertSectionDataIf* plugIn = GetInsert(insert);
+    return plugIn != nullptr && plugIn->GetInsertValue(EInsertValue::Clip) != 0;
+}

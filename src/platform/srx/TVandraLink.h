@@ -7,6 +7,7 @@
 #include "platform/cask/Sys_Umid.h"
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/SZunSDSToken.h"
+#include "platform/srx/TInsertValues.h"
 #include "platform/srx/TSRX_Command.h"
 #include "platform/srx/TTrackValues.h"
 
@@ -43,4 +44,14 @@ public:
     virtual void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) = 0;
     virtual void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value,
                                 std::int32_t number, ETrackExtent extent) = 0;
+    // Changes a value of an insert, or of a control (by its number) of the plug-in in it on one stream; Vandra
+    // announces each change with the value's token.
+    virtual void SetInsertValue(TTrackDataIf& /*track*/, std::int16_t /*insert*/, EInsertValue /*value*/,
+                                std::int32_t /*number*/, ETrackExtent /*extent*/) {}
+    virtual void SetPlugInControlValue(TTrackDataIf& /*track*/, std::int16_t /*insert*/, std::int16_t /*stream*/,
+                                       std::int32_t /*control*/, EPlugInControlValue /*value*/,
+                                       std::int32_t /*number*/) {}
+    // Puts another plug-in into an insert, or empties it with id 0; Vandra announces the insert's new type.
+    virtual void ChangeInsertPlugIn(TTrackDataIf& /*track*/, std::int16_t /*insert*/, std::uint32_t /*plugInId*/,
+                                    ETrackExtent /*extent*/) {}
 };
