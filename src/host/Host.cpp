@@ -341,11 +341,15 @@ void Host::SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::
                                  EPlugInControlValue value, std::int32_t number) {
     Track* self = mSession->FindTrack(track.GetTrackID());
     Insert* plugIn = self != nullptr ? self->FindInsert(insert) : nullptr;
-    if (plugIn == nullptr || !plugIn->StoreControlValue(stream, control, value, number)) return;
+    if (plugIn == nullptr) return;
+    const auto before = static_cast<std::uint32_t>(plugIn->GetControlValue(stream, control, value));
+    if (!plugIn->StoreControlValue(stream, control, value, number)) return;
     TTokenTask::Scope scope(&mTask);
     if (value == EPlugInControlValue::Touch) {
-        const auto mask = static_cast<std::uint32_t>(number);
-        const SPlugInControlTouchToken touch(static_cast<std::int16_t>(mask != 0 ? 1 : 0), mask);
+        // A touch names the sources that came or went.
+        const auto after = static_cast<std::uint32_t>(number);
+        const std::uint32_t changed = before ^ after;
+        const SPlugInControlTouchToken touch(static_cast<std::int16_t>((after & changed) != 0 ? 1 : 0), changed);
         mTask.PostPlugInControlFromHost(self->GetTrackID(), insert, stream, control, touch);
         return;
     }

@@ -4,6 +4,8 @@
 #include "core/TQV4_CoreTokens.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "strips/TQV4_StripCntlSectBaseMode.h"
+#include "strips/TQV4_StripCntlSectInsNameMode.h"
+#include "strips/TQV4_StripCntlSectInsrtMode.h"
 
 #include <array>
 
@@ -31,6 +33,10 @@ TSRX_ComponentInterpreter* TQV4_StripCntlSect::CreateInterpreter(std::int16_t in
     TQV4_Controller* controller = &Controller();
     const std::int16_t id = kModeIds[static_cast<std::size_t>(index)];
     switch (index) {
+    case kInsertNamesMode:
+        return new TQV4_StripCntlSectInsNameMode(controller, this, mStrip, id);
+    case kInsertMode:
+        return new TQV4_StripCntlSectInsrtMode(controller, this, mStrip, id);
     default:
         // A view that is not built yet is the blank base mode.
         return new TQV4_StripCntlSectBaseMode(controller, this, mStrip, id);
