@@ -36,6 +36,12 @@ void Track::SetInBank(std::int16_t bank, bool in) {
     if (bank >= 0 && static_cast<std::size_t>(bank) < mInBank.size()) mInBank[static_cast<std::size_t>(bank)] = in;
 }
 
+void Track::GetMeterData(bool main, std::int16_t /*send*/, std::int16_t channel,
+                         MeterDataRecord::Sample& sample) const {
+    const bool moving = main && mMeterClock != nullptr && mMeterClock->running;
+    sample = moving ? MeterLevels::Sample(this, channel, mMeterClock->tick) : MeterDataRecord::Sample{};
+}
+
 bool Track::StoreValue(ETrackValue value, std::int32_t number) {
     std::int32_t& stored = mValues[static_cast<std::size_t>(value)];
     if (stored == number) return false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host/Insert.h"
+#include "host/MeterLevels.h"
 #include "host/Output.h"
 #include "platform/srx/TTrackDataIf.h"
 
@@ -39,6 +40,9 @@ public:
     std::int16_t GetNumChannels() const override { return mNumChannels; }
     bool IsInBank(std::int16_t bank) const override;
     std::int32_t GetTrackValue(ETrackValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
+    // The main output's meters follow the clock of the session; the sends have none.
+    void GetMeterData(bool main, std::int16_t send, std::int16_t channel,
+                      MeterDataRecord::Sample& sample) const override;
 
     const std::string& GetName() const { return mName; }
     TrackType GetType() const { return mType; }
@@ -57,6 +61,7 @@ public:
     Output& AddSend(std::int16_t send);
     void SetMicPreamp(bool present) { mMicPreamp = present; }
     void SetTargetable(bool targetable) { mTargetable = targetable; }
+    void SetMeterClock(const MeterLevels::Clock* clock) { mMeterClock = clock; }
 
 private:
     std::uint32_t mId;
@@ -68,6 +73,7 @@ private:
     std::array<std::int32_t, kNumTrackValues> mValues{};
     std::array<bool, 2> mInBank{};
     bool mMicPreamp = false;
+    const MeterLevels::Clock* mMeterClock = nullptr;
     std::array<std::unique_ptr<Insert>, kNumInserts> mInserts;
     std::unique_ptr<Output> mMain;
     std::array<std::unique_ptr<Output>, kNumSends> mSends;

@@ -1,5 +1,5 @@
 // The framework's cached copy of Vandra's application state: held modifiers, transport, machines, dialogs,
-// session load and save state, tools, menus, counts and bullseyes.
+// session load and save state, tools, menus, counts, bullseyes and the automation state.
 //
 // Each controller keeps its own copy; the framework brings it up to date from the host before it delivers the
 // `'STAT'` token that announces the change, so a listener always reads the new value. The sections only read it.
@@ -11,7 +11,11 @@
 struct AppStateRecord {
     enum ETransportState : std::uint32_t { kStopped = 0, kPlaying = 1, kShuttle = 6, kScrub = 7 };
     enum EMasterMachine : std::uint32_t { kHost = 1, kSerial = 2, kADAT = 3, kMMC = 4 };
+    // Where the next automation pass writes to: nowhere, the start, the whole session or the end.
+    enum EAutoWriteTo : std::uint32_t { kWriteToNone = 0, kWriteToStart = 1, kWriteToAll = 2, kWriteToEnd = 3 };
     static constexpr int kNumAutoEnables = 7;
+    // The bit of the selected tracks' automation summary that says one of them trims; bits 0 to 4 are the modes.
+    static constexpr int kAutoTrimBit = 5;
 
     std::array<std::uint32_t, 4> modifiers{};
     std::uint32_t transportState = kStopped;
@@ -52,6 +56,10 @@ struct AppStateRecord {
     std::uint8_t globalClip = 0;
     std::uint8_t mixGroupsSuspended = 0;
     std::uint8_t editGroupsSuspended = 0;
+    std::uint32_t autoWriteTo = kWriteToNone;
+    std::uint8_t autoSuspended = 0;
+    // Bit m: a selected track is in automation mode m; bit kAutoTrimBit: a selected track trims.
+    std::uint32_t autoModesOnSelectedTracks = 0;
 
     bool IsModifier1Down() const { return modifiers[0] != 0; }
     bool IsModifier2Down() const { return modifiers[1] != 0; }
@@ -105,4 +113,10 @@ struct AppStateRecord {
     bool IsGlobalClipOn() const { return globalClip != 0; }
     bool IsMixGroupsSuspended() const { return mixGroupsSuspended != 0; }
     bool IsEditGroupsSuspended() const { return editGroupsSuspended != 0; }
+    std::uint32_t GetAutoWriteTo() const { return autoWriteTo; }
+    bool IsAutoSuspended() const { return autoSuspended != 0; }
+    bool IsAutoModeOnSelectedTracks(std::int32_t mode) const {
+        return mode >= 0 && mode < kAutoTrimBit && ((autoModesOnSelectedTracks >> mode) & 1u) != 0;
+    }
+    bool IsAutoTrimOnSelectedTracks() const { return ((autoModesOnSelectedTracks >> kAutoTrimBit) & 1u) != 0; }
 };

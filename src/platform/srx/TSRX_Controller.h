@@ -14,6 +14,8 @@
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/StripRecords.h"
 #include "platform/srx/TSDSName.h"
+#include "platform/srx/TSRX_AutomationBehaviours.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
@@ -57,7 +59,11 @@ public:
 };
 
 // The controller's behaviours are split by topic into the bases after the component set.
-class TSRX_Controller : public TBaseController, public TSRX_ComponentSet, public TSRX_MixingBehaviours {
+class TSRX_Controller : public TBaseController,
+                        public TSRX_ComponentSet,
+                        public TSRX_MixingBehaviours,
+                        public TSRX_BankBehaviours,
+                        public TSRX_AutomationBehaviours {
 public:
     static constexpr std::int16_t kMainBank = 0;
     static constexpr std::int16_t kSuperfaderBank = 1;

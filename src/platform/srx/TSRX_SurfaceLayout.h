@@ -31,10 +31,19 @@ enum Type : std::int16_t {
 // Set ids of the layout.
 enum SetId : std::int16_t {
     kControllerSet = 0,
+    kFaderGlobalSet = 3,
+    kBankSet = 5,
+    kMasterMeterSet = 13,
     kTrackMeterSet = 14,
 };
 
+// The first id field of a set of the center section that is not relative.
+constexpr std::uint16_t CenterRow(SetId set) { return static_cast<std::uint16_t>(32 + set); }
+
 TSRX_ResourceMap CenterSection();
 TSRX_ResourceMap FaderPack();
+
+// The center section's sets, by the sections that use them.
+void AddBankSets(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout
