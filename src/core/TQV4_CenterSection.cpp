@@ -1,5 +1,8 @@
 #include "core/TQV4_CenterSection.h"
 
+#include "banks/TQV4_Bank.h"
+#include "banks/TQV4_FaderGlobal.h"
+#include "banks/TQV4_MasterMeters.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_LockableTarget.h"
 #include "core/TQV4_SavedStateListeners.h"
@@ -66,6 +69,13 @@ void TQV4_CenterSection::With(std::int16_t subSet, Fn&& fn) const {
 TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
     // A slot without a section stays empty, and every route below passes an empty slot by.
     switch (index) {
+    case kFaderGlobal0:
+    case kFaderGlobal1:
+        return new TQV4_FaderGlobal(this, this, index);
+    case kBank:
+        return new TQV4_Bank(this, this);
+    case kMasterMeters:
+        return new TQV4_MasterMeters(this, this);
     default:
         return nullptr;
     }
