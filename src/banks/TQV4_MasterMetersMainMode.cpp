@@ -84,10 +84,10 @@ void TQV4_MasterMetersMainMode::UpdateMeters(const MeterDataRecord& meters, cons
         const std::int16_t channels =
             track != nullptr ? std::clamp<std::int16_t>(track->GetNumChannels(), 0, kMeters) : 0;
         for (std::int16_t channel = 0; channel < channels; ++channel) {
-            MeterDataRecord::Sample sample;
-            track->GetMeterData(true, 0, channel, sample);
-            mBridge->SetMeterSample(channel, static_cast<std::int32_t>(sample.value1),
-                                    static_cast<std::int32_t>(sample.value2), sample.clip != 0, time);
+            MeterDataRecord data;
+            track->GetOutputMeterData(true, kNoSend, channel, &data);
+            mBridge->SetMeterSample(channel, static_cast<std::int32_t>(data.GetValue1(0)),
+                                    static_cast<std::int32_t>(data.GetValue2(0)), data.GetClip(0) != 0, time);
         }
         for (std::int16_t meter = channels; meter < kMeters; ++meter)
             mBridge->ClearMeterSample(meter);

@@ -11,6 +11,7 @@
 #include "platform/srx/TSRX_IOMgr.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "strips/TQV4_ChannelStrip.h"
 
 #include <array>
 
@@ -20,6 +21,7 @@ constexpr std::uint32_t kCompressorTable = FourCC("TrCP");
 constexpr std::uint32_t kGateTable = FourCC("TrGT");
 constexpr std::uint32_t kMeterBatchFlags = 1;
 constexpr std::int16_t kSuperfaderSessionMode = 1;
+constexpr std::int16_t kFocusStripRelativeIndex = 18;
 
 bool IsPanStrip(std::int16_t strip) {
     return strip <= TQV4_CenterSection::kFirstPanStrip && strip >= TQV4_CenterSection::kLastPanStrip;
@@ -72,6 +74,8 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
     case kFaderGlobal0:
     case kFaderGlobal1:
         return new TQV4_FaderGlobal(this, this, index);
+    case kChannelStrip:
+        return new TQV4_ChannelStrip(this, this, kFocusStrip, kFocusStripRelativeIndex);
     case kBank:
         return new TQV4_Bank(this, this);
     case kMasterMeters:

@@ -80,11 +80,13 @@ void Host::LoadAppPreferences() {
 
 void Host::RemoveUnit(const TSRX_Controller& controller) {
     std::erase_if(mRequests, [&](const StripRequest& r) { return r.unit == &controller; });
+    mMeterSubscriptions.Forget(controller);
     std::erase_if(mUnits, [&](const Unit& unit) { return unit.controller == &controller; });
 }
 
 void Host::RemoveAllUnits() {
     mRequests.clear();
+    mMeterSubscriptions = MeterSubscriptions();
     mUnits.clear();
 }
 
@@ -230,13 +232,13 @@ void Host::IncChangeCount() {
 
 void Host::ReceiveStripToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
                              const SZunSDSToken& token) {
-    const Unit* from = Find(unit);
-    mStripTokens.push_back({from != nullptr ? from->name : std::string(), strip, track,
-                            std::vector<std::uint8_t>(token.Bytes().begin(), token.Bytes().end())});
+    mMeterSubscriptions.StripRequest(unit, strip, track, token);
 }
 
-void Host::ReceiveEffectSectionToken(TSRX_Controller& /*unit*/, std::int16_t /*strip*/, std::uint32_t /*track*/,
-                                     std::int16_t /*insert*/, const SZunSDSToken& /*token*/) {}
+void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                                     std::int16_t insert, const SZunSDSToken& token) {
+    mMeterSubscriptions.EffectRequest(unit, strip, track, insert, token);
+}
 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
@@ -301,11 +303,12 @@ void Host::LayMainBank(std::int32_t offset, bool announce) {
         TSRX_Controller& c = *unit.controller;
         for (std::int16_t strip = 0; strip < c.GetNumBankStrips(); ++strip) {
             if (c.GetBankIndex(strip) != kMainBank) continue;
-            const std::int32_t index = position++ - start + offset;
+            const auto place = static_cast<std::int16_t>(position++);
+            const std::int32_t index = place - start + offset;
             Track* track =
                 index >= 0 && index < tracks ? mSession->FindTrack(static_cast<std::uint32_t>(index) + 1) : nullptr;
             if (c.GetTrackDataIf(strip) == track) continue;
-            c.AssignStripTrack(strip, track, Sys_Umid(), kMainBank, true);
+            c.AssignStripTrack(strip, track, Sys_Umid(), kMainBank, true, place);
             changed = true;
         }
     }
@@ -471,9 +474,10 @@ void Host::RunTicks(std::uint32_t ticks) {
 }
 
 void Host::RunMeterPass(std::uint32_t tick, bool playing) {
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id)
+        if (Track* track = mSession->FindTrack(id)) track->UpdateMeters(tick, playing && mSessionOpen);
     const Track* master = playing && mSessionOpen ? mMaster : nullptr;
     const double time = tick / kTicksPerSecond;
-    mSession->GetMeterClock() = {tick, playing && mSessionOpen};
     for (Unit& unit : mUnits) {
         for (std::size_t i = 0; i < unit.meters.size(); ++i) {
             const auto channel = static_cast<std::int16_t>(i % kChannelsPerStrip);

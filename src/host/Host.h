@@ -10,6 +10,7 @@
 
 #include "host/BuiltInSession.h"
 #include "host/HostStateField.h"
+#include "host/MeterSubscriptions.h"
 #include "host/PreferenceStore.h"
 #include "host/Session.h"
 #include "platform/cask/Sys_FileLoc.h"
@@ -32,13 +33,6 @@ namespace vandra {
 struct ReceivedCommand {
     std::string unit;
     TSRX_Command command;
-};
-
-struct ReceivedStripToken {
-    std::string unit;
-    std::int16_t strip = 0;
-    std::uint32_t track = 0;
-    std::vector<std::uint8_t> bytes;
 };
 
 class Host final : public TVandraLink {
@@ -123,8 +117,8 @@ public:
 
     // ---- What the units said -------------------------------------------------------------------------------
     const std::vector<ReceivedCommand>& GetCommands() const { return mCommands; }
+    const MeterSubscriptions& GetMeterSubscriptions() const { return mMeterSubscriptions; }
     void ClearCommands() { mCommands.clear(); }
-    const std::vector<ReceivedStripToken>& GetStripTokens() const { return mStripTokens; }
     TTokenTask& GetTokenTask() { return mTask; }
 
     // ---- TVandraLink ---------------------------------------------------------------------------------------
@@ -205,7 +199,7 @@ private:
     std::uint32_t mChangeCount = 0;
     bool mMetersShowLevels = false;
     std::vector<ReceivedCommand> mCommands;
-    std::vector<ReceivedStripToken> mStripTokens;
+    MeterSubscriptions mMeterSubscriptions;
     std::int32_t mBankOffset = 0;
 };
 

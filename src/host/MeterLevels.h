@@ -12,12 +12,6 @@ class Track;
 
 namespace MeterLevels {
 
-// The tick that the meters stand at, and whether they move: they move while the transport plays.
-struct Clock {
-    std::uint32_t tick = 0;
-    bool running = false;
-};
-
 // Ticks from silence to full scale and back.
 inline constexpr std::uint32_t kPeriod = 120;
 inline constexpr std::uint32_t kFullScale = 0x7FFFFFFF;

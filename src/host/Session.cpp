@@ -12,9 +12,7 @@ Session::~Session() = default;
 
 Track& Session::AddTrack(std::string name, TrackType type, std::int16_t numChannels) {
     const auto id = static_cast<std::uint32_t>(mTracks.size() + 1);
-    Track& track = *mTracks.emplace_back(std::make_unique<Track>(id, std::move(name), type, numChannels));
-    track.SetMeterClock(&mMeterClock);
-    return track;
+    return *mTracks.emplace_back(std::make_unique<Track>(id, std::move(name), type, numChannels));
 }
 
 bool Session::AddGroup(Group group) {

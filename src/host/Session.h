@@ -47,14 +47,11 @@ public:
     Track* FindTrack(std::string_view name) const;
     const std::vector<Group>& GetGroups() const { return mGroups; }
     SDSMenuData* GetGroupMenu() const { return mGroupMenu.get(); }
-    // What every track's meters read: the host moves it with each meter pass.
-    MeterLevels::Clock& GetMeterClock() { return mMeterClock; }
 
 private:
     std::vector<std::unique_ptr<Track>> mTracks;
     std::vector<Group> mGroups;
     std::unique_ptr<SDSMenuData> mGroupMenu;
-    MeterLevels::Clock mMeterClock;
 };
 
 } // namespace vandra

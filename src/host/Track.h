@@ -6,8 +6,8 @@
 #pragma once
 
 #include "host/Insert.h"
-#include "host/MeterLevels.h"
 #include "host/Output.h"
+#include "platform/srx/StripRecords.h"
 #include "platform/srx/TTrackDataIf.h"
 
 #include <array>
@@ -40,15 +40,16 @@ public:
     std::int16_t GetNumChannels() const override { return mNumChannels; }
     bool IsInBank(std::int16_t bank) const override;
     std::int32_t GetTrackValue(ETrackValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
-    // The main output's meters follow the clock of the session; the sends have none.
-    void GetMeterData(bool main, std::int16_t send, std::int16_t channel,
-                      MeterDataRecord::Sample& sample) const override;
+    void GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const override;
 
     const std::string& GetName() const { return mName; }
     TrackType GetType() const { return mType; }
     // Stores a value; true when it changed.
     bool StoreValue(ETrackValue value, std::int32_t number);
     void SetInBank(std::int16_t bank, bool in);
+    // The levels the track's meters and its plug-ins' meters show at `tick`; silence while nothing plays.
+    void UpdateMeters(std::uint32_t tick, bool playing);
+    static constexpr std::int16_t kMaxChannels = 8;
     bool HasMicPreamp() const { return mMicPreamp; }
 
     Insert* FindInsert(std::int16_t insert) const;
@@ -61,7 +62,6 @@ public:
     Output& AddSend(std::int16_t send);
     void SetMicPreamp(bool present) { mMicPreamp = present; }
     void SetTargetable(bool targetable) { mTargetable = targetable; }
-    void SetMeterClock(const MeterLevels::Clock* clock) { mMeterClock = clock; }
 
 private:
     std::uint32_t mId;
@@ -72,8 +72,8 @@ private:
     bool mTargetable = true;
     std::array<std::int32_t, kNumTrackValues> mValues{};
     std::array<bool, 2> mInBank{};
+    std::array<MeterDataRecord::Sample, kMaxChannels> mMeters{};
     bool mMicPreamp = false;
-    const MeterLevels::Clock* mMeterClock = nullptr;
     std::array<std::unique_ptr<Insert>, kNumInserts> mInserts;
     std::unique_ptr<Output> mMain;
     std::array<std::unique_ptr<Output>, kNumSends> mSends;

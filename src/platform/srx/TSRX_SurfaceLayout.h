@@ -30,15 +30,22 @@ enum Type : std::int16_t {
 
 // Set ids of the layout.
 enum SetId : std::int16_t {
-    kControllerSet = 0,
+    kControlSectionSet = 0,
+    kEditSectionSet = 1,
+    kFaderSectionSet = 2,
     kFaderGlobalSet = 3,
     kBankSet = 5,
     kMasterMeterSet = 13,
     kTrackMeterSet = 14,
+    // The unit's own keys, on the controller itself.
+    kControllerSet = 31,
 };
 
 // The first id field of a set of the center section that is not relative.
 constexpr std::uint16_t CenterRow(SetId set) { return static_cast<std::uint16_t>(32 + set); }
+
+// The three sections of a channel strip, which both kinds of unit have.
+void AddStripSets(TSRX_ResourceMap& map);
 
 TSRX_ResourceMap CenterSection();
 TSRX_ResourceMap FaderPack();
