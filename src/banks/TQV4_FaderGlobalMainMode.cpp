@@ -3,8 +3,8 @@
 #include "banks/TQV4_EscapeKey.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_FaderRows.h"
-#include "core/TQV4_TokenListeners.h"
-#include "platform/srx/TAppStateValues.h"
+#include "core/TQV4_GlobalEchoListeners.h"
+#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
 
 namespace {
@@ -88,71 +88,6 @@ void ClearLed(TSRX_Led* led) {
 }
 void FlashOrClear(TSRX_Led* led, bool on) { on ? FlashLed(led) : ClearLed(led); }
 
-// ---- Token listeners ----------------------------------------------------------------------------------------
-template <class Echo, auto Method>
-using EchoListener = TQV4_NotifyListener<Mode, Echo::kClass, Echo::kId, Method>;
-template <std::uint32_t Id, auto Method>
-using StateListener = TQV4_NotifyListener<Mode, TokenClass::kState, Id, Method>;
-
-using TQV4_GlobalChannelStripModeHasChangedListener =
-    EchoListener<SGlobalChannelStripModeHasChangedToken, &Mode::ChannelStripModeHasChanged>;
-using TQV4_GlobalFaderFlipRowHasChangedListener = EchoListener<SGlobalFaderFlipRowHasChangedToken, &Mode::SyncFlipLeds>;
-using TQV4_GlobalFaderFlopRowHasChangedListener = EchoListener<SGlobalFaderFlopRowHasChangedToken, &Mode::SyncFlipLeds>;
-using TQV4_GlobalMutePrePostModeHasChangedListener =
-    EchoListener<SGlobalMutePrePostModeHasChangedToken, &Mode::SyncMutePrePostLeds>;
-using TQV4_GlobalSelectModeHasChangedListener =
-    EchoListener<SGlobalSelectModeHasChangedToken, &Mode::SelectModeHasChanged>;
-using TQV4_CurGlobalSwitchDownListener =
-    TQV4_TokenListener<Mode, SGlobalSwitchDownHasChangedToken, &Mode::SwitchDownHasChanged>;
-using TQV4_GlobalSuperfaderGroupAssignModeHasChangedListener =
-    EchoListener<SGlobalSuperfaderGroupAssignModeHasChangedToken, &Mode::SyncEscapeLed>;
-using TQV4_GlobalSuperfaderCustomGroupAssignModeHasChangedListener =
-    EchoListener<SGlobalSuperfaderCustomGroupAssignModeHasChangedToken, &Mode::SyncEscapeLed>;
-using TQV4_GlobalSuperfaderGroupEnableModeHasChangedListener =
-    EchoListener<SGlobalSuperfaderGroupEnableModeHasChangedToken, &Mode::SyncEscapeLed>;
-using TSRX_AppStateAutoEnablesVolHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoEnableVolume), &Mode::SyncAutoEnableLeds>;
-using TSRX_AppStateAutoEnablesPanHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoEnablePan), &Mode::SyncAutoEnableLeds>;
-using TSRX_AppStateAutoEnablesMuteHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoEnableMute), &Mode::SyncAutoEnableLeds>;
-using TSRX_AppStateAutoEnablesSendLvlHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoEnableSendLevel), &Mode::SyncAutoEnableLeds>;
-using TSRX_AppStateAutoEnablesSendMuteHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoEnableSendMute), &Mode::SyncAutoEnableLeds>;
-using TSRX_AppStateAutoEnablesSendPanHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoEnableSendPan), &Mode::SyncAutoEnableLeds>;
-using TSRX_AppStateAutoEnablesPlugInsHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoEnablePlugIn), &Mode::SyncAutoEnableLeds>;
-using TSRX_AppStateSoloCountHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::SoloCount), &Mode::SyncSoloClearLed>;
-using TSRX_AppStateMuteCountHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::MuteCount), &Mode::SyncMuteClearLed>;
-using TSRX_AppStateAutoEnablesWriteToHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoWriteTo), &Mode::SyncWriteToLeds>;
-using TSRX_AppStateAutoSuspendedHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoSuspended), &Mode::SyncAutoSuspendLed>;
-using TSRX_AppStateMixGroupsSuspendedHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::MixGroupsSuspended), &Mode::SyncSuspendGroupsLed>;
-using TQV4_GlobalPIAutoEnableModeHasChangedListener =
-    EchoListener<SGlobalPIAutoEnableModeHasChangedToken, &Mode::SyncPIAutoEnableLed>;
-using TQV4_GlobalSafeEnableModeHasChangedListener =
-    EchoListener<SGlobalSafeEnableModeHasChangedToken, &Mode::SyncSafeEnableLed>;
-using TSRX_AppStateModalHasChangedListener = StateListener<kModalDialogToken, &Mode::SyncEscapeLed>;
-using TSRX_AppStateTimeEntryModeHasChangedListener = StateListener<kTimeEntryToken, &Mode::SyncEscapeLed>;
-using TSRX_AppStateTransportHasChangedListener = StateListener<kTransportStateToken, &Mode::SyncEscapeLed>;
-using TQV4_GlobalJoystickCustomAssignModeHasChangedListener =
-    EchoListener<SGlobalJoystickCustomAssignModeHasChangedToken, &Mode::SyncEscapeLed>;
-using TQV4_GlobalControlScribbleDisplayModeHasChangedListener =
-    EchoListener<SGlobalControlScribbleDisplayModeHasChangedToken, &Mode::SyncUpperDisplayLed>;
-using TQV4_GlobalPendingSaveModeHasChangedListener =
-    EchoListener<SGlobalPendingSaveModeHasChangedToken, &Mode::SyncEscapeLed>;
-using TSRX_AppStateAutoModesOnSelectedTracksHasChangedListener =
-    StateListener<AppStateToken(EAppStateValue::AutoModesOnSelectedTracks), &Mode::AutoModesHaveChanged>;
-using TQV4_GlobalSuperfaderGroupMapAssignModeHasChangedListener =
-    EchoListener<SGlobalSuperfaderGroupMapAssignModeHasChangedToken, &Mode::SyncEscapeLed>;
-using TQV4_GlobalSuperfaderCustomGroupMapAssignModeHasChangedListener =
-    EchoListener<SGlobalSuperfaderCustomGroupMapAssignModeHasChangedToken, &Mode::SyncEscapeLed>;
 } // namespace
 
 TQV4_FaderGlobalMainMode::TQV4_FaderGlobalMainMode(TSRX_Controller* controller, TSRX_ComponentSet* set)
@@ -237,38 +172,38 @@ void TQV4_FaderGlobalMainMode::CreateSDSListeners() {
     TSRX_ComponentInterpreter::CreateSDSListeners();
     TSRX_Controller& c = *mController;
     const TSDSName& name = c.GetSDSControllerName();
-    Listen<TQV4_GlobalChannelStripModeHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalFaderFlipRowHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalFaderFlopRowHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalMutePrePostModeHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalSelectModeHasChangedListener>(c, name, this);
-    Listen<TQV4_CurGlobalSwitchDownListener>(c, name, this);
-    Listen<TQV4_GlobalSuperfaderGroupAssignModeHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalSuperfaderCustomGroupAssignModeHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalSuperfaderGroupEnableModeHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoEnablesVolHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoEnablesPanHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoEnablesMuteHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoEnablesSendLvlHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoEnablesSendMuteHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoEnablesSendPanHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoEnablesPlugInsHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateSoloCountHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateMuteCountHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoEnablesWriteToHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoSuspendedHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateMixGroupsSuspendedHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalPIAutoEnableModeHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalSafeEnableModeHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateModalHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateTimeEntryModeHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateTransportHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalJoystickCustomAssignModeHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalControlScribbleDisplayModeHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalPendingSaveModeHasChangedListener>(c, name, this);
-    Listen<TSRX_AppStateAutoModesOnSelectedTracksHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalSuperfaderGroupMapAssignModeHasChangedListener>(c, name, this);
-    Listen<TQV4_GlobalSuperfaderCustomGroupMapAssignModeHasChangedListener>(c, name, this);
+    Listen<TQV4_GlobalChannelStripModeHasChangedListener<Mode, &Mode::ChannelStripModeHasChanged>>(c, name, this);
+    Listen<TQV4_GlobalFaderFlipRowHasChangedListener<Mode, &Mode::SyncFlipLeds>>(c, name, this);
+    Listen<TQV4_GlobalFaderFlopRowHasChangedListener<Mode, &Mode::SyncFlipLeds>>(c, name, this);
+    Listen<TQV4_GlobalMutePrePostModeHasChangedListener<Mode, &Mode::SyncMutePrePostLeds>>(c, name, this);
+    Listen<TQV4_GlobalSelectModeHasChangedListener<Mode, &Mode::SelectModeHasChanged>>(c, name, this);
+    Listen<TQV4_CurGlobalSwitchDownListener<Mode, &Mode::SwitchDownHasChanged>>(c, name, this);
+    Listen<TQV4_GlobalSuperfaderGroupAssignModeHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
+    Listen<TQV4_GlobalSuperfaderCustomGroupAssignModeHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
+    Listen<TQV4_GlobalSuperfaderGroupEnableModeHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
+    Listen<TSRX_AppStateAutoEnablesVolHasChangedListener<Mode, &Mode::SyncAutoEnableLeds>>(c, name, this);
+    Listen<TSRX_AppStateAutoEnablesPanHasChangedListener<Mode, &Mode::SyncAutoEnableLeds>>(c, name, this);
+    Listen<TSRX_AppStateAutoEnablesMuteHasChangedListener<Mode, &Mode::SyncAutoEnableLeds>>(c, name, this);
+    Listen<TSRX_AppStateAutoEnablesSendLvlHasChangedListener<Mode, &Mode::SyncAutoEnableLeds>>(c, name, this);
+    Listen<TSRX_AppStateAutoEnablesSendMuteHasChangedListener<Mode, &Mode::SyncAutoEnableLeds>>(c, name, this);
+    Listen<TSRX_AppStateAutoEnablesSendPanHasChangedListener<Mode, &Mode::SyncAutoEnableLeds>>(c, name, this);
+    Listen<TSRX_AppStateAutoEnablesPlugInsHasChangedListener<Mode, &Mode::SyncAutoEnableLeds>>(c, name, this);
+    Listen<TSRX_AppStateSoloCountHasChangedListener<Mode, &Mode::SyncSoloClearLed>>(c, name, this);
+    Listen<TSRX_AppStateMuteCountHasChangedListener<Mode, &Mode::SyncMuteClearLed>>(c, name, this);
+    Listen<TSRX_AppStateAutoEnablesWriteToHasChangedListener<Mode, &Mode::SyncWriteToLeds>>(c, name, this);
+    Listen<TSRX_AppStateAutoSuspendedHasChangedListener<Mode, &Mode::SyncAutoSuspendLed>>(c, name, this);
+    Listen<TSRX_AppStateMixGroupsSuspendedHasChangedListener<Mode, &Mode::SyncSuspendGroupsLed>>(c, name, this);
+    Listen<TQV4_GlobalPIAutoEnableModeHasChangedListener<Mode, &Mode::SyncPIAutoEnableLed>>(c, name, this);
+    Listen<TQV4_GlobalSafeEnableModeHasChangedListener<Mode, &Mode::SyncSafeEnableLed>>(c, name, this);
+    Listen<TSRX_AppStateModalHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
+    Listen<TSRX_AppStateTimeEntryModeHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
+    Listen<TSRX_AppStateTransportHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
+    Listen<TQV4_GlobalJoystickCustomAssignModeHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
+    Listen<TQV4_GlobalControlScribbleDisplayModeHasChangedListener<Mode, &Mode::SyncUpperDisplayLed>>(c, name, this);
+    Listen<TQV4_GlobalPendingSaveModeHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
+    Listen<TSRX_AppStateAutoModesOnSelectedTracksHasChangedListener<Mode, &Mode::AutoModesHaveChanged>>(c, name, this);
+    Listen<TQV4_GlobalSuperfaderGroupMapAssignModeHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
+    Listen<TQV4_GlobalSuperfaderCustomGroupMapAssignModeHasChangedListener<Mode, &Mode::SyncEscapeLed>>(c, name, this);
 }
 
 // ---- Keys of the strips' modes, views, rows and displays --------------------------------------------------------

@@ -2,14 +2,12 @@
 
 #include "banks/TQV4_EscapeKey.h"
 #include "core/TQV4_TokenListeners.h"
-#include "platform/srx/TAppStateValues.h"
+#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/srx/TSRX_Led.h"
 
 namespace {
-using TSRX_AppStateModalHasChangedListener =
-    TQV4_NotifyListener<TQV4_FaderGlobalNoSessMode, TokenClass::kState, kModalDialogToken,
-                        &TQV4_FaderGlobalNoSessMode::SyncEscapeLed>;
+using Mode = TQV4_FaderGlobalNoSessMode;
 } // namespace
 
 TQV4_FaderGlobalNoSessMode::TQV4_FaderGlobalNoSessMode(TSRX_Controller* controller, TSRX_ComponentSet* set)
@@ -28,7 +26,8 @@ void TQV4_FaderGlobalNoSessMode::CreateInMessageListeners() {
 
 void TQV4_FaderGlobalNoSessMode::CreateSDSListeners() {
     TSRX_ComponentInterpreter::CreateSDSListeners();
-    Listen<TSRX_AppStateModalHasChangedListener>(*mController, mController->GetSDSControllerName(), this);
+    Listen<TSRX_AppStateModalHasChangedListener<Mode, &Mode::SyncEscapeLed>>(*mController,
+                                                                             mController->GetSDSControllerName(), this);
 }
 
 void TQV4_FaderGlobalNoSessMode::SyncComponents() {

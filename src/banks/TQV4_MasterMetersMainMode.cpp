@@ -1,7 +1,7 @@
 #include "banks/TQV4_MasterMetersMainMode.h"
 
 #include "core/TQV4_CoreTokens.h"
-#include "core/TQV4_TokenListeners.h"
+#include "core/TQV4_GlobalEchoListeners.h"
 #include "platform/srx/TSRX_MeterBridge.h"
 #include "platform/srx/TTrackDataIf.h"
 
@@ -16,10 +16,7 @@ constexpr std::uint8_t kMainOutput = 1;
 constexpr std::uint16_t kNoSend = 0;
 constexpr std::uint16_t kAllMeters = 0xFFFF;
 
-using TQV4_GlobalCenterSectionMeterModeHasChangedListener =
-    TQV4_NotifyListener<TQV4_MasterMetersMainMode, SGlobalCenterSectionMeterModeHasChangedToken::kClass,
-                        SGlobalCenterSectionMeterModeHasChangedToken::kId,
-                        &TQV4_MasterMetersMainMode::MasterMeterModeHasChanged>;
+using Mode = TQV4_MasterMetersMainMode;
 } // namespace
 
 TQV4_MasterMetersMainMode::TQV4_MasterMetersMainMode(TSRX_Controller* controller, TSRX_ComponentSet* set)
@@ -31,8 +28,8 @@ void TQV4_MasterMetersMainMode::BindComponents(const Components& components) { B
 
 void TQV4_MasterMetersMainMode::CreateSDSListeners() {
     TSRX_ComponentInterpreter::CreateSDSListeners();
-    Listen<TQV4_GlobalCenterSectionMeterModeHasChangedListener>(*mController, mController->GetSDSControllerName(),
-                                                                this);
+    Listen<TQV4_GlobalCenterSectionMeterModeHasChangedListener<Mode, &Mode::MasterMeterModeHasChanged>>(
+        *mController, mController->GetSDSControllerName(), this);
 }
 
 void TQV4_MasterMetersMainMode::SyncComponents() {
