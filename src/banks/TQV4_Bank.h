@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/srx/TSRX_ComponentSet.h"
+#include "platform/srx/TSRX_SurfaceLayout.h"
 
 #include <cstdint>
 
 class TQV4_Bank : public TSRX_ComponentSet {
 public:
-    static constexpr std::int16_t kSetID = 5;
+    static constexpr std::int16_t kSetID = SurfaceLayout::kBankSet;
     enum Interpreter : std::int16_t { kNoSession = 0, kSession = 1, kNumInterpreters = 2 };
 
     TQV4_Bank(TSRX_Controller* controller, TSRX_ComponentSet* parent);

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "platform/srx/TSRX_ComponentSet.h"
+#include "platform/srx/TSRX_SurfaceLayout.h"
 
 #include <cstdint>
 
 class TQV4_FaderGlobal : public TSRX_RelComponentSet {
 public:
-    static constexpr std::int16_t kSetID = 3;
+    static constexpr std::int16_t kSetID = SurfaceLayout::kFaderGlobalSet;
     enum Interpreter : std::int16_t { kNoSession = 0, kSession = 1, kNumInterpreters = 2 };
 
     TQV4_FaderGlobal(TSRX_Controller* controller, TSRX_ComponentSet* parent, std::int16_t relativeIndex);
