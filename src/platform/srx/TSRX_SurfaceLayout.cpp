@@ -8,6 +8,7 @@ constexpr std::uint16_t kPackMeterRow = 17;
 
 TSRX_ResourceMap CenterSection() {
     TSRX_ResourceMap map;
+    AddTransportSet(map);
     return map;
 }
 

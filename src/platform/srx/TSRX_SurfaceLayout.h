@@ -31,10 +31,17 @@ enum Type : std::int16_t {
 // Set ids of the layout.
 enum SetId : std::int16_t {
     kControllerSet = 0,
+    kTransportSet = 4,
     kTrackMeterSet = 14,
 };
 
+// The first id field of a center-section set that is not a strip or a panel: this plus the set id.
+inline constexpr std::uint16_t kCenterSetRowBase = 32;
+
 TSRX_ResourceMap CenterSection();
 TSRX_ResourceMap FaderPack();
+
+// The center section's sets, one source each.
+void AddTransportSet(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout
