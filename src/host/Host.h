@@ -10,6 +10,7 @@
 
 #include "host/BuiltInSession.h"
 #include "host/HostStateField.h"
+#include "host/HostTransport.h"
 #include "host/PreferenceStore.h"
 #include "host/Session.h"
 #include "platform/cask/Sys_FileLoc.h"
@@ -106,6 +107,8 @@ public:
     void Tick();
     void RunTicks(std::uint32_t ticks);
 
+    const HostTransport& GetTransport() const { return mTransport; }
+
     // ---- What the units said -------------------------------------------------------------------------------
     const std::vector<ReceivedCommand>& GetCommands() const { return mCommands; }
     void ClearCommands() { mCommands.clear(); }
@@ -171,6 +174,7 @@ private:
     std::uint32_t mChangeCount = 0;
     bool mMetersShowLevels = false;
     std::vector<ReceivedCommand> mCommands;
+    HostTransport mTransport{*this};
 };
 
 } // namespace vandra
