@@ -1,5 +1,6 @@
 #include "core/TQV4_CenterSection.h"
 
+#include "appkeys/TQV4_Transport.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_LockableTarget.h"
 #include "core/TQV4_SavedStateListeners.h"
@@ -10,6 +11,7 @@
 #include "platform/srx/TTrackDataIf.h"
 
 #include <array>
+#include <new>
 
 namespace {
 constexpr std::uint32_t kEQTable = FourCC("TrEQ");
@@ -66,6 +68,8 @@ void TQV4_CenterSection::With(std::int16_t subSet, Fn&& fn) const {
 TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
     // A slot without a section stays empty, and every route below passes an empty slot by.
     switch (index) {
+    case kTransport:
+        return new (std::nothrow) TQV4_Transport(this, this);
     default:
         return nullptr;
     }
