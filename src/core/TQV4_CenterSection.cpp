@@ -9,6 +9,7 @@
 #include "platform/srx/TSRX_IOMgr.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "strips/TQV4_ChannelStrip.h"
 
 #include <array>
 #include <new>
@@ -19,6 +20,7 @@ constexpr std::uint32_t kCompressorTable = FourCC("TrCP");
 constexpr std::uint32_t kGateTable = FourCC("TrGT");
 constexpr std::uint32_t kMeterBatchFlags = 1;
 constexpr std::int16_t kSuperfaderSessionMode = 1;
+constexpr std::int16_t kFocusStripRelativeIndex = 18;
 
 bool IsPanStrip(std::int16_t strip) {
     return strip <= TQV4_CenterSection::kFirstPanStrip && strip >= TQV4_CenterSection::kLastPanStrip;
@@ -68,6 +70,8 @@ void TQV4_CenterSection::With(std::int16_t subSet, Fn&& fn) const {
 TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
     // A slot without a section stays empty, and every route below passes an empty slot by.
     switch (index) {
+    case kChannelStrip:
+        return new TQV4_ChannelStrip(this, this, kFocusStrip, kFocusStripRelativeIndex);
     case kTransport:
         return new (std::nothrow) TQV4_Transport(this, this);
     default:

@@ -62,5 +62,5 @@ std::uint32_t TQV4_ChannelStripLedRingMeter::PointerDot() {
 void TQV4_ChannelStripLedRingMeter::SendToHardware() {
     if (GetIOMgr() != nullptr)
         GetIOMgr()->SendBatchPacket(TQV4_App2SRXRedGreenLedRingMessage(
-            GetID(), GetLitMask(kRingMeter), GetColourMask1(kRingMeter), GetColourMask2(kRingMeter)));
+            GetFrameID(), GetLitMask(kRingMeter), GetColourMask1(kRingMeter), GetColourMask2(kRingMeter)));
 }

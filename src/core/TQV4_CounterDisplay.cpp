@@ -9,5 +9,5 @@ TQV4_CounterDisplay::TQV4_CounterDisplay(TSRX_IOMgr* ioMgr, TSRX_ComponentID id,
 void TQV4_CounterDisplay::SendToHardware(const char* chars, std::uint16_t flags) {
     if (GetIOMgr() == nullptr || chars == nullptr) return;
     const std::span<const char> text(chars, static_cast<std::size_t>(GetNumPositions()));
-    GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXCounterMessage(GetID(), text, flags), 0);
+    GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXCounterMessage(GetFrameID(), text, flags), 0);
 }

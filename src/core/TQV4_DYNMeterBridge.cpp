@@ -23,5 +23,5 @@ TQV4_DYNMeterBridge::TQV4_DYNMeterBridge(TSRX_IOMgr* ioMgr, TSRX_Controller* con
 
 void TQV4_DYNMeterBridge::SendToHardware() {
     if (GetIOMgr() != nullptr)
-        GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXDYNMeterMessage(GetID(), LitMasks<kMeters>(*this)), 0);
+        GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXDYNMeterMessage(GetFrameID(), LitMasks<kMeters>(*this)), 0);
 }

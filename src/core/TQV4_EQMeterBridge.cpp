@@ -21,5 +21,5 @@ TQV4_EQMeterBridge::TQV4_EQMeterBridge(TSRX_IOMgr* ioMgr, TSRX_Controller* contr
 
 void TQV4_EQMeterBridge::SendToHardware() {
     if (GetIOMgr() != nullptr)
-        GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXEQMeterMessage(GetID(), LitMasks<kMeters>(*this)), 0);
+        GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXEQMeterMessage(GetFrameID(), LitMasks<kMeters>(*this)), 0);
 }

@@ -8,5 +8,5 @@ TQV4_Fader::TQV4_Fader(TSRX_IOMgr* ioMgr, TSRX_ComponentID id)
 
 void TQV4_Fader::SendToHardware(std::int32_t position, bool flag) {
     if (GetIOMgr() != nullptr)
-        GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXFaderMessage(GetID(), position, flag ? 1 : 0), 0);
+        GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXFaderMessage(GetFrameID(), position, flag ? 1 : 0), 0);
 }

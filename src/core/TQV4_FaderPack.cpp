@@ -9,6 +9,8 @@
 #include "platform/cask/Sys_TypedOutStream.h"
 #include "platform/srx/TSRX_IOMgr.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "strips/TQV4_ChannelStrip.h"
+#include "strips/TQV4_TrackMeters.h"
 
 #include <algorithm>
 
@@ -79,9 +81,9 @@ bool TQV4_FaderPack::IsStripTargetTypeSupported(std::int16_t strip, std::int32_t
 
 // ---- Sets and listeners ---------------------------------------------------------------------------------------
 
-TSRX_ComponentSet* TQV4_FaderPack::CreateSubSet(std::int16_t /*index*/) {
-    // The channel strips (0 to 15) and the track meters (16) come in here as they are built.
-    return nullptr;
+TSRX_ComponentSet* TQV4_FaderPack::CreateSubSet(std::int16_t index) {
+    if (index == kTrackMetersSubSet) return new TQV4_TrackMeters(this, this);
+    return new TQV4_ChannelStrip(this, this, index, index);
 }
 
 TSRX_ComponentInterpreter* TQV4_FaderPack::CreateInterpreter(std::int16_t /*index*/) {

@@ -1,5 +1,5 @@
 // The listeners of the 44 global surface modes: each unit's controller hears every unit's 'SETV' of a mode and
-// calls its own setter with the token's fields; a section hears its own unit's 'CURV' echo of a change.
+// calls its own setter with the token's fields.
 #pragma once
 
 #include "core/TQV4_GlobalTokens.h"
@@ -157,8 +157,3 @@ template <class Owner>
 using TQV4_SetGlobalSuperfaderBankBoundaryJustificationListener =
     TQV4_TokenListener<Owner, SSetGlobalSuperfaderBankBoundaryJustificationToken,
                        &Owner::SetGlobalSuperfaderBankBoundaryJustification>;
-
-// The sections' listeners of a mode's 'CURV' echo on their own unit: each calls one member of its owner.
-template <class Owner, auto Method>
-using TQV4_GlobalSuperfaderModeHasChangedListener =
-    TQV4_NotifyListener<Owner, TokenClass::kCurrent, SGlobalSuperfaderModeHasChangedToken::kId, Method>;

@@ -71,3 +71,29 @@ public:
     using ModeListener<Method>::ModeListener;
     void HandleJoystick(std::int32_t x, std::int32_t y) override { (this->mMode->*Method)(x, y); }
 };
+
+// The same for the elements of one row of a section: the listener keeps its row and hands it on first.
+template <auto Method>
+class RowModeListener : public ModeListener<Method> {
+public:
+    RowModeListener(TSRX_Component* component, typename ModeListener<Method>::Mode* mode, std::int16_t row)
+        : ModeListener<Method>(component, mode)
+        , mRow(row) {}
+
+protected:
+    std::int16_t mRow;
+};
+
+template <auto Method>
+class RowSwitchListener : public RowModeListener<Method> {
+public:
+    using RowModeListener<Method>::RowModeListener;
+    void HandleSwitch(bool pressed) override { (this->mMode->*Method)(this->mRow, pressed); }
+};
+
+template <auto Method>
+class RowRotaryListener : public RowModeListener<Method> {
+public:
+    using RowModeListener<Method>::RowModeListener;
+    void HandleRotary(std::int16_t delta) override { (this->mMode->*Method)(this->mRow, delta); }
+};

@@ -5,4 +5,4 @@
 TQV4_Led::TQV4_Led(TSRX_IOMgr* ioMgr, TSRX_ComponentID id)
     : TSRX_Led(ioMgr, id) {}
 
-void TQV4_Led::SendToHardware(bool lit) { SendLedFrame(GetIOMgr(), GetID(), lit ? 1 : 0); }
+void TQV4_Led::SendToHardware(bool lit) { SendLedFrame(GetIOMgr(), GetFrameID(), lit ? 1 : 0); }

@@ -19,6 +19,6 @@ TQV4_MasterMeterBridge::TQV4_MasterMeterBridge(TSRX_IOMgr* ioMgr, TSRX_Controlle
 void TQV4_MasterMeterBridge::SendToHardware() {
     if (GetIOMgr() == nullptr) return;
     const auto masks = ColourMeterMasks<kMeters>::Of(*this);
-    GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXMasterMeterMessage(GetID(), masks.lit, masks.first, masks.second),
+    GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXMasterMeterMessage(GetFrameID(), masks.lit, masks.first, masks.second),
                                     kLargeMeterBridgeSendFlags);
 }

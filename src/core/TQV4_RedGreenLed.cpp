@@ -7,5 +7,5 @@ TQV4_RedGreenLed::TQV4_RedGreenLed(TSRX_IOMgr* ioMgr, TSRX_ComponentID id)
 
 // The sync has just taken the colour over as the sent one, so that is the colour the frame shows.
 void TQV4_RedGreenLed::SendToHardware(bool lit) {
-    SendLedFrame(GetIOMgr(), GetID(), lit ? SurfaceColourCode(GetSentColour()) : 0);
+    SendLedFrame(GetIOMgr(), GetFrameID(), lit ? SurfaceColourCode(GetSentColour()) : 0);
 }

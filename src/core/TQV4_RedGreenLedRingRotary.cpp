@@ -36,5 +36,5 @@ const TSRX_Rotary::TRingDisplayMode* TQV4_RedGreenLedRingRotary::GetRingDisplayM
 void TQV4_RedGreenLedRingRotary::SendToHardware() {
     if (GetIOMgr() != nullptr)
         GetIOMgr()->SendOutgoingMessage(
-            TQV4_App2SRXRedGreenLedRingMessage(GetID(), GetLitMask(), GetColourMask1(), GetColourMask2()), 0);
+            TQV4_App2SRXRedGreenLedRingMessage(GetFrameID(), GetLitMask(), GetColourMask1(), GetColourMask2()), 0);
 }

@@ -45,5 +45,5 @@ void TQV4_RedGreenScribble::SendToHardware(const char* text) {
     const std::uint8_t colour = SurfaceColourCode(static_cast<std::uint32_t>(GetProperty(0)));
     const std::uint8_t flag = GetProperty(1) != 0 ? 1 : 0;
     GetIOMgr()->SendOutgoingMessage(
-        TQV4_App2SRXScribbleStripMessage(GetID(), std::span(cell).first(width), colour, flag), 0);
+        TQV4_App2SRXScribbleStripMessage(GetFrameID(), std::span(cell).first(width), colour, flag), 0);
 }

@@ -24,18 +24,9 @@ public:
     using TSRX_TypedTokenListener<Owner, TokenT, Method>::TSRX_TypedTokenListener;
 };
 
-// A listener that only needs to know that its token arrived, and calls `Method` without arguments.
+// A listener that only needs to know that its token arrived.
 template <class Owner, std::uint32_t Class, std::uint32_t Id, auto Method>
-class TQV4_NotifyListener : public TSRX_TokenListener<Owner> {
-public:
-    static constexpr std::uint32_t kClass = Class;
-    static constexpr std::uint32_t kId = Id;
-    TQV4_NotifyListener(const TSDSName& source, Owner* owner, std::uint16_t flag)
-        : TSRX_TokenListener<Owner>(source, owner, Class, Id, flag) {}
-
-protected:
-    void Notify(const SZunSDSToken& /*token*/) override { (this->mOwner->*Method)(); }
-};
+using TQV4_NotifyListener = TSRX_NotifyListener<Owner, Class, Id, Method>;
 
 // Builds a listener for `source` with the flag its address calls for, and registers it; the manager owns it.
 // Arguments after the owner go to the listener's constructor after the flag.

@@ -19,6 +19,6 @@ TQV4_TrackMeterBridge::TQV4_TrackMeterBridge(TSRX_IOMgr* ioMgr, TSRX_Controller*
 void TQV4_TrackMeterBridge::SendToHardware() {
     if (GetIOMgr() == nullptr) return;
     const auto masks = ColourMeterMasks<kMeters>::Of(*this);
-    GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXTrackMeterMessage(GetID(), masks.lit, masks.first, masks.second),
+    GetIOMgr()->SendOutgoingMessage(TQV4_App2SRXTrackMeterMessage(GetFrameID(), masks.lit, masks.first, masks.second),
                                     kLargeMeterBridgeSendFlags);
 }

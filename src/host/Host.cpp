@@ -77,11 +77,13 @@ void Host::LoadAppPreferences() {
 
 void Host::RemoveUnit(const TSRX_Controller& controller) {
     std::erase_if(mRequests, [&](const StripRequest& r) { return r.unit == &controller; });
+    mMeterSubscriptions.Forget(controller);
     std::erase_if(mUnits, [&](const Unit& unit) { return unit.controller == &controller; });
 }
 
 void Host::RemoveAllUnits() {
     mRequests.clear();
+    mMeterSubscriptions = MeterSubscriptions();
     mUnits.clear();
 }
 
@@ -224,11 +226,15 @@ void Host::IncChangeCount() {
     if (!mOpening) SetUnsavedChanges(true);
 }
 
-void Host::ReceiveStripToken(TSRX_Controller& /*unit*/, std::int16_t /*strip*/, std::uint32_t /*track*/,
-                             const SZunSDSToken& /*token*/) {}
+void Host::ReceiveStripToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                             const SZunSDSToken& token) {
+    mMeterSubscriptions.StripRequest(unit, strip, track, token);
+}
 
-void Host::ReceiveEffectSectionToken(TSRX_Controller& /*unit*/, std::int16_t /*strip*/, std::uint32_t /*track*/,
-                                     std::int16_t /*insert*/, const SZunSDSToken& /*token*/) {}
+void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                                     std::int16_t insert, const SZunSDSToken& token) {
+    mMeterSubscriptions.EffectRequest(unit, strip, track, insert, token);
+}
 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
@@ -331,6 +337,8 @@ void Host::RunTicks(std::uint32_t ticks) {
 }
 
 void Host::RunMeterPass(std::uint32_t tick, bool playing) {
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id)
+        if (Track* track = mSession->FindTrack(id)) track->UpdateMeters(tick, playing && mSessionOpen);
     const Track* master = playing && mSessionOpen ? mMaster : nullptr;
     const double time = tick / kTicksPerSecond;
     for (Unit& unit : mUnits) {

@@ -11,6 +11,7 @@
 #include "host/BuiltInSession.h"
 #include "host/HostStateField.h"
 #include "host/HostTransport.h"
+#include "host/MeterSubscriptions.h"
 #include "host/PreferenceStore.h"
 #include "host/Session.h"
 #include "platform/cask/Sys_FileLoc.h"
@@ -111,6 +112,7 @@ public:
 
     // ---- What the units said -------------------------------------------------------------------------------
     const std::vector<ReceivedCommand>& GetCommands() const { return mCommands; }
+    const MeterSubscriptions& GetMeterSubscriptions() const { return mMeterSubscriptions; }
     void ClearCommands() { mCommands.clear(); }
     TTokenTask& GetTokenTask() { return mTask; }
 
@@ -174,6 +176,7 @@ private:
     std::uint32_t mChangeCount = 0;
     bool mMetersShowLevels = false;
     std::vector<ReceivedCommand> mCommands;
+    MeterSubscriptions mMeterSubscriptions;
     HostTransport mTransport{*this};
 };
 

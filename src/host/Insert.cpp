@@ -18,4 +18,30 @@ bool Insert::HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) cons
            std::any_of(mPageTables.begin(), mPageTables.end(), [&](const PageTable& t) { return t.code == code; });
 }
 
+std::int16_t Insert::GetNumStreamMeters(std::int16_t stream) const {
+    return stream >= 0 && stream < mNumStreams ? static_cast<std::int16_t>(mMeterKinds.size()) : 0;
+}
+
+std::int16_t Insert::GetMeterKind(std::int16_t stream, std::int16_t meterId) const {
+    if (meterId < 1 || meterId > GetNumStreamMeters(stream)) return -1;
+    return mMeterKinds[static_cast<std::size_t>(meterId - 1)];
+}
+
+void Insert::GetMeterData(std::int16_t stream, std::int16_t meterId, MeterDataRecord* out) const {
+    if (out == nullptr) return;
+    MeterDataRecord::Sample sample;
+    switch (GetMeterKind(stream, meterId)) {
+    case kLevelMeter:
+        sample = mLevel;
+        break;
+    case kReductionMeter:
+        // The louder the track, the more a dynamics plug-in takes away: a quarter of the level.
+        sample.value1 = sample.value2 = mLevel.value1 / 4;
+        break;
+    default:
+        break;
+    }
+    out->SetSample(0, sample);
+}
+
 } // namespace vandra

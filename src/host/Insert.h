@@ -5,6 +5,7 @@
 // page can be asked of it. A multi-mono plug-in has one stream per channel of its track.
 #pragma once
 
+#include "platform/srx/StripRecords.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 
 #include <cstdint>
@@ -27,6 +28,15 @@ public:
     bool IsActive() const override { return mActive; }
     std::uint32_t GetPlugInID() const override { return mPlugInId; }
     bool HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const override;
+    std::int16_t GetNumStreamMeters(std::int16_t stream) const override;
+    std::int16_t GetMeterKind(std::int16_t stream, std::int16_t meterId) const override;
+    void GetMeterData(std::int16_t stream, std::int16_t meterId, MeterDataRecord* out) const override;
+
+    // Kinds of meter, from meter id 1 on: a level, or the gain the plug-in takes away.
+    enum MeterKind : std::int16_t { kLevelMeter = 0, kReductionMeter = 1 };
+    void SetMeters(std::vector<MeterKind> kinds) { mMeterKinds = std::move(kinds); }
+    // The plug-in's meters follow the level of its track's first channel.
+    void UpdateMeters(const MeterDataRecord::Sample& trackLevel) { mLevel = trackLevel; }
 
     const std::string& GetName() const { return mName; }
     std::int16_t GetNumControls() const { return mNumControls; }
@@ -42,6 +52,8 @@ private:
     std::vector<PageTable> mPageTables;
     std::int16_t mNumStreams;
     bool mActive = true;
+    std::vector<MeterKind> mMeterKinds{kLevelMeter, kLevelMeter};
+    MeterDataRecord::Sample mLevel;
 };
 
 } // namespace vandra

@@ -1,5 +1,7 @@
 #include "host/Track.h"
 
+#include "host/MeterLevels.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -34,6 +36,21 @@ bool Track::IsInBank(std::int16_t bank) const {
 
 void Track::SetInBank(std::int16_t bank, bool in) {
     if (bank >= 0 && static_cast<std::size_t>(bank) < mInBank.size()) mInBank[static_cast<std::size_t>(bank)] = in;
+}
+
+void Track::GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const {
+    if (out == nullptr || (!main && FindSend(send) == nullptr)) return;
+    // A send shows what the track sends to it: the track's own levels.
+    const bool known = channel >= 0 && channel < mNumChannels && channel < kMaxChannels;
+    out->SetSample(0, known ? mMeters[static_cast<std::size_t>(channel)] : MeterDataRecord::Sample{});
+}
+
+void Track::UpdateMeters(std::uint32_t tick, bool playing) {
+    for (std::int16_t channel = 0; channel < kMaxChannels; ++channel)
+        mMeters[static_cast<std::size_t>(channel)] =
+            playing ? MeterLevels::Sample(this, channel, tick) : MeterDataRecord::Sample{};
+    for (auto& insert : mInserts)
+        if (insert) insert->UpdateMeters(mMeters[0]);
 }
 
 bool Track::StoreValue(ETrackValue value, std::int32_t number) {

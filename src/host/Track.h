@@ -7,6 +7,7 @@
 
 #include "host/Insert.h"
 #include "host/Output.h"
+#include "platform/srx/StripRecords.h"
 #include "platform/srx/TTrackDataIf.h"
 
 #include <array>
@@ -39,12 +40,16 @@ public:
     std::int16_t GetNumChannels() const override { return mNumChannels; }
     bool IsInBank(std::int16_t bank) const override;
     std::int32_t GetTrackValue(ETrackValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
+    void GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const override;
 
     const std::string& GetName() const { return mName; }
     TrackType GetType() const { return mType; }
     // Stores a value; true when it changed.
     bool StoreValue(ETrackValue value, std::int32_t number);
     void SetInBank(std::int16_t bank, bool in);
+    // The levels the track's meters and its plug-ins' meters show at `tick`; silence while nothing plays.
+    void UpdateMeters(std::uint32_t tick, bool playing);
+    static constexpr std::int16_t kMaxChannels = 8;
     bool HasMicPreamp() const { return mMicPreamp; }
 
     Insert* FindInsert(std::int16_t insert) const;
@@ -67,6 +72,7 @@ private:
     bool mTargetable = true;
     std::array<std::int32_t, kNumTrackValues> mValues{};
     std::array<bool, 2> mInBank{};
+    std::array<MeterDataRecord::Sample, kMaxChannels> mMeters{};
     bool mMicPreamp = false;
     std::array<std::unique_ptr<Insert>, kNumInserts> mInserts;
     std::unique_ptr<Output> mMain;

@@ -151,6 +151,9 @@ public:
     bool IsActive() const override { return active; }
     std::uint32_t GetPlugInID() const override { return 1; }
     bool HasPageTable(std::uint32_t code, std::int16_t) const override { return code == table; }
+    std::int16_t GetNumStreamMeters(std::int16_t) const override { return 0; }
+    std::int16_t GetMeterKind(std::int16_t, std::int16_t) const override { return 0; }
+    void GetMeterData(std::int16_t, std::int16_t, MeterDataRecord*) const override {}
     bool active = true;
     std::uint32_t table = FourCC("TrEQ");
 };
@@ -170,6 +173,7 @@ public:
     std::int16_t GetNumChannels() const override { return 1; }
     bool IsInBank(std::int16_t) const override { return false; }
     std::int32_t GetTrackValue(ETrackValue) const override { return 0; }
+    void GetOutputMeterData(bool, std::int16_t, std::int16_t, MeterDataRecord*) const override {}
     bool targetable = true;
     TestInsert insert;
 };

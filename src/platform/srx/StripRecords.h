@@ -2,6 +2,8 @@
 // holds; and the meter samples handed to the meter passes.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -105,9 +107,11 @@ private:
     std::string mName;
 };
 
-// Meter samples: two values and a clip flag each. Levels are linear, 0x7FFFFFFF being full scale.
+// Meter samples: two values and a clip flag each. Levels are linear, 0x7FFFFFFF being full scale. A record holds
+// its samples itself, so that a host can fill one for a caller without allocating.
 class MeterDataRecord {
 public:
+    static constexpr std::size_t kMaxSamples = 32;
     struct Sample {
         std::uint32_t value1 = 0;
         std::uint32_t value2 = 0;
@@ -115,19 +119,27 @@ public:
     };
 
     MeterDataRecord() = default;
-    explicit MeterDataRecord(std::span<const Sample> samples)
-        : mSamples(samples) {}
+    explicit MeterDataRecord(std::span<const Sample> samples) {
+        for (std::size_t i = 0; i < samples.size() && i < kMaxSamples; ++i)
+            SetSample(static_cast<std::int16_t>(i), samples[i]);
+    }
 
-    std::int16_t GetNumSamples() const { return static_cast<std::int16_t>(mSamples.size()); }
+    std::int16_t GetNumSamples() const { return mCount; }
     std::uint32_t GetValue1(std::int16_t i) const { return At(i).value1; }
     std::uint32_t GetValue2(std::int16_t i) const { return At(i).value2; }
     std::int16_t GetClip(std::int16_t i) const { return At(i).clip; }
+    // Sets sample i; an index outside the record is ignored.
+    void SetSample(std::int16_t i, const Sample& sample) {
+        if (i < 0 || static_cast<std::size_t>(i) >= kMaxSamples) return;
+        mSamples[static_cast<std::size_t>(i)] = sample;
+        mCount = std::max<std::int16_t>(mCount, static_cast<std::int16_t>(i + 1));
+    }
 
 private:
     const Sample& At(std::int16_t i) const {
         static constexpr Sample kSilence{};
-        return i >= 0 && static_cast<std::size_t>(i) < mSamples.size() ? mSamples[static_cast<std::size_t>(i)]
-                                                                       : kSilence;
+        return i >= 0 && i < mCount ? mSamples[static_cast<std::size_t>(i)] : kSilence;
     }
-    std::span<const Sample> mSamples;
+    std::array<Sample, kMaxSamples> mSamples{};
+    std::int16_t mCount = 0;
 };

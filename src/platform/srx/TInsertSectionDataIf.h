@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class MeterDataRecord;
+
 class TInsertSectionDataIf {
 public:
     virtual ~TInsertSectionDataIf() = default;
@@ -15,4 +17,9 @@ public:
     virtual std::uint32_t GetPlugInID() const = 0;
     // The plug-in offers the page table `code` with that many controls per page.
     virtual bool HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const = 0;
+    // The plug-in's meters of one stream: how many, of which kind (0 a level, 1 a gain reduction), and a meter's
+    // sample into sample 0 of `out`. Meter ids run from 1.
+    virtual std::int16_t GetNumStreamMeters(std::int16_t stream) const = 0;
+    virtual std::int16_t GetMeterKind(std::int16_t stream, std::int16_t meterId) const = 0;
+    virtual void GetMeterData(std::int16_t stream, std::int16_t meterId, MeterDataRecord* out) const = 0;
 };

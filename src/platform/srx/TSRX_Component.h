@@ -17,6 +17,7 @@ public:
     TSRX_Component(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag)
         : mIOMgr(ioMgr)
         , mId(id)
+        , mFrameId(id)
         , mFlag(flag) {}
     TSRX_Component(const TSRX_Component&) = delete;
     TSRX_Component& operator=(const TSRX_Component&) = delete;
@@ -30,7 +31,14 @@ public:
     // A touch of the element began or ended; only elements that care about a hand on them act.
     virtual void NoteTouch(bool /*touched*/) {}
     virtual TSRX_ComponentID GetID() const { return mId; }
-    virtual void SetID(TSRX_ComponentID id) { mId = id; }
+    virtual void SetID(TSRX_ComponentID id) {
+        mId = id;
+        mFrameId = id;
+    }
+    // The id its frames carry: its own, or that of the element it shows itself on (a ring meter shows on its
+    // encoder's ring).
+    TSRX_ComponentID GetFrameID() const { return mFrameId; }
+    void SetFrameID(TSRX_ComponentID id) { mFrameId = id; }
 
     // Set for keys, faders and joysticks: elements that give input.
     bool GivesInput() const { return mFlag; }
@@ -44,6 +52,7 @@ protected:
 private:
     TSRX_IOMgr* mIOMgr;
     TSRX_ComponentID mId;
+    TSRX_ComponentID mFrameId;
     bool mFlag;
     bool mHeld = false;
 };

@@ -44,6 +44,9 @@ void TSRX_ComponentSet::CreateComponents(const TSRX_ResourceMap& map) {
     for (const ComponentSetResourceEntry& entry : map.GetEntries(mSetId)) {
         const TSRX_ComponentID id(static_cast<std::uint16_t>(entry.id.First() + RelativeIdOffset()), entry.id.Second());
         TSRX_Component* component = mController->FindOrCreateComponent(id, entry.type);
+        if (component != nullptr && entry.shownOn != TSRX_ComponentID())
+            component->SetFrameID(TSRX_ComponentID(
+                static_cast<std::uint16_t>(entry.shownOn.First() + RelativeIdOffset()), entry.shownOn.Second()));
         mComponents.push_back(component);
         if (component != nullptr && mController->GetIOMgr() != nullptr)
             mController->GetIOMgr()->M2WRegisterComponent(id, this);
@@ -119,6 +122,14 @@ void TSRX_ComponentSet::ChangeActiveInterpreter(std::int16_t index) {
     }
     mActiveIndex = index;
     next->Activate();
+}
+
+void TSRX_ComponentSet::SetActiveInterpreterIndex(std::int16_t index) {
+    if (!mActivated) {
+        if (GetInterpreter(index) != nullptr) mActiveIndex = index;
+        return;
+    }
+    TSRX_ComponentSet::ChangeActiveInterpreter(index);
 }
 
 void TSRX_ComponentSet::SyncComponents(bool all) {

@@ -79,6 +79,9 @@ public:
     bool IsActivated() const { return mActivated; }
 
 protected:
+    // Chooses the mode to be active without the announcements a set may make for a change: stored while the set
+    // is not active, taken at once while it is.
+    void SetActiveInterpreterIndex(std::int16_t index);
     // The component id that an entry of the resource map stands for in this set.
     virtual std::uint16_t RelativeIdOffset() const { return 0; }
 

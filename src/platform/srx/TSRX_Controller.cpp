@@ -277,6 +277,11 @@ Sys_Umid TSRX_Controller::GetBankStripInstanceID(std::int16_t strip) const {
     return state != nullptr ? state->instanceId : Sys_Umid();
 }
 
+std::int16_t TSRX_Controller::GetBankStripRelBankOffset(std::int16_t strip) const {
+    const StripState* state = FindStrip(strip);
+    return state != nullptr ? state->bankOffset : 0;
+}
+
 void TSRX_Controller::ChangeStripTrack(std::int16_t strip, std::uint32_t trackId, bool flag) {
     if (mHost == nullptr) return;
     TTokenTask::Scope scope(mTask);
@@ -290,7 +295,7 @@ void TSRX_Controller::ChangeStripTrack(std::int16_t strip, const Sys_Umid& track
 }
 
 void TSRX_Controller::AssignStripTrack(std::int16_t strip, TTrackDataIf* track, const Sys_Umid& instanceId,
-                                       std::int16_t bank, bool flag) {
+                                       std::int16_t bank, bool flag, std::int16_t bankOffset) {
     StripState* state = FindStrip(strip);
     if (state == nullptr) return;
     TTokenTask::Scope scope(mTask);
@@ -300,6 +305,7 @@ void TSRX_Controller::AssignStripTrack(std::int16_t strip, TTrackDataIf* track, 
     state->track = track;
     state->instanceId = instanceId;
     state->bank = bank;
+    state->bankOffset = bankOffset;
     state->target = FloatingStripTarget();
     state->controlTarget = StripPlugInControlTarget();
     StripTrackHasChangedX(strip, flag);

@@ -166,6 +166,8 @@ public:
     const TBankState& GetBankState(std::int16_t bank) const;
     std::int16_t GetBankIndex(std::int16_t strip) const;
     Sys_Umid GetBankStripInstanceID(std::int16_t strip) const;
+    // The strip's position in its bank, 0 for the bank's first strip.
+    std::int16_t GetBankStripRelBankOffset(std::int16_t strip) const;
     // Asks Vandra to put a track on a strip (the focus strip -1 on every unit).
     void ChangeStripTrack(std::int16_t strip, std::uint32_t trackId, bool flag);
     void ChangeStripTrack(std::int16_t strip, const Sys_Umid& trackId, bool flag);
@@ -197,7 +199,7 @@ public:
     void SetSessionOpen(bool open);
     // Puts a track on a strip, with the notifications of a track change.
     void AssignStripTrack(std::int16_t strip, TTrackDataIf* track, const Sys_Umid& instanceId, std::int16_t bank,
-                          bool flag);
+                          bool flag, std::int16_t bankOffset = 0);
     void SetBankState(std::int16_t bank, const TBankState& state);
     // Vandra offers a target to a strip; the strip takes it when the unit agrees.
     bool OfferStripTarget(std::int16_t strip, TTrackDataIf* track, std::int32_t type, std::int16_t first,
@@ -221,6 +223,7 @@ private:
         FloatingStripTarget target;
         StripPlugInControlTarget controlTarget;
         std::int16_t bank = kMainBank;
+        std::int16_t bankOffset = 0;
         Sys_Umid instanceId;
     };
     StripState* FindStrip(std::int16_t strip);

@@ -188,8 +188,8 @@ void TSRX_MixingBehaviours::SyncTrackRecordSwitch(std::int16_t strip, TSRX_Led* 
     }
 }
 
-void TSRX_MixingBehaviours::SyncTrackAutoLeds(std::int16_t strip, TSRX_Led* read, TSRX_Led* touch, TSRX_Led* latch,
-                                              TSRX_Led* write, TSRX_Led* trim) {
+void TSRX_MixingBehaviours::SyncTrackAutoLeds(std::int16_t strip, TSRX_Led* write, TSRX_Led* touch, TSRX_Led* latch,
+                                              TSRX_Led* read, TSRX_Led* trim) {
     // The light of the track's mode; while the mode writes automation its light flashes.
     const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     const std::int32_t mode = track != nullptr ? track->GetTrackValue(ETrackValue::AutomationMode) : kAutoOff;

@@ -18,6 +18,8 @@ struct ComponentSetResourceEntry {
     TSRX_ComponentID id;
     std::int16_t type;
     const char* name;
+    // The element whose frames this component sends as its own, when not itself (a ring meter on its encoder).
+    TSRX_ComponentID shownOn = TSRX_ComponentID();
 };
 
 class TSRX_ResourceMap {

@@ -8,12 +8,14 @@ constexpr std::uint16_t kPackMeterRow = 17;
 
 TSRX_ResourceMap CenterSection() {
     TSRX_ResourceMap map;
+    AddStripSets(map);
     AddTransportSet(map);
     return map;
 }
 
 TSRX_ResourceMap FaderPack() {
     TSRX_ResourceMap map;
+    AddStripSets(map);
     map.AddSet(kControllerSet, "keys", false,
                {
                    {{kPackKeysRow, 0}, kSwitch, "shift"},

@@ -30,10 +30,17 @@ enum Type : std::int16_t {
 
 // Set ids of the layout.
 enum SetId : std::int16_t {
-    kControllerSet = 0,
+    kControlSectionSet = 0,
+    kEditSectionSet = 1,
+    kFaderSectionSet = 2,
     kTransportSet = 4,
     kTrackMeterSet = 14,
+    // The unit's own keys, on the controller itself.
+    kControllerSet = 31,
 };
+
+// The three sections of a channel strip, which both kinds of unit have.
+void AddStripSets(TSRX_ResourceMap& map);
 
 // The first id field of a center-section set that is not a strip or a panel: this plus the set id.
 inline constexpr std::uint16_t kCenterSetRowBase = 32;

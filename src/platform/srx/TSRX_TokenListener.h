@@ -78,3 +78,16 @@ protected:
             std::apply([this](const auto&... v) { (this->mOwner->*Method)(v...); }, *values);
     }
 };
+
+// A listener that only needs to know that its token arrived, and calls `Method` of its owner without arguments.
+template <class Owner, std::uint32_t Class, std::uint32_t Id, auto Method>
+class TSRX_NotifyListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = Class;
+    static constexpr std::uint32_t kId = Id;
+    TSRX_NotifyListener(const TSDSName& source, Owner* owner, std::uint16_t flag)
+        : TSRX_TokenListener<Owner>(source, owner, Class, Id, flag) {}
+
+protected:
+    void Notify(const SZunSDSToken& /*token*/) override { (this->mOwner->*Method)(); }
+};

@@ -53,3 +53,9 @@ std::int16_t TSRX_Utils::GetNumPlugInControlsPerPage(std::uint32_t pageTable, bo
         if (layout.code == pageTable) return switches ? layout.switches : layout.controls;
     return 0;
 }
+
+std::int32_t TSRX_Utils::BankFilterTypeParamToGroupId(std::uint32_t param) {
+    constexpr std::uint32_t kLastGroup = 26;
+    if (param == 0) return -1;
+    return param <= kLastGroup ? static_cast<std::int32_t>(param) : 0;
+}

@@ -30,4 +30,12 @@ std::int32_t ExtValueToMIDI14Bit(std::int32_t value);
 // channel strip's 14); with `switches`, the number of switch controls on the page. 0 for an unknown table.
 std::int16_t GetNumPlugInControlsPerPage(std::uint32_t pageTable, bool switches);
 
+// The group id of a bank filtered by group index `param`: index 0, the group of all tracks, is id -1; indices 1
+// to 26 are their own ids; any other index names no group (0).
+std::int32_t BankFilterTypeParamToGroupId(std::uint32_t param);
+
+// Inserts and sends are numbered 0 to 4.
+constexpr bool ValidEffectIndex(std::int32_t insert) { return insert >= 0 && insert < 5; }
+constexpr bool ValidSendIndex(std::int32_t send) { return send >= 0 && send < 5; }
+
 } // namespace TSRX_Utils

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class MeterDataRecord;
 class TInsertSectionDataIf;
 class TOutputSectionDataIf;
 
@@ -35,6 +36,8 @@ public:
     // The track is among the tracks of a bank (0 the main bank, 1 the superfader bank).
     virtual bool IsInBank(std::int16_t bank) const = 0;
     virtual std::int32_t GetTrackValue(ETrackValue value) const = 0;
+    // The meter of one channel of the main output or of a send, into sample 0 of `out`.
+    virtual void GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const = 0;
 
     bool IsSelected() const { return GetTrackValue(ETrackValue::Selected) != 0; }
     bool IsMachineTrackArmed() const { return GetTrackValue(ETrackValue::MachineArmed) != 0; }

@@ -1,0 +1,50 @@
+#include "host/MeterSubscriptions.h"
+
+#include <iterator>
+
+namespace vandra {
+namespace {
+using StripMeterRequest =
+    Token<TokenClass::kCurrent, FourCC("MTRC"), std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t>;
+using EffectMeterRequest =
+    Token<TokenClass::kCurrent, FourCC("MTRE"), std::uint8_t, std::uint16_t, std::uint16_t, std::uint16_t>;
+constexpr std::uint16_t kMainOutputChannels = 8;
+
+template <class Set, class Entry>
+void Apply(Set& set, const Entry& entry, bool on) {
+    if (on)
+        set.insert(entry);
+    else
+        set.erase(entry);
+}
+} // namespace
+
+void MeterSubscriptions::StripRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                                      const SZunSDSToken& token) {
+    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != StripMeterRequest::kId) return;
+    const auto fields = StripMeterRequest::Read(token);
+    if (!fields) return;
+    const auto& [on, main, send, selector] = *fields;
+    if (main != 0 && selector == kAllChannels) {
+        for (std::uint16_t channel = 0; channel < kMainOutputChannels; ++channel)
+            Apply(mOutputs, Output{&unit, strip, track, true, 0, channel}, on != 0);
+        return;
+    }
+    Apply(mOutputs, Output{&unit, strip, track, main != 0, main != 0 ? std::uint16_t{0} : send, selector}, on != 0);
+}
+
+void MeterSubscriptions::EffectRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                                       std::int16_t insert, const SZunSDSToken& token) {
+    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != EffectMeterRequest::kId) return;
+    if (const auto fields = EffectMeterRequest::Read(token)) {
+        const auto& [on, requestInsert, stream, meterId] = *fields;
+        Apply(mPlugIns, PlugIn{&unit, strip, track, insert, stream, meterId}, on != 0);
+    }
+}
+
+void MeterSubscriptions::Forget(const TSRX_Controller& unit) {
+    std::erase_if(mOutputs, [&unit](const Output& o) { return o.unit == &unit; });
+    std::erase_if(mPlugIns, [&unit](const PlugIn& p) { return p.unit == &unit; });
+}
+
+} // namespace vandra

@@ -1,0 +1,55 @@
+// The meter data that the units have asked for: which unit's strip wants the meters of which track's output
+// channel, or of which plug-in meter, from its start request to its stop request.
+//
+// The selector 0xFFFF of a main output means all of its channels.
+#pragma once
+
+#include "platform/srx/SZunSDSToken.h"
+
+#include <cstdint>
+#include <set>
+#include <tuple>
+
+class TSRX_Controller;
+
+namespace vandra {
+
+class MeterSubscriptions {
+public:
+    static constexpr std::uint16_t kAllChannels = 0xFFFF;
+
+    struct Output {
+        const TSRX_Controller* unit;
+        std::int16_t strip;
+        std::uint32_t track;
+        bool main;
+        std::uint16_t send;
+        std::uint16_t channel;
+        friend auto operator<=>(const Output&, const Output&) = default;
+    };
+    struct PlugIn {
+        const TSRX_Controller* unit;
+        std::int16_t strip;
+        std::uint32_t track;
+        std::int16_t insert;
+        std::uint16_t stream;
+        std::uint16_t meterId;
+        friend auto operator<=>(const PlugIn&, const PlugIn&) = default;
+    };
+
+    // A 'CURV' 'MTRC' or 'MTRE' request; other tokens are not meter requests and change nothing.
+    void StripRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track, const SZunSDSToken& token);
+    void EffectRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track, std::int16_t insert,
+                       const SZunSDSToken& token);
+    // A unit that goes away asks for nothing more.
+    void Forget(const TSRX_Controller& unit);
+
+    const std::set<Output>& GetOutputs() const { return mOutputs; }
+    const std::set<PlugIn>& GetPlugIns() const { return mPlugIns; }
+
+private:
+    std::set<Output> mOutputs;
+    std::set<PlugIn> mPlugIns;
+};
+
+} // namespace vandra

@@ -1,0 +1,116 @@
+#include "strips/TQV4_StripCntlSect.h"
+
+#include "core/TQV4_Controller.h"
+#include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_GlobalEchoListeners.h"
+#include "platform/srx/TTrackDataIf.h"
+#include "strips/TQV4_StripCntlSectBaseMode.h"
+
+#include <array>
+
+namespace {
+constexpr StripModeChoice::Rule kRule = {
+    TQV4_StripCntlSect::kPlugInMode, TQV4_StripCntlSect::kBlankMode, TQV4_StripCntlSect::kNoSessionMode,
+    TQV4_StripCntlSect::kBlankMode,  TQV4_StripCntlSect::kBlankMode,
+};
+// The interpreter id of each view, by index; 109 and 110 are not used.
+constexpr std::array<std::int16_t, TQV4_StripCntlSect::kNumModes> kModeIds = {
+    117, 118, 101, 102, 103, 104, 105, 106, 100, 107, 108, 111, 112, 113, 114, 115, 116, 119, 120, 123, 121, 122,
+};
+enum TrackType : std::int32_t { kAudio = 0, kMidi = 1, kAux = 2, kMaster = 5 };
+} // namespace
+
+TQV4_StripCntlSect::TQV4_StripCntlSect(TQV4_Controller* controller, TSRX_ComponentSet* parent, std::int16_t strip,
+                                       std::int16_t relativeIndex)
+    : TSRX_RelComponentSet(controller, parent, relativeIndex, 0, 5)
+    , mStrip(strip)
+    , mChoice(kRule, kSendsMode) {
+    mNumSubSets = 0;
+    mNumInterpreters = kNumModes;
+    parent->AddLocalStateStreamObject(this);
+}
+
+TQV4_Controller& TQV4_StripCntlSect::Controller() const { return static_cast<TQV4_Controller&>(*GetController()); }
+
+StripModeChoice::Strip TQV4_StripCntlSect::Now() const {
+    return {Controller(), mStrip, Controller().GetTrackDataIf(mStrip), GetDefaultModeForTrack(),
+            ChannelStripModeToInterpreter(static_cast<std::uint32_t>(Controller().GetGlobalChannelStripMode()))};
+}
+
+TSRX_ComponentInterpreter* TQV4_StripCntlSect::CreateInterpreter(std::int16_t index) {
+    if (index < 0 || index >= kNumModes) return nullptr;
+    // The views are built on the blank base mode until each of them is written.
+    return new TQV4_StripCntlSectBaseMode(&Controller(), this, mStrip, kModeIds[static_cast<std::size_t>(index)]);
+}
+
+std::int16_t TQV4_StripCntlSect::ChannelStripModeToInterpreter(std::uint32_t channelStripMode) {
+    static constexpr std::array<std::int16_t, 9> kViews = {
+        kNoSessionMode,      kInputAssignMode,     kOutputAssignMode,  kSendAssignMode,      kInsertAssignMode,
+        kInputsInactiveMode, kOutputsInactiveMode, kSendsInactiveMode, kInsertsInactiveMode,
+    };
+    return channelStripMode < kViews.size() ? kViews[channelStripMode] : std::int16_t{kNoSessionMode};
+}
+
+std::int16_t TQV4_StripCntlSect::GetDefaultModeForTrack() const {
+    const TTrackDataIf* track = Controller().GetTrackDataIf(mStrip);
+    if (track == nullptr) return kBlankMode;
+    switch (track->GetTrackType()) {
+    case kAudio:
+    case kMidi:
+    case kAux:
+        return kMainPanMode;
+    case kMaster:
+        return kInsertNamesMode;
+    default:
+        return kBlankMode;
+    }
+}
+
+bool TQV4_StripCntlSect::IsInterpreterAllowedForTrack(std::int16_t index) const {
+    const TTrackDataIf* track = Controller().GetTrackDataIf(mStrip);
+    const std::int32_t type = track != nullptr ? track->GetTrackType() : -1;
+    if (index == kMainPanMode) return track != nullptr && type != kMaster;
+    if ((index >= kFirstSendPanMode && index <= kSendsMode) || index == kMicPreMode)
+        return track != nullptr && type != kMidi && type != kMaster;
+    if (index == kInsertNamesMode || index == kInsertMode) return track != nullptr && type != kMidi;
+    return true;
+}
+
+void TQV4_StripCntlSect::ChangeActiveInterpreter(std::int16_t index) {
+    if (!IsInterpreterAllowedForTrack(index)) return;
+    TSRX_RelComponentSet::ChangeActiveInterpreter(index);
+    TQV4_Controller& controller = Controller();
+    if (controller.IsSessionOpen() && controller.GetTrackDataIf(mStrip) != nullptr)
+        controller.SendControllerStripToken(SChannelStripStateHasChangedToken(), mStrip);
+    controller.SendControllerStripToken(SControlSectionModeHasChangedToken(), mStrip);
+}
+
+void TQV4_StripCntlSect::StripTargetHasChangedX(std::int16_t strip, bool flag) {
+    TSRX_RelComponentSet::StripTargetHasChangedX(strip, flag);
+    // The one-insert view goes back to the insert names once the strip no longer targets a plug-in.
+    if (strip == mStrip && flag && GetActiveInterpreterIndex() == kInsertMode &&
+        Controller().GetStripTarget(strip).GetTargetType() != FloatingStripTarget::kInsert)
+        ChangeActiveInterpreter(kInsertNamesMode);
+}
+
+void TQV4_StripCntlSect::CreateSDSListeners() {
+    Listen<TQV4_GlobalChannelStripModeHasChangedListener<TQV4_StripCntlSect,
+                                                         &TQV4_StripCntlSect::GlobalChannelStripModeHasChanged>>(
+        Controller(), Controller().GetSDSControllerName(), this);
+}
+
+void TQV4_StripCntlSect::ResetLocalState() {
+    TSRX_RelComponentSet::ResetLocalState();
+    SetActiveInterpreterIndex(mChoice.Reset(Now()));
+}
+
+void TQV4_StripCntlSect::GlobalChannelStripModeHasChanged() {
+    const std::int16_t next = mChoice.ChannelStripModeChanged(Now(), GetActiveInterpreterIndex());
+    if (next >= 0) ChangeActiveInterpreter(next);
+}
+
+void TQV4_StripCntlSect::WriteLocalState(Sys_TypedOutStream& stream) { mChoice.Write(stream, Controller()); }
+
+void TQV4_StripCntlSect::ReadLocalState(Sys_TypedInStream& stream, std::int16_t /*version*/) {
+    SetActiveInterpreterIndex(mChoice.Read(stream, Now(), GetActiveInterpreterIndex()));
+}

@@ -1,0 +1,73 @@
+// The upper part of a channel strip: six paged rows of keys, encoders, displays and lights. It owns twenty-two
+// modes, one for each view that the edit keys, the global channel-strip mode or the superfader choose; refuses
+// views that the strip's track cannot show; and announces every accepted change of view, so that the strip's
+// saved state always holds the view it shows.
+#pragma once
+
+#include "platform/srx/SZunSDSToken.h"
+#include "platform/srx/TSRX_ComponentSet.h"
+#include "strips/StripModeChoice.h"
+
+#include <cstdint>
+
+class TQV4_Controller;
+
+using SControlSectionModeHasChangedToken = Token<TokenClass::kCurrent, FourCC("QNCM")>;
+
+class TQV4_StripCntlSect : public TSRX_RelComponentSet {
+public:
+    enum Mode : std::int16_t {
+        kNoSessionMode = 0,
+        kBlankMode = 1,
+        kMainPanMode = 2,
+        kFirstSendPanMode = 3, // 3 to 7: the pans of sends 0 to 4
+        kSendsMode = 8,
+        kInsertNamesMode = 9,
+        kInsertMode = 10,
+        kMicPreMode = 11,
+        kInputAssignMode = 12,
+        kOutputAssignMode = 13,
+        kSendAssignMode = 14,
+        kInsertAssignMode = 15,
+        kPlugInMode = 16,
+        kInputsInactiveMode = 17,
+        kInsertsInactiveMode = 18,
+        kOutputsInactiveMode = 19,
+        kSendsInactiveMode = 20,
+        kOutputInactiveMode = 21,
+        kNumModes = 22,
+    };
+
+    TQV4_StripCntlSect(TQV4_Controller* controller, TSRX_ComponentSet* parent, std::int16_t strip,
+                       std::int16_t relativeIndex);
+
+    void CreateSDSListeners() override;
+    void ChangeActiveInterpreter(std::int16_t index) override;
+    void StripTargetHasChangedX(std::int16_t strip, bool flag) override;
+    void ResetLocalState() override;
+    void ReadLocalState(Sys_TypedInStream& stream, std::int16_t version) override;
+    void WriteLocalState(Sys_TypedOutStream& stream) override;
+    std::int16_t GetLocalStateVersion() override { return 1; }
+    TSRX_ComponentInterpreter* CreateInterpreter(std::int16_t index) override;
+    std::int16_t GetNoSessionInterpreterIndex() override { return kNoSessionMode; }
+    std::int16_t GetSessionInterpreterIndex() override { return GetDefaultModeForTrack(); }
+
+    void GlobalChannelStripModeHasChanged();
+    // The view a track starts in: the main pan for audio, MIDI and aux tracks, the insert names for the master.
+    std::int16_t GetDefaultModeForTrack() const;
+    bool IsInterpreterAllowedForTrack(std::int16_t index) const;
+    static std::int16_t ChannelStripModeToInterpreter(std::uint32_t channelStripMode);
+
+    // Which side of the main output's panner the pan row of the sends and insert-name views drives.
+    bool GetPanView() const { return mPanView; }
+    void SetPanView(bool first) { mPanView = first; }
+    std::int16_t GetStrip() const { return mStrip; }
+
+private:
+    TQV4_Controller& Controller() const;
+    StripModeChoice::Strip Now() const;
+
+    std::int16_t mStrip;
+    StripModeChoice mChoice;
+    bool mPanView = true;
+};
