@@ -42,7 +42,8 @@ public:
     // A key that the framework handles, press and release alike.
     template <void (TSRX_TransportBehaviours::*Behaviour)(bool)>
     void PassKey(bool pressed) {
-        (mController->*Behaviour)(pressed);
+        TSRX_TransportBehaviours& behaviours = *mController;
+        (behaviours.*Behaviour)(pressed);
     }
     // A key, or the jog wheel's touch, that does nothing here.
     void IgnoreKey(bool /*pressed*/) {}

@@ -108,8 +108,6 @@ public:
     void Tick();
     void RunTicks(std::uint32_t ticks);
 
-    const HostTransport& GetTransport() const { return mTransport; }
-
     // ---- What the units said -------------------------------------------------------------------------------
     const std::vector<ReceivedCommand>& GetCommands() const { return mCommands; }
     const MeterSubscriptions& GetMeterSubscriptions() const { return mMeterSubscriptions; }

@@ -34,7 +34,6 @@ public:
     void Tick();
     // After a change of a track's record enable or input monitor.
     void CountRecordTracks();
-    bool IsAuditioning() const { return mAuditioning; }
 
 private:
     void ReceiveTransportCommand(const TSRX_Command& command);
