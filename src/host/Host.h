@@ -10,6 +10,7 @@
 
 #include "host/BuiltInSession.h"
 #include "host/HostStateField.h"
+#include "host/HostTransport.h"
 #include "host/MeterSubscriptions.h"
 #include "host/PreferenceStore.h"
 #include "host/Session.h"
@@ -174,6 +175,7 @@ private:
     bool mMetersShowLevels = false;
     std::vector<ReceivedCommand> mCommands;
     MeterSubscriptions mMeterSubscriptions;
+    HostTransport mTransport{*this};
 };
 
 } // namespace vandra

@@ -19,6 +19,7 @@
 #include "platform/srx/TSRX_MixingBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
+#include "platform/srx/TSRX_TransportBehaviours.h"
 
 #include <array>
 #include <cstdint>
@@ -57,8 +58,15 @@ public:
 };
 
 // The controller's behaviours are split by topic into the bases after the component set.
-class TSRX_Controller : public TBaseController, public TSRX_ComponentSet, public TSRX_MixingBehaviours {
+class TSRX_Controller : public TBaseController,
+                        public TSRX_ComponentSet,
+                        public TSRX_MixingBehaviours,
+                        public TSRX_TransportBehaviours {
 public:
+    // A strip's record key and the transport's share a name.
+    using TSRX_MixingBehaviours::HandleRecordSwitch;
+    using TSRX_TransportBehaviours::HandleRecordSwitch;
+
     static constexpr std::int16_t kMainBank = 0;
     static constexpr std::int16_t kSuperfaderBank = 1;
 
