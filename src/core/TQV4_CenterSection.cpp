@@ -1,5 +1,6 @@
 #include "core/TQV4_CenterSection.h"
 
+#include "appkeys/TQV4_Transport.h"
 #include "banks/TQV4_Bank.h"
 #include "banks/TQV4_FaderGlobal.h"
 #include "banks/TQV4_MasterMeters.h"
@@ -14,6 +15,7 @@
 #include "strips/TQV4_ChannelStrip.h"
 
 #include <array>
+#include <new>
 
 namespace {
 constexpr std::uint32_t kEQTable = FourCC("TrEQ");
@@ -73,13 +75,15 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
     switch (index) {
     case kFaderGlobal0:
     case kFaderGlobal1:
-        return new TQV4_FaderGlobal(this, this, index);
+        return new (std::nothrow) TQV4_FaderGlobal(this, this, index);
     case kChannelStrip:
         return new TQV4_ChannelStrip(this, this, kFocusStrip, kFocusStripRelativeIndex);
     case kBank:
-        return new TQV4_Bank(this, this);
+        return new (std::nothrow) TQV4_Bank(this, this);
+    case kTransport:
+        return new (std::nothrow) TQV4_Transport(this, this);
     case kMasterMeters:
-        return new TQV4_MasterMeters(this, this);
+        return new (std::nothrow) TQV4_MasterMeters(this, this);
     default:
         return nullptr;
     }

@@ -244,6 +244,7 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
     if (command.kind == TSRX_Command::kCommand) RunBankCommand(command);
+    mTransport.Receive(command);
 }
 
 // ---- The main bank ------------------------------------------------------------------------------------------------
@@ -375,13 +376,13 @@ bool IsAutomation(ETrackValue value) {
 void Host::SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) {
     bool changed = false;
     ForEachReached(track, extent, [&](Track& reached) { StoreTrackValue(reached, value, number, changed); });
-    SummariseTracks(changed && IsAutomation(value));
+    TrackValuesHaveChanged(value, changed);
 }
 
 void Host::SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) {
     bool changed = false;
     ForEachOf(extent, [&](Track& reached) { StoreTrackValue(reached, value, number, changed); });
-    SummariseTracks(changed && IsAutomation(value));
+    TrackValuesHaveChanged(value, changed);
 }
 
 void Host::SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
@@ -393,6 +394,11 @@ void Host::SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOu
 void Host::SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) {
     ForEachOf(extent, [&](Track& reached) { StoreOutputValue(reached, true, 0, value, number); });
     SummariseTracks(false);
+}
+
+void Host::TrackValuesHaveChanged(ETrackValue value, bool changed) {
+    SummariseTracks(changed && IsAutomation(value));
+    if (value == ETrackValue::RecordEnable || value == ETrackValue::InputMonitor) mTransport.CountRecordTracks();
 }
 
 void Host::SummariseTracks(bool automationChanged) {
@@ -459,6 +465,7 @@ void Host::PostState(std::uint32_t tokenClass, std::uint32_t tokenId) {
 void Host::Tick() {
     const std::uint32_t tick = TarnTickCount() + 1;
     TarnSetTickCount(tick);
+    mTransport.Tick();
     for (const Unit& unit : mUnits)
         unit.controller->RunIdleTick();
     if (tick % kMeterTicks != 0) return;

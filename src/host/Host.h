@@ -10,6 +10,7 @@
 
 #include "host/BuiltInSession.h"
 #include "host/HostStateField.h"
+#include "host/HostTransport.h"
 #include "host/MeterSubscriptions.h"
 #include "host/PreferenceStore.h"
 #include "host/Session.h"
@@ -149,6 +150,8 @@ private:
     void StoreTrackValue(Track& track, ETrackValue value, std::int32_t number, bool& changed);
     void StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number);
     void PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId);
+    // What follows a change of a value of tracks: the counts and summaries that the host keeps of them.
+    void TrackValuesHaveChanged(ETrackValue value, bool changed);
     // The solo and mute counts and the selected tracks' automation after a change of track values; the automation
     // summary is announced after every change of a track's automation, so that lights of one track follow too.
     void SummariseTracks(bool automationChanged);
@@ -201,6 +204,7 @@ private:
     std::vector<ReceivedCommand> mCommands;
     MeterSubscriptions mMeterSubscriptions;
     std::int32_t mBankOffset = 0;
+    HostTransport mTransport{*this};
 };
 
 } // namespace vandra

@@ -2,7 +2,6 @@
 
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
-#include "core/TQV4_GlobalEchoListeners.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "strips/TQV4_StripCntlSectBaseMode.h"
 
@@ -22,25 +21,20 @@ enum TrackType : std::int32_t { kAudio = 0, kMidi = 1, kAux = 2, kMaster = 5 };
 
 TQV4_StripCntlSect::TQV4_StripCntlSect(TQV4_Controller* controller, TSRX_ComponentSet* parent, std::int16_t strip,
                                        std::int16_t relativeIndex)
-    : TSRX_RelComponentSet(controller, parent, relativeIndex, 0, 5)
-    , mStrip(strip)
-    , mChoice(kRule, kSendsMode) {
+    : TQV4_StripSection(controller, parent, strip, relativeIndex, 0, 5, kRule, kSendsMode) {
     mNumSubSets = 0;
     mNumInterpreters = kNumModes;
-    parent->AddLocalStateStreamObject(this);
-}
-
-TQV4_Controller& TQV4_StripCntlSect::Controller() const { return static_cast<TQV4_Controller&>(*GetController()); }
-
-StripModeChoice::Strip TQV4_StripCntlSect::Now() const {
-    return {Controller(), mStrip, Controller().GetTrackDataIf(mStrip), GetDefaultModeForTrack(),
-            ChannelStripModeToInterpreter(static_cast<std::uint32_t>(Controller().GetGlobalChannelStripMode()))};
 }
 
 TSRX_ComponentInterpreter* TQV4_StripCntlSect::CreateInterpreter(std::int16_t index) {
     if (index < 0 || index >= kNumModes) return nullptr;
-    // The views are built on the blank base mode until each of them is written.
-    return new TQV4_StripCntlSectBaseMode(&Controller(), this, mStrip, kModeIds[static_cast<std::size_t>(index)]);
+    TQV4_Controller* controller = &Controller();
+    const std::int16_t id = kModeIds[static_cast<std::size_t>(index)];
+    switch (index) {
+    default:
+        // A view that is not built yet is the blank base mode.
+        return new TQV4_StripCntlSectBaseMode(controller, this, mStrip, id);
+    }
 }
 
 std::int16_t TQV4_StripCntlSect::ChannelStripModeToInterpreter(std::uint32_t channelStripMode) {
@@ -78,7 +72,7 @@ bool TQV4_StripCntlSect::IsInterpreterAllowedForTrack(std::int16_t index) const 
 
 void TQV4_StripCntlSect::ChangeActiveInterpreter(std::int16_t index) {
     if (!IsInterpreterAllowedForTrack(index)) return;
-    TSRX_RelComponentSet::ChangeActiveInterpreter(index);
+    TQV4_StripSection::ChangeActiveInterpreter(index);
     TQV4_Controller& controller = Controller();
     if (controller.IsSessionOpen() && controller.GetTrackDataIf(mStrip) != nullptr)
         controller.SendControllerStripToken(SChannelStripStateHasChangedToken(), mStrip);
@@ -86,31 +80,14 @@ void TQV4_StripCntlSect::ChangeActiveInterpreter(std::int16_t index) {
 }
 
 void TQV4_StripCntlSect::StripTargetHasChangedX(std::int16_t strip, bool flag) {
-    TSRX_RelComponentSet::StripTargetHasChangedX(strip, flag);
+    TQV4_StripSection::StripTargetHasChangedX(strip, flag);
     // The one-insert view goes back to the insert names once the strip no longer targets a plug-in.
     if (strip == mStrip && flag && GetActiveInterpreterIndex() == kInsertMode &&
         Controller().GetStripTarget(strip).GetTargetType() != FloatingStripTarget::kInsert)
         ChangeActiveInterpreter(kInsertNamesMode);
 }
 
-void TQV4_StripCntlSect::CreateSDSListeners() {
-    Listen<TQV4_GlobalChannelStripModeHasChangedListener<TQV4_StripCntlSect,
-                                                         &TQV4_StripCntlSect::GlobalChannelStripModeHasChanged>>(
-        Controller(), Controller().GetSDSControllerName(), this);
-}
-
-void TQV4_StripCntlSect::ResetLocalState() {
-    TSRX_RelComponentSet::ResetLocalState();
-    SetActiveInterpreterIndex(mChoice.Reset(Now()));
-}
-
-void TQV4_StripCntlSect::GlobalChannelStripModeHasChanged() {
-    const std::int16_t next = mChoice.ChannelStripModeChanged(Now(), GetActiveInterpreterIndex());
-    if (next >= 0) ChangeActiveInterpreter(next);
-}
-
-void TQV4_StripCntlSect::WriteLocalState(Sys_TypedOutStream& stream) { mChoice.Write(stream, Controller()); }
-
-void TQV4_StripCntlSect::ReadLocalState(Sys_TypedInStream& stream, std::int16_t /*version*/) {
-    SetActiveInterpreterIndex(mChoice.Read(stream, Now(), GetActiveInterpreterIndex()));
+StripModeChoice::Strip TQV4_StripCntlSect::Now() const {
+    return {Controller(), mStrip, Controller().GetTrackDataIf(mStrip), GetDefaultModeForTrack(),
+            ChannelStripModeToInterpreter(static_cast<std::uint32_t>(Controller().GetGlobalChannelStripMode()))};
 }

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "platform/srx/SZunSDSToken.h"
-#include "platform/srx/TSRX_ComponentSet.h"
-#include "strips/StripModeChoice.h"
+#include "strips/TQV4_StripSection.h"
 
 #include <cstdint>
 
@@ -14,7 +13,7 @@ class TQV4_Controller;
 
 using SControlSectionModeHasChangedToken = Token<TokenClass::kCurrent, FourCC("QNCM")>;
 
-class TQV4_StripCntlSect : public TSRX_RelComponentSet {
+class TQV4_StripCntlSect : public TQV4_StripSection {
 public:
     enum Mode : std::int16_t {
         kNoSessionMode = 0,
@@ -41,18 +40,12 @@ public:
     TQV4_StripCntlSect(TQV4_Controller* controller, TSRX_ComponentSet* parent, std::int16_t strip,
                        std::int16_t relativeIndex);
 
-    void CreateSDSListeners() override;
     void ChangeActiveInterpreter(std::int16_t index) override;
     void StripTargetHasChangedX(std::int16_t strip, bool flag) override;
-    void ResetLocalState() override;
-    void ReadLocalState(Sys_TypedInStream& stream, std::int16_t version) override;
-    void WriteLocalState(Sys_TypedOutStream& stream) override;
-    std::int16_t GetLocalStateVersion() override { return 1; }
     TSRX_ComponentInterpreter* CreateInterpreter(std::int16_t index) override;
     std::int16_t GetNoSessionInterpreterIndex() override { return kNoSessionMode; }
     std::int16_t GetSessionInterpreterIndex() override { return GetDefaultModeForTrack(); }
 
-    void GlobalChannelStripModeHasChanged();
     // The view a track starts in: the main pan for audio, MIDI and aux tracks, the insert names for the master.
     std::int16_t GetDefaultModeForTrack() const;
     bool IsInterpreterAllowedForTrack(std::int16_t index) const;
@@ -64,10 +57,7 @@ public:
     std::int16_t GetStrip() const { return mStrip; }
 
 private:
-    TQV4_Controller& Controller() const;
-    StripModeChoice::Strip Now() const;
+    StripModeChoice::Strip Now() const override;
 
-    std::int16_t mStrip;
-    StripModeChoice mChoice;
     bool mPanView = true;
 };

@@ -2,14 +2,13 @@
 // between its views. It chooses its mode by the same rule as the strip's other sections.
 #pragma once
 
-#include "platform/srx/TSRX_ComponentSet.h"
-#include "strips/StripModeChoice.h"
+#include "strips/TQV4_StripSection.h"
 
 #include <cstdint>
 
 class TQV4_Controller;
 
-class TQV4_StripEditSect : public TSRX_RelComponentSet {
+class TQV4_StripEditSect : public TQV4_StripSection {
 public:
     enum Mode : std::int16_t {
         kNoSessionMode = 0,
@@ -23,22 +22,11 @@ public:
     TQV4_StripEditSect(TQV4_Controller* controller, TSRX_ComponentSet* parent, std::int16_t strip,
                        std::int16_t relativeIndex);
 
-    void CreateSDSListeners() override;
-    void ResetLocalState() override;
-    void ReadLocalState(Sys_TypedInStream& stream, std::int16_t version) override;
-    void WriteLocalState(Sys_TypedOutStream& stream) override;
-    std::int16_t GetLocalStateVersion() override { return 1; }
     TSRX_ComponentSet* CreateSubSet(std::int16_t index) override;
     TSRX_ComponentInterpreter* CreateInterpreter(std::int16_t index) override;
     std::int16_t GetNoSessionInterpreterIndex() override { return kNoSessionMode; }
     std::int16_t GetSessionInterpreterIndex() override { return kMainMode; }
 
-    void GlobalChannelStripModeHasChanged();
-
 private:
-    TQV4_Controller& Controller() const;
-    StripModeChoice::Strip Now() const;
-
-    std::int16_t mStrip;
-    StripModeChoice mChoice;
+    StripModeChoice::Strip Now() const override;
 };

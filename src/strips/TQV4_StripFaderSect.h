@@ -3,14 +3,13 @@
 // track, its bank and the global superfader and channel-strip modes.
 #pragma once
 
-#include "platform/srx/TSRX_ComponentSet.h"
-#include "strips/StripModeChoice.h"
+#include "strips/TQV4_StripSection.h"
 
 #include <cstdint>
 
 class TQV4_Controller;
 
-class TQV4_StripFaderSect : public TSRX_RelComponentSet {
+class TQV4_StripFaderSect : public TQV4_StripSection {
 public:
     enum Mode : std::int16_t {
         kNoSessionMode = 0,
@@ -24,23 +23,13 @@ public:
     TQV4_StripFaderSect(TQV4_Controller* controller, TSRX_ComponentSet* parent, std::int16_t strip,
                         std::int16_t relativeIndex);
 
-    void CreateSDSListeners() override;
-    void ResetLocalState() override;
-    void ReadLocalState(Sys_TypedInStream& stream, std::int16_t version) override;
-    void WriteLocalState(Sys_TypedOutStream& stream) override;
-    std::int16_t GetLocalStateVersion() override { return 1; }
     TSRX_ComponentInterpreter* CreateInterpreter(std::int16_t index) override;
     std::int16_t GetNoSessionInterpreterIndex() override { return kNoSessionMode; }
     std::int16_t GetSessionInterpreterIndex() override;
 
-    void GlobalChannelStripModeHasChanged();
     // Every channel-strip view is shown by the standard mode.
     static std::int16_t ChannelStripModeToInterpreter(std::uint32_t channelStripMode);
 
 private:
-    TQV4_Controller& Controller() const;
-    StripModeChoice::Strip Now() const;
-
-    std::int16_t mStrip;
-    StripModeChoice mChoice;
+    StripModeChoice::Strip Now() const override;
 };

@@ -13,6 +13,7 @@ namespace {
 using desk::Desk;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testunit::TestUnit;
 
 // A desk of test units with two packs; what it prints is kept in `out`.
@@ -126,13 +127,15 @@ TEST_F(DeskTest, ShowDrawsEveryUnitWithItsSections) {
     desk->Press("strip17.fader.mute");
     desk->Move("strip17.fader.fader", 512);
     const std::string picture = desk->Show();
-    EXPECT_THAT(picture, HasSubstr("center\n  transport     play[ ] stop[ ] counter\"        \" jog time[ ]\n"));
-    EXPECT_THAT(picture, HasSubstr("  global2       escape[ ]\n"));
-    EXPECT_THAT(picture, HasSubstr("  focus.fader   mute[ ] fader=0"));
-    EXPECT_THAT(picture, HasSubstr("pack2  strips 17-32\n  keys          shift[ ]"));
-    EXPECT_THAT(picture, HasSubstr("  meters        bridge|-|\n"));
-    EXPECT_THAT(picture, HasSubstr("  strip17.fader mute[*] fader=512 name\"      \" pan(...............)\n"));
-    EXPECT_THAT(picture, HasSubstr("  strip32.fader mute[ ]"));
+    EXPECT_THAT(picture, HasSubstr("center\n  transport         play[ ] stop[ ] counter\"        \" jog time[ ]\n"));
+    EXPECT_THAT(picture, HasSubstr("  global2           escape[ ]\n"));
+    EXPECT_THAT(picture, HasSubstr("pack2  strips 17-32\n  keys              shift[ ]"));
+    EXPECT_THAT(picture, HasSubstr("  meters            bridge|-|\n"));
+    // The strips as a grid, a column each, with only the rows that show something.
+    EXPECT_THAT(picture, HasSubstr("                         17     18"));
+    EXPECT_THAT(picture, HasSubstr("  fader.mute              *    "));
+    EXPECT_THAT(picture, HasSubstr("  fader.fader           512    "));
+    EXPECT_THAT(picture, Not(HasSubstr("fader.name")));
     desk->Run("show");
     EXPECT_EQ(out.str(), picture);
 }

@@ -21,6 +21,7 @@
 #include "platform/srx/TSRX_MixingBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
+#include "platform/srx/TSRX_TransportBehaviours.h"
 
 #include <array>
 #include <cstdint>
@@ -63,8 +64,13 @@ class TSRX_Controller : public TBaseController,
                         public TSRX_ComponentSet,
                         public TSRX_MixingBehaviours,
                         public TSRX_BankBehaviours,
-                        public TSRX_AutomationBehaviours {
+                        public TSRX_AutomationBehaviours,
+                        public TSRX_TransportBehaviours {
 public:
+    // A strip's record key and the transport's share a name.
+    using TSRX_MixingBehaviours::HandleRecordSwitch;
+    using TSRX_TransportBehaviours::HandleRecordSwitch;
+
     static constexpr std::int16_t kMainBank = 0;
     static constexpr std::int16_t kSuperfaderBank = 1;
 

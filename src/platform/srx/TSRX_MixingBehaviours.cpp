@@ -31,14 +31,16 @@ double Decibels(std::int32_t level) {
     return kBottomDecibels * (static_cast<double>(kUnity) - level) / (static_cast<double>(kUnity) - kBottom);
 }
 
-void FormatLevel(std::int32_t level, Cell& text) {
+template <class Text>
+void FormatLevel(std::int32_t level, Text& text) {
     if (level <= kBottom)
         std::snprintf(text.data(), text.size(), "%6s", "-inf");
     else
         std::snprintf(text.data(), text.size(), "%6.1f", Decibels(level));
 }
 
-void FormatHeadroom(std::int32_t tenths, Cell& text) {
+template <class Text>
+void FormatHeadroom(std::int32_t tenths, Text& text) {
     std::snprintf(text.data(), text.size(), "%6.1f", static_cast<double>(tenths) / 10.0);
 }
 } // namespace
@@ -77,13 +79,6 @@ void TSRX_MixingBehaviours::ShowOutputValue(std::int16_t strip, bool main, std::
     if (led == nullptr) return;
     const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
     led->SetState(output != nullptr && output->GetOutputValue(value) != 0);
-}
-
-void TSRX_MixingBehaviours::ShowText(TSRX_Scribble* scribble, const char* text, std::int16_t displayType) {
-    if (scribble == nullptr) return;
-    Cell cell{};
-    TSRX_StringUtils::NormalizeStringLength(text, kCell, cell);
-    scribble->SetString(cell.data(), displayType);
 }
 
 // ---- Keys, faders and encoders ------------------------------------------------------------------------------
@@ -259,71 +254,57 @@ void TSRX_MixingBehaviours::SyncVolumeRotary(std::int16_t strip, bool main, std:
     rotary->SetOnline(output != nullptr);
 }
 
-void TSRX_MixingBehaviours::SyncVolumeScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
-                                                    TSRX_Scribble* scribble, std::int16_t displayType) {
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+namespace {
+// A text made of what `subject` gives; a cleared display while there is nothing to show.
+template <class Subject, class Format>
+void ShowMadeText(TSRX_Scribble* scribble, Subject* subject, std::int16_t displayType, Format&& format) {
     if (scribble == nullptr) return;
-    if (output == nullptr) {
+    if (subject == nullptr) {
         scribble->Clear();
         return;
     }
-    Cell text{};
-    FormatLevel(output->GetLevel(), text);
-    ShowText(scribble, text.data(), displayType);
+    std::array<char, TTrackDataIf::kNameBuffer + 1> text{};
+    format(*subject, text);
+    Cell cell{};
+    TSRX_StringUtils::NormalizeStringLength(text.data(), kCell, cell);
+    scribble->SetString(cell.data(), displayType);
+}
+} // namespace
+
+void TSRX_MixingBehaviours::SyncVolumeScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
+                                                    TSRX_Scribble* scribble, std::int16_t displayType) {
+    ShowMadeText(scribble, Unit().GetOutputSectionDataIf(strip, main, send), displayType,
+                 [](const TOutputSectionDataIf& output, auto& text) { FormatLevel(output.GetLevel(), text); });
 }
 
 void TSRX_MixingBehaviours::SyncHeadroomLevelScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
                                                            TSRX_Scribble* scribble, std::int16_t displayType) {
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
-    if (scribble == nullptr) return;
-    if (output == nullptr) {
-        scribble->Clear();
-        return;
-    }
-    Cell text{};
-    FormatHeadroom(output->GetOutputValue(EOutputValue::Headroom), text);
-    ShowText(scribble, text.data(), displayType);
+    ShowMadeText(scribble, Unit().GetOutputSectionDataIf(strip, main, send), displayType,
+                 [](const TOutputSectionDataIf& output, auto& text) {
+                     FormatHeadroom(output.GetOutputValue(EOutputValue::Headroom), text);
+                 });
 }
 
 void TSRX_MixingBehaviours::SyncTrackNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
                                                        std::int16_t displayType) {
-    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
-    if (scribble == nullptr) return;
-    if (track == nullptr) {
-        scribble->Clear();
-        return;
-    }
-    std::array<char, TTrackDataIf::kNameBuffer> name{};
-    track->GetName(name.data());
-    ShowText(scribble, name.data(), displayType);
+    ShowMadeText(scribble, Unit().GetTrackDataIf(strip), displayType,
+                 [](const TTrackDataIf& track, auto& text) { track.GetName(text.data()); });
 }
 
 void TSRX_MixingBehaviours::SyncGroupName_TrackNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
                                                                  std::int16_t displayType) {
     // The mix group's letter before the name, when the track is in a mix group.
-    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
-    if (scribble == nullptr) return;
-    if (track == nullptr) {
-        scribble->Clear();
-        return;
-    }
-    std::array<char, TTrackDataIf::kNameBuffer + 1> text{};
-    const std::int32_t group = track->GetTrackValue(ETrackValue::MixGroup);
-    const bool lettered = group > 0 && group < 0x7F;
-    if (lettered) text[0] = static_cast<char>(group);
-    track->GetName(text.data() + (lettered ? 1 : 0));
-    ShowText(scribble, text.data(), displayType);
+    ShowMadeText(scribble, Unit().GetTrackDataIf(strip), displayType, [](const TTrackDataIf& track, auto& text) {
+        const std::int32_t group = track.GetTrackValue(ETrackValue::MixGroup);
+        const bool lettered = group > 0 && group < 0x7F;
+        if (lettered) text[0] = static_cast<char>(group);
+        track.GetName(text.data() + (lettered ? 1 : 0));
+    });
 }
 
 void TSRX_MixingBehaviours::SyncTrackAbsNumScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
                                                          std::int16_t displayType) {
-    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
-    if (scribble == nullptr) return;
-    if (track == nullptr) {
-        scribble->Clear();
-        return;
-    }
-    Cell text{};
-    std::snprintf(text.data(), text.size(), "%6d", static_cast<int>(track->GetTrackNumber()));
-    ShowText(scribble, text.data(), displayType);
+    ShowMadeText(scribble, Unit().GetTrackDataIf(strip), displayType, [](const TTrackDataIf& track, auto& text) {
+        std::snprintf(text.data(), text.size(), "%6d", static_cast<int>(track.GetTrackNumber()));
+    });
 }

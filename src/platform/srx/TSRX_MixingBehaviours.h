@@ -81,5 +81,4 @@ private:
                    ETrackExtent extent = kExtentThisTrack);
     void ShowTrackValue(std::int16_t strip, ETrackValue value, TSRX_Led* led);
     void ShowOutputValue(std::int16_t strip, bool main, std::int16_t send, EOutputValue value, TSRX_Led* led);
-    void ShowText(TSRX_Scribble* scribble, const char* text, std::int16_t displayType);
 };

@@ -10,6 +10,7 @@ TSRX_ResourceMap CenterSection() {
     TSRX_ResourceMap map;
     AddStripSets(map);
     AddBankSets(map);
+    AddTransportSet(map);
     return map;
 }
 

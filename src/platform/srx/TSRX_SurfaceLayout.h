@@ -34,6 +34,7 @@ enum SetId : std::int16_t {
     kEditSectionSet = 1,
     kFaderSectionSet = 2,
     kFaderGlobalSet = 3,
+    kTransportSet = 4,
     kBankSet = 5,
     kMasterMeterSet = 13,
     kTrackMeterSet = 14,
@@ -41,16 +42,17 @@ enum SetId : std::int16_t {
     kControllerSet = 31,
 };
 
-// The first id field of a set of the center section that is not relative.
-constexpr std::uint16_t CenterRow(SetId set) { return static_cast<std::uint16_t>(32 + set); }
-
 // The three sections of a channel strip, which both kinds of unit have.
 void AddStripSets(TSRX_ResourceMap& map);
+
+// The first id field of a center-section set that is not a strip or a panel: this plus the set id.
+inline constexpr std::uint16_t kCenterSetRowBase = 32;
 
 TSRX_ResourceMap CenterSection();
 TSRX_ResourceMap FaderPack();
 
-// The center section's sets, by the sections that use them.
+// The center section's sets, one source each.
 void AddBankSets(TSRX_ResourceMap& map);
+void AddTransportSet(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout

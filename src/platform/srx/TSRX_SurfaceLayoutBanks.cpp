@@ -4,8 +4,8 @@
 
 namespace SurfaceLayout {
 namespace {
-constexpr std::uint16_t kBankRow = CenterRow(kBankSet);
-constexpr std::uint16_t kMasterMeterRow = CenterRow(kMasterMeterSet);
+constexpr std::uint16_t kBankRow = kCenterSetRowBase + kBankSet;
+constexpr std::uint16_t kMasterMeterRow = kCenterSetRowBase + kMasterMeterSet;
 // A relative set lists its entries with the first field 0; each copy adds its relative index.
 constexpr std::uint16_t kPanelRow = 0;
 
