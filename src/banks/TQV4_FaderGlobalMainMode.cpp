@@ -115,7 +115,7 @@ void TQV4_FaderGlobalMainMode::BindComponents(const Components& components) {
 
 void TQV4_FaderGlobalMainMode::CreateInMessageListeners() {
     for (std::int16_t row = 0; row < kRows; ++row)
-        AddIncomingMessageListener(new TFlipSwitchListener(Key(kFlipRow0 + row), this, row));
+        AddIncomingMessageListener(new TFlipSwitchListener(Key(static_cast<std::int16_t>(kFlipRow0 + row)), this, row));
     AddIncomingMessageListener(new TInputsInactiveSwitchListener(Key(kInputsInactive), this));
     AddIncomingMessageListener(new TOutputsInactiveSwitchListener(Key(kOutputsInactive), this));
     AddIncomingMessageListener(new TSendsInactiveSwitchListener(Key(kSendsInactive), this));
@@ -443,7 +443,7 @@ void TQV4_FaderGlobalMainMode::SyncFlipLeds() {
     const std::int16_t flip = TQV4_FaderRows::FlipRow(Unit());
     const std::int16_t flop = TQV4_FaderRows::FlopRow(Unit());
     for (std::int16_t row = 0; row < kRows; ++row) {
-        TSRX_Led* led = Key(kFlipRow0 + row);
+        TSRX_Led* led = Key(static_cast<std::int16_t>(kFlipRow0 + row));
         if (flip != kNoRow)
             SetLit(led, row == flip);
         else if (flop != kNoRow)
@@ -481,13 +481,12 @@ void TQV4_FaderGlobalMainMode::SyncSafeEnableLed() { SetLit(Key(kEnableSafe), Un
 void TQV4_FaderGlobalMainMode::SyncSwitchDownLed(GlobalSwitch key) {
     const auto index = static_cast<std::size_t>(key);
     TSRX_Led* led = Key(kModifiers[index].key);
+    // Switch Info is lit while down; the others are lit while held, their press handled, and flash while latched.
     if (!Unit().IsGlobalSwitchDown(key))
         ClearLed(led);
-    else if (key == GlobalSwitch::SwitchInfo)
+    else if (key == GlobalSwitch::SwitchInfo || mPresses[index].IsRunning())
         SetLit(led, true);
-    else if (mPresses[index].IsRunning()) // held, its press handled
-        SetLit(led, true);
-    else // latched
+    else
         FlashLed(led);
 }
 

@@ -78,8 +78,8 @@ void TQV4_MasterMetersMainMode::UpdateMeters(const MeterDataRecord& meters, cons
                                     static_cast<std::int32_t>(meters.GetValue2(i)), meters.GetClip(i) != 0, time);
     } else if (mode == kFocusTrack) {
         const TTrackDataIf* track = mController->GetTrackDataIf(kFocusStrip);
-        const std::int16_t channels =
-            track != nullptr ? std::clamp<std::int16_t>(track->GetNumChannels(), 0, kMeters) : 0;
+        std::int16_t channels = 0;
+        if (track != nullptr) channels = std::clamp<std::int16_t>(track->GetNumChannels(), 0, kMeters);
         for (std::int16_t channel = 0; channel < channels; ++channel) {
             MeterDataRecord data;
             track->GetOutputMeterData(true, kNoSend, channel, &data);
