@@ -18,6 +18,13 @@ constexpr std::int16_t kFlopPartnerRow = 5;
 // The select mode in which the automation mode keys act on the focus strip's track.
 constexpr std::uint32_t kFocusSelectMode = 1;
 constexpr std::uint32_t kShowLastTouchedControl = 1;
+constexpr std::uint8_t kOff = 0;
+constexpr std::uint8_t kOn = 1;
+// The joystick assignment that Escape leaves to: inactive, on the first panner's X axis.
+constexpr std::uint8_t kFirstPanner = 1;
+constexpr std::int32_t kXAxis = 0;
+// The mute / pre-post and select modes that have a light of their own: 0 and 1.
+constexpr std::uint32_t kLastLitMode = 1;
 constexpr std::uint32_t kLastFaderDisplayMode = 4;
 
 // The views of the view keys, from DYN to Sends, as 'QNGC' carries them.
@@ -249,11 +256,11 @@ void TQV4_FaderGlobalMainMode::HandleAssignModeSwitch(bool pressed) {
 }
 
 void TQV4_FaderGlobalMainMode::HandleEnableAutoParamsSwitch(bool pressed) {
-    if (pressed) Broadcast(SSetGlobalPIAutoEnableModeToken(Unit().GetGlobalPIAutoEnableMode() ? 0 : 1));
+    if (pressed) Broadcast(SSetGlobalPIAutoEnableModeToken(Unit().GetGlobalPIAutoEnableMode() ? kOff : kOn));
 }
 
 void TQV4_FaderGlobalMainMode::HandleEnableSafeSwitch(bool pressed) {
-    if (pressed) Broadcast(SSetGlobalSafeEnableModeToken(Unit().GetGlobalSafeEnableMode() ? 0 : 1));
+    if (pressed) Broadcast(SSetGlobalSafeEnableModeToken(Unit().GetGlobalSafeEnableMode() ? kOff : kOn));
 }
 
 void TQV4_FaderGlobalMainMode::HandleMutePrePostModeSwitch(bool pressed) {
@@ -282,7 +289,7 @@ void TQV4_FaderGlobalMainMode::HandleDisplayModeSwitch(bool pressed) {
 template <bool Up>
 void TQV4_FaderGlobalMainMode::HandleGlobalPageSwitch(bool pressed) {
     SetLit(Key(Up ? kPageUp : kPageDown), pressed);
-    if (pressed) Broadcast(SGlobalPageUpDownToken(Up ? 1 : 0));
+    if (pressed) Broadcast(SGlobalPageUpDownToken(Up ? kOn : kOff));
 }
 
 template <TQV4_FaderGlobalMainMode::Component View>
@@ -305,14 +312,14 @@ void TQV4_FaderGlobalMainMode::HandleGlobalSwitchDownLatch(bool pressed) {
         const bool down = !Unit().IsGlobalSwitchDown(Switch);
         const Modifier& modifier = ModifierOf(Switch);
         if (down && modifier.hasPartner && Unit().IsGlobalSwitchDown(modifier.partner))
-            Broadcast(SSetGlobalSwitchDownToken(static_cast<std::int16_t>(modifier.partner), 0));
-        Broadcast(SSetGlobalSwitchDownToken(index, down ? 1 : 0));
+            Broadcast(SSetGlobalSwitchDownToken(static_cast<std::int16_t>(modifier.partner), kOff));
+        Broadcast(SSetGlobalSwitchDownToken(index, down ? kOn : kOff));
         press.Start();
         return;
     }
     if (!press.IsRunning()) return;
     // Held longer than a hold, the key was down only while it was held.
-    if (press.Stop()) Broadcast(SSetGlobalSwitchDownToken(index, 0));
+    if (press.Stop()) Broadcast(SSetGlobalSwitchDownToken(index, kOff));
     SyncSwitchDownLed(Switch);
 }
 
@@ -381,14 +388,16 @@ void TQV4_FaderGlobalMainMode::HandleEscapeSwitch(bool pressed) {
     const TQV4_Controller& unit = Unit();
     if (unit.GetGlobalChannelStripMode() != ChannelStripMode::Normal)
         Broadcast(SSetGlobalChannelStripModeToken(static_cast<std::int16_t>(ChannelStripMode::Normal)));
-    if (unit.GetGlobalJoystickCustomAssignMode()) Broadcast(SSetGlobalJoystickCustomAssignModeToken(0, 1, 0));
-    if (unit.GetGlobalPendingSaveMode()) Broadcast(SSetGlobalPendingSaveModeToken(0));
-    if (unit.GetGlobalSuperfaderGroupAssignMode()) Broadcast(SSetGlobalSuperfaderGroupAssignModeToken(0));
-    if (unit.GetGlobalSuperfaderGroupMapAssignMode()) Broadcast(SSetGlobalSuperfaderGroupMapAssignModeToken(0));
-    if (unit.GetGlobalSuperfaderCustomGroupAssignMode()) Broadcast(SSetGlobalSuperfaderCustomGroupAssignModeToken(0));
+    if (unit.GetGlobalJoystickCustomAssignMode())
+        Broadcast(SSetGlobalJoystickCustomAssignModeToken(kOff, kFirstPanner, kXAxis));
+    if (unit.GetGlobalPendingSaveMode()) Broadcast(SSetGlobalPendingSaveModeToken(kOff));
+    if (unit.GetGlobalSuperfaderGroupAssignMode()) Broadcast(SSetGlobalSuperfaderGroupAssignModeToken(kOff));
+    if (unit.GetGlobalSuperfaderGroupMapAssignMode()) Broadcast(SSetGlobalSuperfaderGroupMapAssignModeToken(kOff));
+    if (unit.GetGlobalSuperfaderCustomGroupAssignMode())
+        Broadcast(SSetGlobalSuperfaderCustomGroupAssignModeToken(kOff));
     if (unit.GetGlobalSuperfaderCustomGroupMapAssignMode())
-        Broadcast(SSetGlobalSuperfaderCustomGroupMapAssignModeToken(0));
-    if (unit.GetGlobalSuperfaderGroupEnableMode()) Broadcast(SSetGlobalSuperfaderGroupEnableModeToken(0));
+        Broadcast(SSetGlobalSuperfaderCustomGroupMapAssignModeToken(kOff));
+    if (unit.GetGlobalSuperfaderGroupEnableMode()) Broadcast(SSetGlobalSuperfaderGroupEnableModeToken(kOff));
 }
 
 // ---- Lights -------------------------------------------------------------------------------------------------------
@@ -492,14 +501,14 @@ void TQV4_FaderGlobalMainMode::SyncSwitchDownLed(GlobalSwitch key) {
 
 void TQV4_FaderGlobalMainMode::SyncMutePrePostLeds() {
     const std::uint32_t mode = Unit().GetGlobalMutePrePostMode();
-    if (mode > 1) return;
+    if (mode > kLastLitMode) return;
     SetLit(LedAt(mode == 0 ? kMutePrePostLed0 : kMutePrePostLed1), true);
     SetLit(LedAt(mode == 0 ? kMutePrePostLed1 : kMutePrePostLed0), false);
 }
 
 void TQV4_FaderGlobalMainMode::SyncSelectModeLeds() {
     const std::uint32_t mode = Unit().GetGlobalSelectMode();
-    if (mode > 1) return;
+    if (mode > kLastLitMode) return;
     SetLit(LedAt(mode == 0 ? kSelectModeLed0 : kSelectModeLed1), true);
     SetLit(LedAt(mode == 0 ? kSelectModeLed1 : kSelectModeLed0), false);
 }

@@ -13,6 +13,8 @@ constexpr std::int16_t kMeters = 8;
 constexpr std::uint32_t kColourMask1 = 0x7FFFFFFF;
 constexpr std::uint32_t kColourMask2 = 0xFFC00000;
 constexpr std::uint8_t kMainOutput = 1;
+constexpr std::uint8_t kStart = 1;
+constexpr std::uint8_t kStop = 0;
 constexpr std::uint16_t kNoSend = 0;
 constexpr std::uint16_t kAllMeters = 0xFFFF;
 
@@ -44,7 +46,8 @@ void TQV4_MasterMetersMainMode::SyncComponents() {
 bool TQV4_MasterMetersMainMode::HasFocusTrack() const { return mController->GetTrackDataIf(kFocusStrip) != nullptr; }
 
 void TQV4_MasterMetersMainMode::Subscribe(bool on) {
-    mController->SendStripToken(SStripMeterRequestToken(on ? 1 : 0, kMainOutput, kNoSend, kAllMeters), kFocusStrip);
+    mController->SendStripToken(SStripMeterRequestToken(on ? kStart : kStop, kMainOutput, kNoSend, kAllMeters),
+                                kFocusStrip);
     mSubscribed = on;
 }
 
