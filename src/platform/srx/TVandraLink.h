@@ -8,6 +8,7 @@
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TInsertValues.h"
+#include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TSRX_Command.h"
 #include "platform/srx/TTrackValues.h"
 
@@ -54,4 +55,10 @@ public:
     // Puts another plug-in into an insert, or empties it with id 0; Vandra announces the insert's new type.
     virtual void ChangeInsertPlugIn(TTrackDataIf& /*track*/, std::int16_t /*insert*/, std::uint32_t /*plugInId*/,
                                     ETrackExtent /*extent*/) {}
+    // The same for every track that `extent` reaches without a track to start from: all tracks, or the selected
+    // ones. Output values are those of the tracks' main outputs.
+    virtual void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) = 0;
+    virtual void SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) = 0;
+    // Changes a field of the application state; Vandra announces a change with the field's 'STAT' token.
+    virtual void SetAppStateValue(EAppStateValue value, std::uint32_t number) = 0;
 };
