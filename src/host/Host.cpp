@@ -282,6 +282,55 @@ void Host::SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOu
     });
 }
 
+// ---- Assignments --------------------------------------------------------------------------------------------------
+
+void Host::AssignInput(TTrackDataIf& track, const MenuChoice& input) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    if (self == nullptr || self->GetInputAssignInfo().input == input) return;
+    self->SetInput(input);
+    IncChangeCount();
+    PostTrackToken(TSDSName::Base(0), self->GetTrackID(), kInputToken);
+}
+
+void Host::AssignOutput(TTrackDataIf& track, bool main, std::int16_t send, const MenuChoice& output) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    Output* section = self == nullptr ? nullptr : main ? &self->GetMainOutput() : self->FindSend(send);
+    if (section == nullptr) return;
+    // "none" feeds nothing; any other choice is the one output fed, all of it active.
+    section->SetOutputs(output == kNoneChoice ? std::vector<MenuChoice>{} : std::vector<MenuChoice>{output});
+    section->StoreValue(EOutputValue::InactiveOutputs, 0);
+    IncChangeCount();
+    PostTrackToken(TSDSName::Section(0, main, send), self->GetTrackID(), kOutputsToken);
+}
+
+void Host::AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId, ETrackExtent extent,
+                        bool openWindow) {
+    if (insert < 0 || insert >= TTrackDataIf::kNumInserts) return;
+    ForEachReached(track, extent, [&](Track& reached) {
+        const Insert* now = reached.FindInsert(insert);
+        if (!reached.HasInserts() || (now != nullptr ? now->GetPlugInID() : 0) == plugInId) return;
+        reached.PutInsert(insert, plugInId != 0 ? mSession->MakePlugIn(plugInId, reached) : nullptr);
+        IncChangeCount();
+        PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(), kEffectTypeToken);
+    });
+    if (openWindow && plugInId != 0) mPlugInWindow = {track.GetTrackID(), insert};
+}
+
+void Host::SetInsertActive(TTrackDataIf& track, std::int16_t insert, bool active) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    Insert* plugIn = self != nullptr ? self->FindInsert(insert) : nullptr;
+    if (plugIn == nullptr || plugIn->IsActive() == active) return;
+    plugIn->SetActive(active);
+    IncChangeCount();
+    PostTrackToken(TSDSName::Effect(0, insert), self->GetTrackID(), kEffectTypeToken);
+}
+
+void Host::ConnectMicPreamp(Track& track, bool connected) {
+    if (track.HasMicPreamp() == connected) return;
+    track.SetMicPreamp(connected);
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreConnectedToken);
+}
+
 // ---- Application state --------------------------------------------------------------------------------------------
 
 void Host::SetState(const HostStateField& field, std::uint32_t value) {

@@ -128,6 +128,21 @@ public:
     void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) override;
     void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
                         ETrackExtent extent) override;
+    void AssignInput(TTrackDataIf& track, const MenuChoice& input) override;
+    void AssignOutput(TTrackDataIf& track, bool main, std::int16_t send, const MenuChoice& output) override;
+    void AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId, ETrackExtent extent,
+                      bool openWindow) override;
+    void SetInsertActive(TTrackDataIf& track, std::int16_t insert, bool active) override;
+
+    // ---- The session's hardware ----------------------------------------------------------------------------
+    // A track's remote mic preamp comes or goes.
+    void ConnectMicPreamp(Track& track, bool connected);
+    // The plug-in window opened last, by track and insert; track 0 while none is open.
+    struct PlugInWindow {
+        std::uint32_t track = 0;
+        std::int16_t insert = 0;
+    };
+    PlugInWindow GetPlugInWindow() const { return mPlugInWindow; }
 
 private:
     // The tracks that an action on `track` reaches.
@@ -173,6 +188,7 @@ private:
     std::uint32_t mChangeCount = 0;
     bool mMetersShowLevels = false;
     std::vector<ReceivedCommand> mCommands;
+    PlugInWindow mPlugInWindow;
     MeterSubscriptions mMeterSubscriptions;
 };
 

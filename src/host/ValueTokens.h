@@ -23,6 +23,15 @@ inline constexpr std::array<std::uint32_t, kNumTrackValues> kTrackValueTokens = 
     FourCC("HRCR"), // ClearHeadroom
     FourCC("TINA"), // Inactive
     FourCC("STRK"), // MachineArmed
+    FourCC("TINP"), // InputInactive
+    FourCC("TMPG"), // MicPreGain
+    FourCC("TMPS"), // MicPreSource
+    FourCC("TMPZ"), // MicPreImpedance
+    FourCC("TMPL"), // MicPrePad
+    FourCC("TMPP"), // MicPrePolarity
+    FourCC("TMPO"), // MicPrePhantom
+    FourCC("TMPH"), // MicPreHighPass
+    FourCC("TMPI"), // MicPreInsert
 };
 
 inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens = {
@@ -34,6 +43,13 @@ inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens 
     FourCC("TCMC"), // Clip
     FourCC("TSRP"), // RecordProtect
     FourCC("HRCR"), // Headroom
+    FourCC("TOUT"), // InactiveOutputs
 };
+
+// The assignments, announced under the track's name (input), its section's name (outputs) or its insert's name.
+inline constexpr std::uint32_t kInputToken = FourCC("TINP");
+inline constexpr std::uint32_t kOutputsToken = FourCC("TOUT");
+inline constexpr std::uint32_t kEffectTypeToken = FourCC("TETY");
+inline constexpr std::uint32_t kMicPreConnectedToken = FourCC("TMPC");
 
 } // namespace vandra

@@ -2,6 +2,7 @@
 // handed it out.
 #pragma once
 
+#include "platform/srx/AssignRecords.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@ public:
     // The output or send is in use.
     virtual bool IsAssigned() const = 0;
     virtual std::int32_t GetOutputValue(EOutputValue value) const = 0;
+    // The output menu and the outputs that the main output or send feeds.
+    virtual OutputAssignInfo GetOutputAssignInfo() const = 0;
 
     // The level, and whether a hand is on it; the channel is the output's channel, -1 for any.
     std::int32_t GetLevel() const { return GetOutputValue(EOutputValue::Level); }

@@ -37,6 +37,28 @@ template <class Owner, auto M>
 using TSRX_AppTrackClearHeadRoomListener = TSRX_AppToken<FourCC("HRCR")>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppTrackInputMonitorListener = TSRX_AppToken<FourCC("TTIM")>::Current<Owner, M>;
+// The track's input: its assignment and whether it is inactive.
+template <class Owner, auto M>
+using TSRX_AppTrackInputListener = TSRX_AppToken<FourCC("TINP")>::Current<Owner, M>;
+// The track's mic preamp: connected, then each of its parameters.
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreIsConnectedListener = TSRX_AppToken<FourCC("TMPC")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInputGainListener = TSRX_AppToken<FourCC("TMPG")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInputSourceListener = TSRX_AppToken<FourCC("TMPS")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInputZListener = TSRX_AppToken<FourCC("TMPZ")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreLimiterListener = TSRX_AppToken<FourCC("TMPL")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPrePhaseListener = TSRX_AppToken<FourCC("TMPP")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPrePhantomListener = TSRX_AppToken<FourCC("TMPO")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreHPFilterListener = TSRX_AppToken<FourCC("TMPH")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInsertListener = TSRX_AppToken<FourCC("TMPI")>::Current<Owner, M>;
 
 // An output's state, under its section's name.
 template <class Owner, auto M>
@@ -53,6 +75,15 @@ template <class Owner, auto M>
 using TSRX_AppTrackClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppOutSectionAutoRecordProtectedListener = TSRX_AppToken<FourCC("TSRP")>::Current<Owner, M>;
+// The outputs that the main output or a send feeds, and which of them are inactive.
+template <class Owner, auto M>
+using TSRX_AppTrackOutputListener = TSRX_AppToken<FourCC("TOUT")>::Current<Owner, M>;
+
+// An insert's plug-in and its state, under the insert's effect name.
+template <class Owner, auto M>
+using TSRX_AppTrackEffectTypeListener = TSRX_AppToken<FourCC("TETY")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectBypassListener = TSRX_AppToken<FourCC("TEBY")>::Current<Owner, M>;
 
 // The banks and the application state, under the controller's own name.
 template <class Owner, auto M>

@@ -15,7 +15,10 @@
 #include "platform/srx/StripRecords.h"
 #include "platform/srx/TSDSName.h"
 #include "platform/srx/TSRX_ComponentID.h"
+#include "platform/srx/TSRX_AssignmentBehaviours.h"
 #include "platform/srx/TSRX_ComponentSet.h"
+#include "platform/srx/TSRX_InactiveBehaviours.h"
+#include "platform/srx/TSRX_MicPreBehaviours.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
@@ -57,7 +60,12 @@ public:
 };
 
 // The controller's behaviours are split by topic into the bases after the component set.
-class TSRX_Controller : public TBaseController, public TSRX_ComponentSet, public TSRX_MixingBehaviours {
+class TSRX_Controller : public TBaseController,
+                        public TSRX_ComponentSet,
+                        public TSRX_MixingBehaviours,
+                        public TSRX_AssignmentBehaviours,
+                        public TSRX_InactiveBehaviours,
+                        public TSRX_MicPreBehaviours {
 public:
     static constexpr std::int16_t kMainBank = 0;
     static constexpr std::int16_t kSuperfaderBank = 1;

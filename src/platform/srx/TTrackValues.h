@@ -20,6 +20,16 @@ enum class ETrackValue : std::uint8_t {
     ClearHeadroom,
     Inactive,
     MachineArmed,
+    InputInactive,
+    // The mic preamp's parameters, each a step number (see TMicPreParams.h).
+    MicPreGain,
+    MicPreSource,
+    MicPreImpedance,
+    MicPrePad,
+    MicPrePolarity,
+    MicPrePhantom,
+    MicPreHighPass,
+    MicPreInsert,
     Count
 };
 
@@ -31,7 +41,8 @@ enum class EOutputValue : std::uint8_t {
     LevelAutoState, // the level's automation state: 0 off, 1 read, 2 write
     Clip,
     RecordProtect,
-    Headroom, // dB below full scale, in tenths
+    Headroom,        // dB below full scale, in tenths
+    InactiveOutputs, // bit n set: output n of the assigned outputs is inactive
     Count
 };
 

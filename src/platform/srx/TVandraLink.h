@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/cask/Sys_Umid.h"
+#include "platform/srx/AssignRecords.h"
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TSRX_Command.h"
@@ -43,4 +44,14 @@ public:
     virtual void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) = 0;
     virtual void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value,
                                 std::int32_t number, ETrackExtent extent) = 0;
+
+    // Assignments, each a choice of the menu that the track's records hand out; Vandra announces the change with
+    // 'TINP' (input), 'TOUT' (outputs of the main output or a send) or 'TETY' (an insert's plug-in or state).
+    virtual void AssignInput(TTrackDataIf& track, const MenuChoice& input) = 0;
+    // The main output or send feeds the one output chosen, or none.
+    virtual void AssignOutput(TTrackDataIf& track, bool main, std::int16_t send, const MenuChoice& output) = 0;
+    // Puts plug-in `plugInId` (0 for none) into the insert on the tracks of `extent`, and opens its window.
+    virtual void AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId, ETrackExtent extent,
+                              bool openWindow) = 0;
+    virtual void SetInsertActive(TTrackDataIf& track, std::int16_t insert, bool active) = 0;
 };
