@@ -1,5 +1,6 @@
 #include "core/TQV4_CenterSection.h"
 
+#include "appkeys/TQV4_Transport.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_LockableTarget.h"
 #include "core/TQV4_SavedStateListeners.h"
@@ -11,6 +12,7 @@
 #include "strips/TQV4_ChannelStrip.h"
 
 #include <array>
+#include <new>
 
 namespace {
 constexpr std::uint32_t kEQTable = FourCC("TrEQ");
@@ -70,6 +72,8 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
     switch (index) {
     case kChannelStrip:
         return new TQV4_ChannelStrip(this, this, kFocusStrip, kFocusStripRelativeIndex);
+    case kTransport:
+        return new (std::nothrow) TQV4_Transport(this, this);
     default:
         return nullptr;
     }

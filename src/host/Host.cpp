@@ -239,6 +239,7 @@ void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
+    mTransport.Receive(command);
 }
 
 // ---- Track values -------------------------------------------------------------------------------------------------
@@ -270,6 +271,7 @@ void Host::SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t nu
         if (reached.StoreValue(value, number))
             PostTrackToken(TSDSName::Base(0), reached.GetTrackID(), kTrackValueTokens[static_cast<std::size_t>(value)]);
     });
+    if (value == ETrackValue::RecordEnable || value == ETrackValue::InputMonitor) mTransport.CountRecordTracks();
 }
 
 void Host::SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
@@ -368,6 +370,7 @@ void Host::PostState(std::uint32_t tokenClass, std::uint32_t tokenId) {
 void Host::Tick() {
     const std::uint32_t tick = TarnTickCount() + 1;
     TarnSetTickCount(tick);
+    mTransport.Tick();
     for (const Unit& unit : mUnits)
         unit.controller->RunIdleTick();
     if (tick % kMeterTicks != 0) return;

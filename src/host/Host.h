@@ -10,6 +10,7 @@
 
 #include "host/BuiltInSession.h"
 #include "host/HostStateField.h"
+#include "host/HostTransport.h"
 #include "host/MeterSubscriptions.h"
 #include "host/PreferenceStore.h"
 #include "host/Session.h"
@@ -190,6 +191,7 @@ private:
     std::vector<ReceivedCommand> mCommands;
     PlugInWindow mPlugInWindow;
     MeterSubscriptions mMeterSubscriptions;
+    HostTransport mTransport{*this};
 };
 
 } // namespace vandra

@@ -96,3 +96,33 @@ template <class Owner, auto M>
 using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<FourCC("STRK")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateTrimScrubFromCSHasChangedListener = TSRX_AppToken<FourCC("TRMS")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStatePreRollEnableHasChangedListener = TSRX_AppToken<FourCC("PRER")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStatePostRollEnableHasChangedListener = TSRX_AppToken<FourCC("POST")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateTimeEntryModeHasChangedListener = TSRX_AppToken<FourCC("TMEN")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateLoopPlaybackHasChangedListener = TSRX_AppToken<FourCC("LOOP")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateRecordModeHasChangedListener = TSRX_AppToken<FourCC("RECM")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateRecordMonitorModeHasChangedListener = TSRX_AppToken<FourCC("MNTR")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateRecordCountHasChangedListener = TSRX_AppToken<FourCC("RECC")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateNumTracksInRecordEnableAndInputOnlyMonitorHasChangedListener =
+    TSRX_AppToken<FourCC("NMIM")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMIDIMergeRecordHasChangedListener = TSRX_AppToken<FourCC("MSMR")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMachineFollowSelectionHasChangedListener = TSRX_AppToken<FourCC("SMFI")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMachineRecordProtocolHasChangedListener = TSRX_AppToken<FourCC("SMRP")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMachineRecordModeHasChangedListener = TSRX_AppToken<FourCC("SMRM")>::State<Owner, M>;
+// The master machine is announced by its echo, not by a state token.
+template <class Owner, auto M>
+using TSRX_MasterMachineHasChangedListener = TSRX_AppToken<FourCC("HMMC")>::Current<Owner, M>;

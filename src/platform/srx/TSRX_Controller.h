@@ -22,6 +22,7 @@
 #include "platform/srx/TSRX_MixingBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
+#include "platform/srx/TSRX_TransportBehaviours.h"
 
 #include <array>
 #include <cstdint>
@@ -63,10 +64,15 @@ public:
 class TSRX_Controller : public TBaseController,
                         public TSRX_ComponentSet,
                         public TSRX_MixingBehaviours,
+                        public TSRX_TransportBehaviours,
                         public TSRX_AssignmentBehaviours,
                         public TSRX_InactiveBehaviours,
                         public TSRX_MicPreBehaviours {
 public:
+    // A strip's record key and the transport's share a name.
+    using TSRX_MixingBehaviours::HandleRecordSwitch;
+    using TSRX_TransportBehaviours::HandleRecordSwitch;
+
     static constexpr std::int16_t kMainBank = 0;
     static constexpr std::int16_t kSuperfaderBank = 1;
 
