@@ -6,6 +6,48 @@
 #include "platform/srx/FourCC.h"
 #include "platform/srx/TSRX_TokenListener.h"
 
+// A listener of one output section or one insert of a strip, which hands the strip and the section (main flag and
+// send) or the insert it was built for back to its owner.
+template <class Owner, std::uint32_t Id, auto Method>
+class TSRX_AppSectionTokenListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = TokenClass::kCurrent;
+    static constexpr std::uint32_t kId = Id;
+    TSRX_AppSectionTokenListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::int16_t strip,
+                                 bool main, std::int16_t send)
+        : TSRX_TokenListener<Owner>(source, owner, kClass, Id, flag)
+        , mStrip(strip)
+        , mMain(main)
+        , mSend(send) {}
+
+protected:
+    void Notify(const SZunSDSToken& /*token*/) override { (this->mOwner->*Method)(mStrip, mMain, mSend); }
+
+private:
+    std::int16_t mStrip;
+    bool mMain;
+    std::int16_t mSend;
+};
+
+template <class Owner, std::uint32_t Id, auto Method>
+class TSRX_AppEffectTokenListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = TokenClass::kCurrent;
+    static constexpr std::uint32_t kId = Id;
+    TSRX_AppEffectTokenListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::int16_t strip,
+                                std::int16_t insert)
+        : TSRX_TokenListener<Owner>(source, owner, kClass, Id, flag)
+        , mStrip(strip)
+        , mInsert(insert) {}
+
+protected:
+    void Notify(const SZunSDSToken& /*token*/) override { (this->mOwner->*Method)(mStrip, mInsert); }
+
+private:
+    std::int16_t mStrip;
+    std::int16_t mInsert;
+};
+
 template <std::uint32_t Id>
 struct TSRX_AppToken {
     template <class Owner, auto Method>
@@ -78,12 +120,16 @@ using TSRX_AppOutSectionAutoRecordProtectedListener = TSRX_AppToken<FourCC("TSRP
 // The outputs that the main output or a send feeds, and which of them are inactive.
 template <class Owner, auto M>
 using TSRX_AppTrackOutputListener = TSRX_AppToken<FourCC("TOUT")>::Current<Owner, M>;
+// The same, handing back the strip, main flag and send it was built for.
+template <class Owner, auto M>
+using TSRX_AppTrackOutputSectionListener = TSRX_AppSectionTokenListener<Owner, FourCC("TOUT"), M>;
 
 // An insert's plug-in and its state, under the insert's effect name.
+// Each hands back the strip and insert it was built for.
 template <class Owner, auto M>
-using TSRX_AppTrackEffectTypeListener = TSRX_AppToken<FourCC("TETY")>::Current<Owner, M>;
+using TSRX_AppTrackEffectTypeListener = TSRX_AppEffectTokenListener<Owner, FourCC("TETY"), M>;
 template <class Owner, auto M>
-using TSRX_AppTrackEffectBypassListener = TSRX_AppToken<FourCC("TEBY")>::Current<Owner, M>;
+using TSRX_AppTrackEffectBypassListener = TSRX_AppEffectTokenListener<Owner, FourCC("TEBY"), M>;
 
 // The banks and the application state, under the controller's own name.
 template <class Owner, auto M>
