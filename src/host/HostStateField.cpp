@@ -95,9 +95,54 @@ constexpr std::array kFields{
     Field<&AppStateRecord::selectedMachine>("selected", FourCC("SMSL"), AppStateRecord::kNumMachines),
 };
 
+template <std::size_t N>
+constexpr HostStateField AutoEnable(std::string_view name) {
+    return {name,
+            TokenClass::kState,
+            kAppStateValueTokens[N],
+            1,
+            [](AppStateRecord& r, std::uint32_t v) { r.autoEnables[N] = static_cast<std::uint8_t>(v); },
+            [](const AppStateRecord& r) -> std::uint32_t { return r.autoEnables[N]; }};
+}
+
+template <auto Member>
+constexpr HostStateField Field(std::string_view name, EAppStateValue value, std::uint32_t maxValue) {
+    using T = std::remove_reference_t<decltype(std::declval<AppStateRecord&>().*Member)>;
+    return {name,
+            TokenClass::kState,
+            AppStateToken(value),
+            maxValue,
+            [](AppStateRecord& r, std::uint32_t v) { r.*Member = static_cast<T>(v); },
+            [](const AppStateRecord& r) -> std::uint32_t { return r.*Member; }};
+}
+
+// In the order of EAppStateValue.
+constexpr std::array kValueFields{
+    AutoEnable<0>("autovolume"),
+    AutoEnable<1>("autopan"),
+    AutoEnable<2>("automute"),
+    AutoEnable<3>("autosendlevel"),
+    AutoEnable<4>("autosendmute"),
+    AutoEnable<5>("autosendpan"),
+    AutoEnable<6>("autoplugin"),
+    Field<&AppStateRecord::autoWriteTo>("writeto", EAppStateValue::AutoWriteTo, AppStateRecord::kWriteToEnd),
+    Field<&AppStateRecord::autoSuspended>("autosuspended", EAppStateValue::AutoSuspended, 1),
+    Field<&AppStateRecord::mixGroupsSuspended>("mixgroupssuspended", EAppStateValue::MixGroupsSuspended, 1),
+    Field<&AppStateRecord::editGroupsSuspended>("editgroupssuspended", EAppStateValue::EditGroupsSuspended, 1),
+    Field<&AppStateRecord::soloCount>("solos", EAppStateValue::SoloCount, kU32),
+    Field<&AppStateRecord::muteCount>("mutes", EAppStateValue::MuteCount, kU32),
+    Field<&AppStateRecord::autoModesOnSelectedTracks>("selectedautomation", EAppStateValue::AutoModesOnSelectedTracks,
+                                                      kU32),
+};
+static_assert(kValueFields.size() == kNumAppStateValues);
+
 } // namespace
 
 std::span<const HostStateField> HostStateFields() { return kFields; }
+
+const HostStateField& AppStateValueField(EAppStateValue value) {
+    return kValueFields.at(static_cast<std::size_t>(value));
+}
 
 const HostStateField* FindHostStateField(std::string_view name) {
     const auto found = std::find_if(kFields.begin(), kFields.end(), [&](const auto& f) { return f.name == name; });

@@ -1,5 +1,6 @@
 // The framework's cached copy of Vandra's application state: held modifiers, transport with its record, roll and
-// machine settings, machines, dialogs, session load and save state, tools, menus, counts and bullseyes.
+// machine settings, machines, dialogs, session load and save state, tools, menus, counts, bullseyes and the
+// automation state.
 //
 // Each controller keeps its own copy; the framework brings it up to date from the host before it delivers the
 // `'STAT'` token that announces the change, so a listener always reads the new value. The sections only read it.
@@ -23,7 +24,11 @@ struct AppStateRecord {
     enum ERecordMode : std::uint32_t { kRecordNormal = 0, kRecordPerTrackPunch = 1, kRecordInstantPunch = 2 };
     // The field whose time is being typed in; 0 none, 1 the main counter, 4 to 9 the selection counters.
     enum ETimeEntryMode : std::uint32_t { kNoTimeEntry = 0, kMarkInEntry = 2, kMarkOutEntry = 3 };
+    // Where the next automation pass writes to: nowhere, the start, the whole session or the end.
+    enum EAutoWriteTo : std::uint32_t { kWriteToNone = 0, kWriteToStart = 1, kWriteToAll = 2, kWriteToEnd = 3 };
     static constexpr int kNumAutoEnables = 7;
+    // The bit of the selected tracks' automation summary that says one of them trims; bits 0 to 4 are the modes.
+    static constexpr int kAutoTrimBit = 5;
 
     std::array<std::uint32_t, 4> modifiers{};
     std::uint32_t transportState = kStopped;
@@ -82,6 +87,10 @@ struct AppStateRecord {
     std::uint8_t globalClip = 0;
     std::uint8_t mixGroupsSuspended = 0;
     std::uint8_t editGroupsSuspended = 0;
+    std::uint32_t autoWriteTo = kWriteToNone;
+    std::uint8_t autoSuspended = 0;
+    // Bit m: a selected track is in automation mode m; bit kAutoTrimBit: a selected track trims.
+    std::uint32_t autoModesOnSelectedTracks = 0;
 
     bool IsModifier1Down() const { return modifiers[0] != 0; }
     bool IsModifier2Down() const { return modifiers[1] != 0; }
@@ -148,4 +157,10 @@ struct AppStateRecord {
     bool IsGlobalClipOn() const { return globalClip != 0; }
     bool IsMixGroupsSuspended() const { return mixGroupsSuspended != 0; }
     bool IsEditGroupsSuspended() const { return editGroupsSuspended != 0; }
+    std::uint32_t GetAutoWriteTo() const { return autoWriteTo; }
+    bool IsAutoSuspended() const { return autoSuspended != 0; }
+    bool IsAutoModeOnSelectedTracks(std::int32_t mode) const {
+        return mode >= 0 && mode < kAutoTrimBit && ((autoModesOnSelectedTracks >> mode) & 1u) != 0;
+    }
+    bool IsAutoTrimOnSelectedTracks() const { return ((autoModesOnSelectedTracks >> kAutoTrimBit) & 1u) != 0; }
 };

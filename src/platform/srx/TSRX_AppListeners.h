@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/srx/FourCC.h"
+#include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TSRX_TokenListener.h"
 
 // A listener of one output section or one insert of a strip, which hands the strip and the section (main flag and
@@ -135,9 +136,50 @@ using TSRX_AppTrackEffectBypassListener = TSRX_AppEffectTokenListener<Owner, Fou
 template <class Owner, auto M>
 using TSRX_BankStateHasChangedListener = TSRX_AppToken<FourCC("HCBS")>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateTransportHasChangedListener = TSRX_AppToken<FourCC("TRNS")>::State<Owner, M>;
+using TSRX_AppStateTransportHasChangedListener = TSRX_AppToken<kTransportStateToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateAutoSuspendedHasChangedListener = TSRX_AppToken<FourCC("AUTS")>::State<Owner, M>;
+using TSRX_AppStateModalHasChangedListener = TSRX_AppToken<kModalDialogToken>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateTimeEntryModeHasChangedListener = TSRX_AppToken<kTimeEntryToken>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoSuspendedHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoSuspended)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesVolHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableVolume)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesPanHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnablePan)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesMuteHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableMute)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesSendLvlHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableSendLevel)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesSendMuteHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableSendMute)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesSendPanHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableSendPan)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesPlugInsHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnablePlugIn)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesWriteToHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoWriteTo)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMixGroupsSuspendedHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::MixGroupsSuspended)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateSoloCountHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::SoloCount)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMuteCountHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::MuteCount)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoModesOnSelectedTracksHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoModesOnSelectedTracks)>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
 template <class Owner, auto M>

@@ -14,6 +14,8 @@
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/StripRecords.h"
 #include "platform/srx/TSDSName.h"
+#include "platform/srx/TSRX_AutomationBehaviours.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_AssignmentBehaviours.h"
 #include "platform/srx/TSRX_ComponentSet.h"
@@ -64,6 +66,8 @@ public:
 class TSRX_Controller : public TBaseController,
                         public TSRX_ComponentSet,
                         public TSRX_MixingBehaviours,
+                        public TSRX_BankBehaviours,
+                        public TSRX_AutomationBehaviours,
                         public TSRX_TransportBehaviours,
                         public TSRX_AssignmentBehaviours,
                         public TSRX_InactiveBehaviours,

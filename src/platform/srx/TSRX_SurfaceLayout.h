@@ -33,7 +33,10 @@ enum SetId : std::int16_t {
     kControlSectionSet = 0,
     kEditSectionSet = 1,
     kFaderSectionSet = 2,
+    kFaderGlobalSet = 3,
     kTransportSet = 4,
+    kBankSet = 5,
+    kMasterMeterSet = 13,
     kTrackMeterSet = 14,
     // The unit's own keys, on the controller itself.
     kControllerSet = 31,
@@ -49,6 +52,7 @@ TSRX_ResourceMap CenterSection();
 TSRX_ResourceMap FaderPack();
 
 // The center section's sets, one source each.
+void AddBankSets(TSRX_ResourceMap& map);
 void AddTransportSet(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout

@@ -8,6 +8,7 @@
 #include "platform/srx/AssignRecords.h"
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/SZunSDSToken.h"
+#include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TSRX_Command.h"
 #include "platform/srx/TTrackValues.h"
 
@@ -44,6 +45,12 @@ public:
     virtual void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) = 0;
     virtual void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value,
                                 std::int32_t number, ETrackExtent extent) = 0;
+    // The same for every track that `extent` reaches without a track to start from: all tracks, or the selected
+    // ones. Output values are those of the tracks' main outputs.
+    virtual void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) = 0;
+    virtual void SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) = 0;
+    // Changes a field of the application state; Vandra announces a change with the field's 'STAT' token.
+    virtual void SetAppStateValue(EAppStateValue value, std::uint32_t number) = 0;
 
     // Assignments, each a choice of the menu that the track's records hand out; Vandra announces the change with
     // 'TINP' (input), 'TOUT' (outputs of the main output or a send) or 'TETY' (an insert's plug-in or state).
