@@ -450,7 +450,11 @@ void Host::AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t 
     ForEachReached(track, extent, [&](Track& reached) {
         const Insert* now = reached.FindInsert(insert);
         if (!reached.HasInserts() || (now != nullptr ? now->GetPlugInID() : 0) == plugInId) return;
-        reached.PutInsert(insert, plugInId != 0 ? mSession->MakePlugIn(plugInId, reached) : nullptr);
+        std::unique_ptr<Insert> plugIn = plugInId != 0 ? mSession->MakePlugIn(plugInId, reached) : nullptr;
+        if (plugIn != nullptr)
+            reached.PutInsert(insert, std::move(plugIn));
+        else
+            reached.ClearInsert(insert);
         IncChangeCount();
         PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(), kEffectTypeToken);
     });

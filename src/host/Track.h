@@ -70,6 +70,7 @@ public:
 
     // Building a session.
     Insert& PutInsert(std::int16_t insert, std::unique_ptr<Insert> plugIn);
+    void ClearInsert(std::int16_t insert) { mInserts.at(static_cast<std::size_t>(insert)).reset(); }
     // Send 0 is A, 4 is E.
     Output& AddSend(std::int16_t send);
     void SetMicPreamp(bool present) { mMicPreamp = present; }
