@@ -58,7 +58,8 @@ void Items(SDSMenuData& subMenu, const std::string& prefix, std::int32_t firstId
 }
 
 void Item(SDSMenuData& subMenu, std::string_view name, std::uint32_t plugInId) {
-    subMenu.AppendChild(std::make_unique<SDSMenuData>(SDSMenuData::kItem, name, static_cast<std::int32_t>(plugInId), 0));
+    subMenu.AppendChild(
+        std::make_unique<SDSMenuData>(SDSMenuData::kItem, name, static_cast<std::int32_t>(plugInId), 0));
 }
 
 // Inputs and outputs: the interface's ports and the busses. Plug-ins by category, and the favourites, which reach

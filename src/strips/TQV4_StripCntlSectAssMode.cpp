@@ -93,7 +93,8 @@ void TQV4_StripCntlSectAssMode::HandleRowRotary(std::int16_t row, std::int16_t d
     // An encoder whose ring is dark shows no menu to step through.
     TSRX_Rotary* rotary = mRotaries[static_cast<std::size_t>(row)];
     if (!rotary->IsOnline()) return;
-    mPendingIndex[static_cast<std::size_t>(row)] = static_cast<std::int16_t>(rotary->StepValue(rotary->GetValue(), delta));
+    mPendingIndex[static_cast<std::size_t>(row)] =
+        static_cast<std::int16_t>(rotary->StepValue(rotary->GetValue(), delta));
     SyncComponents();
 }
 

@@ -78,17 +78,16 @@ void TQV4_StripCntlSectIsAssMode::HandleRowSelectSwitch(std::int16_t row, bool p
     const AppStateRecord& state = *c.GetAppStateRecord();
     const std::int16_t insert = RowToInsert(row);
     if (pressed && c.IsGlobalSwitchDown(GlobalSwitch::Default)) {
-        if (insert != ControlRows::kNone)
-            c.ChangeEffect(mStrip, insert, kNoPlugIn, c.GetTrackExtent(false), kNoWindow);
+        if (insert != ControlRows::kNone) c.ChangeEffect(mStrip, insert, kNoPlugIn, c.GetTrackExtent(false), kNoWindow);
         return;
     }
     if (pressed && state.IsModifier4Down()) {
         const auto r = static_cast<std::size_t>(row);
         const SDSMenuData* menu = GetAssignMenu(row);
-        const SDSMenuData* item = menu != nullptr && mPendingIndex[r] != kNoChoice
-                                      ? menu->GetItemOfSubMenu(static_cast<std::int32_t>(mPendingMenuId[r]),
-                                                               mPendingIndex[r])
-                                      : nullptr;
+        const SDSMenuData* item =
+            menu != nullptr && mPendingIndex[r] != kNoChoice
+                ? menu->GetItemOfSubMenu(static_cast<std::int32_t>(mPendingMenuId[r]), mPendingIndex[r])
+                : nullptr;
         if (state.IsModifier3Down())
             c.SendCommandToken(kClearFavourites);
         else if (item != nullptr && item->GetKind() == SDSMenuData::kItem)
@@ -103,8 +102,7 @@ void TQV4_StripCntlSectIsAssMode::CommitPendingAssignment(std::int16_t row, bool
     if (insert == ControlRows::kNone) return;
     const auto r = static_cast<std::size_t>(row);
     Controller().CommitPendingInsertAssignment(mStrip, insert, mPendingMenuId[r], mPendingIndex[r],
-                                               fromSelectKey &&
-                                                   Controller().GetGlobalOpenWindowsFromChannelStrip());
+                                               fromSelectKey && Controller().GetGlobalOpenWindowsFromChannelStrip());
 }
 
 void TQV4_StripCntlSectIsAssMode::SyncRowSelectLed(std::int16_t row) {

@@ -51,8 +51,8 @@ void TQV4_StripCntlSectMnInacMode::HandleSelectKey(bool pressed) {
         output == nullptr || !output->IsAssigned())
         return;
     auto* section = static_cast<TQV4_StripCntlSect*>(GetComponentSet());
-    auto* page = dynamic_cast<TQV4_StripCntlSectOtInacMode*>(
-        section->GetInterpreter(TQV4_StripCntlSect::kOutputInactiveMode));
+    auto* page =
+        dynamic_cast<TQV4_StripCntlSectOtInacMode*>(section->GetInterpreter(TQV4_StripCntlSect::kOutputInactiveMode));
     if (page == nullptr) return;
     page->SetOutputTarget(kMain, kNoSend);
     section->ChangeActiveInterpreter(TQV4_StripCntlSect::kOutputInactiveMode);

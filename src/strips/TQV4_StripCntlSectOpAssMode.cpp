@@ -71,8 +71,7 @@ void TQV4_StripCntlSectOpAssMode::SyncRowScribble(std::int16_t row) {
                                                        TSRX_MixingBehaviours::kNormalDisplay, nullptr);
 }
 
-void TQV4_StripCntlSectOpAssMode::TrackOutputHasChanged(std::int16_t /*strip*/, bool /*main*/,
-                                                        std::int16_t /*send*/) {
+void TQV4_StripCntlSectOpAssMode::TrackOutputHasChanged(std::int16_t /*strip*/, bool /*main*/, std::int16_t /*send*/) {
     ResetPendingAssignment(kBottomRow);
     SyncComponents();
 }

@@ -46,30 +46,58 @@ using LedSync = void (B::*)(std::int16_t, TSRX_Led*);
 using NameSync = void (B::*)(std::int16_t, TSRX_Scribble*, std::int16_t, const char*);
 using ValueSync = void (B::*)(std::int16_t, TSRX_Scribble*, std::int16_t);
 
-constexpr std::array<RotaryHandler, kNumParams> kRotaryHandlers = {
-    &B::HandleMicPreInputGainRotary, &B::HandleMicPreSourceRotary,   &B::HandleMicPreZRotary,
-    &B::HandleMicPrePadRotary,       &B::HandleMicPrePolarityRotary, nullptr,
-    nullptr,                         nullptr};
-constexpr std::array<FaderHandler, kNumParams> kFaderHandlers = {
-    &B::HandleMicPreInputGainFader, &B::HandleMicPreSourceFader,   &B::HandleMicPreZFader, &B::HandleMicPrePadFader,
-    &B::HandleMicPrePolarityFader,  nullptr,                       nullptr,                nullptr};
-constexpr std::array<SwitchHandler, kNumParams> kSwitchHandlers = {
-    nullptr, nullptr, nullptr, &B::HandleMicPrePadSwitch, &B::HandleMicPrePolaritySwitch, &B::HandleMicPrePhantomSwitch,
-    &B::HandleMicPreHPFSwitch, &B::HandleMicPreInsertSwitch};
+constexpr std::array<RotaryHandler, kNumParams> kRotaryHandlers = {&B::HandleMicPreInputGainRotary,
+                                                                   &B::HandleMicPreSourceRotary,
+                                                                   &B::HandleMicPreZRotary,
+                                                                   &B::HandleMicPrePadRotary,
+                                                                   &B::HandleMicPrePolarityRotary,
+                                                                   nullptr,
+                                                                   nullptr,
+                                                                   nullptr};
+constexpr std::array<FaderHandler, kNumParams> kFaderHandlers = {&B::HandleMicPreInputGainFader,
+                                                                 &B::HandleMicPreSourceFader,
+                                                                 &B::HandleMicPreZFader,
+                                                                 &B::HandleMicPrePadFader,
+                                                                 &B::HandleMicPrePolarityFader,
+                                                                 nullptr,
+                                                                 nullptr,
+                                                                 nullptr};
+constexpr std::array<SwitchHandler, kNumParams> kSwitchHandlers = {nullptr,
+                                                                   nullptr,
+                                                                   nullptr,
+                                                                   &B::HandleMicPrePadSwitch,
+                                                                   &B::HandleMicPrePolaritySwitch,
+                                                                   &B::HandleMicPrePhantomSwitch,
+                                                                   &B::HandleMicPreHPFSwitch,
+                                                                   &B::HandleMicPreInsertSwitch};
 constexpr std::array<DefaultHandler, kNumParams> kDefaultHandlers = {
-    &B::HandleDefaultMicPreInputGainSwitch, &B::HandleDefaultMicPreSourceSwitch,
-    &B::HandleDefaultMicPreZSwitch,         &B::HandleDefaultMicPrePadSwitch,
-    &B::HandleDefaultMicPrePolaritySwitch,  &B::HandleDefaultMicPrePhantomSwitch,
+    &B::HandleDefaultMicPreInputGainSwitch, &B::HandleDefaultMicPreSourceSwitch,   &B::HandleDefaultMicPreZSwitch,
+    &B::HandleDefaultMicPrePadSwitch,       &B::HandleDefaultMicPrePolaritySwitch, &B::HandleDefaultMicPrePhantomSwitch,
     &B::HandleDefaultMicPreHPFSwitch,       &B::HandleDefaultMicPreInsertSwitch};
-constexpr std::array<RotarySync, kNumParams> kRotarySyncs = {
-    &B::SyncMicPreInputGainRotary, &B::SyncMicPreSourceRotary, &B::SyncMicPreZRotary, &B::SyncMicPrePadRotary,
-    &B::SyncMicPrePolarityRotary,  nullptr,                    nullptr,               nullptr};
-constexpr std::array<FaderSync, kNumParams> kFaderSyncs = {
-    &B::SyncMicPreInputGainFader, &B::SyncMicPreSourceFader, &B::SyncMicPreZFader, &B::SyncMicPrePadFader,
-    &B::SyncMicPrePolarityFader,  nullptr,                   nullptr,              nullptr};
-constexpr std::array<LedSync, kNumParams> kLedSyncs = {
-    nullptr, nullptr, nullptr, &B::SyncMicPrePadLed, &B::SyncMicPrePolarityLed, &B::SyncMicPrePhantomLed,
-    &B::SyncMicPreHPFLed, &B::SyncMicPreInsertLed};
+constexpr std::array<RotarySync, kNumParams> kRotarySyncs = {&B::SyncMicPreInputGainRotary,
+                                                             &B::SyncMicPreSourceRotary,
+                                                             &B::SyncMicPreZRotary,
+                                                             &B::SyncMicPrePadRotary,
+                                                             &B::SyncMicPrePolarityRotary,
+                                                             nullptr,
+                                                             nullptr,
+                                                             nullptr};
+constexpr std::array<FaderSync, kNumParams> kFaderSyncs = {&B::SyncMicPreInputGainFader,
+                                                           &B::SyncMicPreSourceFader,
+                                                           &B::SyncMicPreZFader,
+                                                           &B::SyncMicPrePadFader,
+                                                           &B::SyncMicPrePolarityFader,
+                                                           nullptr,
+                                                           nullptr,
+                                                           nullptr};
+constexpr std::array<LedSync, kNumParams> kLedSyncs = {nullptr,
+                                                       nullptr,
+                                                       nullptr,
+                                                       &B::SyncMicPrePadLed,
+                                                       &B::SyncMicPrePolarityLed,
+                                                       &B::SyncMicPrePhantomLed,
+                                                       &B::SyncMicPreHPFLed,
+                                                       &B::SyncMicPreInsertLed};
 constexpr std::array<NameSync, kNumParams> kNameSyncs = {
     &B::SyncMicPreInputGainNameScribble, &B::SyncMicPreSourceNameScribble,   &B::SyncMicPreZNameScribble,
     &B::SyncMicPrePadNameScribble,       &B::SyncMicPrePolarityNameScribble, &B::SyncMicPrePhantomNameScribble,
@@ -354,7 +382,7 @@ void TQV4_StripCntlSectPreMode::SyncMicPreScribble(std::int16_t row, TSRX_Scribb
 }
 
 void TQV4_StripCntlSectPreMode::SyncMicPreSwitchNameScribble(std::int16_t row, TSRX_Scribble* scribble,
-                                                            std::int16_t type) {
+                                                             std::int16_t type) {
     if (const NameSync sync = Of(kNameSyncs, RowToMicPreSwitchParam(row)))
         (Controller().*sync)(mStrip, scribble, type, nullptr);
     else
@@ -362,7 +390,7 @@ void TQV4_StripCntlSectPreMode::SyncMicPreSwitchNameScribble(std::int16_t row, T
 }
 
 void TQV4_StripCntlSectPreMode::SyncMicPreSwitchValueScribble(std::int16_t row, TSRX_Scribble* scribble,
-                                                             std::int16_t type) {
+                                                              std::int16_t type) {
     if (const ValueSync sync = Of(kValueSyncs, RowToMicPreSwitchParam(row)))
         (Controller().*sync)(mStrip, scribble, type);
     else
@@ -370,7 +398,7 @@ void TQV4_StripCntlSectPreMode::SyncMicPreSwitchValueScribble(std::int16_t row, 
 }
 
 void TQV4_StripCntlSectPreMode::SyncMicPreRotaryNameScribble(std::int16_t row, TSRX_Scribble* scribble,
-                                                            std::int16_t type) {
+                                                             std::int16_t type) {
     if (const NameSync sync = Of(kNameSyncs, RowToMicPreRotaryParam(row)))
         (Controller().*sync)(mStrip, scribble, type, nullptr);
     else
@@ -378,7 +406,7 @@ void TQV4_StripCntlSectPreMode::SyncMicPreRotaryNameScribble(std::int16_t row, T
 }
 
 void TQV4_StripCntlSectPreMode::SyncMicPreRotaryValueScribble(std::int16_t row, TSRX_Scribble* scribble,
-                                                             std::int16_t type) {
+                                                              std::int16_t type) {
     if (const ValueSync sync = Of(kValueSyncs, RowToMicPreRotaryParam(row)))
         (Controller().*sync)(mStrip, scribble, type);
     else

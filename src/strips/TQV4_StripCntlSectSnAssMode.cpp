@@ -54,8 +54,7 @@ void TQV4_StripCntlSectSnAssMode::CommitPendingAssignment(std::int16_t row, bool
     if (send == ControlRows::kNone) return;
     const auto r = static_cast<std::size_t>(row);
     Controller().CommitPendingOutputAssignment(mStrip, kSend, send, mPendingMenuId[r], mPendingIndex[r],
-                                               fromSelectKey &&
-                                                   Controller().GetGlobalOpenWindowsFromChannelStrip());
+                                               fromSelectKey && Controller().GetGlobalOpenWindowsFromChannelStrip());
 }
 
 void TQV4_StripCntlSectSnAssMode::SyncRowSelectLed(std::int16_t row) {

@@ -48,8 +48,8 @@ void TQV4_StripCntlSectSnInacMode::HandleRowSelectSwitch(std::int16_t row, bool 
         pressed && send != ControlRows::kNone ? Controller().GetOutputSectionDataIf(mStrip, kSend, send) : nullptr;
     if (output == nullptr || !output->IsAssigned()) return;
     auto* section = static_cast<TQV4_StripCntlSect*>(GetComponentSet());
-    auto* page = dynamic_cast<TQV4_StripCntlSectOtInacMode*>(
-        section->GetInterpreter(TQV4_StripCntlSect::kOutputInactiveMode));
+    auto* page =
+        dynamic_cast<TQV4_StripCntlSectOtInacMode*>(section->GetInterpreter(TQV4_StripCntlSect::kOutputInactiveMode));
     if (page == nullptr) return;
     page->SetOutputTarget(kSend, send);
     section->ChangeActiveInterpreter(TQV4_StripCntlSect::kOutputInactiveMode);

@@ -18,9 +18,7 @@ constexpr std::int16_t kCell = 6;
 constexpr std::int16_t kDotPattern = 1;
 constexpr char kSubMenuMark = '>';
 
-MenuChoice FirstOutput(const OutputAssignInfo& info) {
-    return info.numOutputs > 0 ? info.outputs[0] : kNoneChoice;
-}
+MenuChoice FirstOutput(const OutputAssignInfo& info) { return info.numOutputs > 0 ? info.outputs[0] : kNoneChoice; }
 } // namespace
 
 TSRX_Controller& TSRX_AssignmentBehaviours::Unit() { return static_cast<TSRX_Controller&>(*this); }
@@ -116,8 +114,8 @@ void TSRX_AssignmentBehaviours::ChangeEffect(std::int16_t strip, std::int16_t in
 
 // ---- Rings, lights and displays -------------------------------------------------------------------------------
 
-void TSRX_AssignmentBehaviours::SyncAssignMenuRotary(const SDSMenuData* menu, std::uint32_t menuId,
-                                                     std::int16_t index, TSRX_Rotary* rotary) {
+void TSRX_AssignmentBehaviours::SyncAssignMenuRotary(const SDSMenuData* menu, std::uint32_t menuId, std::int16_t index,
+                                                     TSRX_Rotary* rotary) {
     if (rotary == nullptr) return;
     const SDSMenuData* subMenu =
         menu != nullptr ? menu->FindItem(static_cast<std::int32_t>(menuId), SDSMenuData::kSubMenu, nullptr) : nullptr;
@@ -131,8 +129,8 @@ void TSRX_AssignmentBehaviours::SyncAssignMenuRotary(const SDSMenuData* menu, st
     rotary->SetOnline(true);
 }
 
-void TSRX_AssignmentBehaviours::SyncInputAssignCommitLed(std::int16_t strip, std::uint32_t menuId,
-                                                         std::int16_t index, TSRX_Led* led) {
+void TSRX_AssignmentBehaviours::SyncInputAssignCommitLed(std::int16_t strip, std::uint32_t menuId, std::int16_t index,
+                                                         TSRX_Led* led) {
     const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     const InputAssignInfo info = track != nullptr ? track->GetInputAssignInfo() : InputAssignInfo{};
     ShowCommitState(info.menu, menuId, index, info.input, led);
@@ -145,8 +143,8 @@ void TSRX_AssignmentBehaviours::SyncOutputAssignCommitLed(std::int16_t strip, bo
     ShowCommitState(info.menu, menuId, index, FirstOutput(info), led);
 }
 
-void TSRX_AssignmentBehaviours::SyncInsertAssignCommitLed(std::int16_t strip, std::int16_t insert,
-                                                          std::uint32_t menuId, std::int16_t index, TSRX_Led* led) {
+void TSRX_AssignmentBehaviours::SyncInsertAssignCommitLed(std::int16_t strip, std::int16_t insert, std::uint32_t menuId,
+                                                          std::int16_t index, TSRX_Led* led) {
     const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     const InsertAssignInfo info =
         track != nullptr && track->HasInserts() ? track->GetInsertAssignInfo(insert) : InsertAssignInfo{};
@@ -155,19 +153,15 @@ void TSRX_AssignmentBehaviours::SyncInsertAssignCommitLed(std::int16_t strip, st
 
 void TSRX_AssignmentBehaviours::SyncAssignModeInputNameScribbleStrip(std::int16_t strip, std::uint32_t menuId,
                                                                      std::int16_t index, TSRX_Scribble* scribble,
-                                                                     std::int16_t displayType,
-                                                                     const char* /*text*/) {
+                                                                     std::int16_t displayType, const char* /*text*/) {
     const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
-    ShowChoiceName(track != nullptr ? track->GetInputAssignInfo().menu : nullptr, menuId, index, scribble,
-                   displayType);
+    ShowChoiceName(track != nullptr ? track->GetInputAssignInfo().menu : nullptr, menuId, index, scribble, displayType);
 }
 
-void TSRX_AssignmentBehaviours::SyncAssignModeOutputNameScribbleStrip(std::int16_t strip, bool main,
-                                                                      std::int16_t send, std::uint32_t menuId,
-                                                                      std::int16_t index, bool /*marked*/,
-                                                                      TSRX_Scribble* scribble,
-                                                                      std::int16_t displayType,
-                                                                      const char* /*text*/) {
+void TSRX_AssignmentBehaviours::SyncAssignModeOutputNameScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
+                                                                      std::uint32_t menuId, std::int16_t index,
+                                                                      bool /*marked*/, TSRX_Scribble* scribble,
+                                                                      std::int16_t displayType, const char* /*text*/) {
     const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
     ShowChoiceName(output != nullptr ? output->GetOutputAssignInfo().menu : nullptr, menuId, index, scribble,
                    displayType);
@@ -175,8 +169,7 @@ void TSRX_AssignmentBehaviours::SyncAssignModeOutputNameScribbleStrip(std::int16
 
 void TSRX_AssignmentBehaviours::SyncAssignModeInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert,
                                                                       std::uint32_t menuId, std::int16_t index,
-                                                                      TSRX_Scribble* scribble,
-                                                                      std::int16_t displayType,
+                                                                      TSRX_Scribble* scribble, std::int16_t displayType,
                                                                       const char* /*text*/) {
     const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     const bool shown = track != nullptr && track->HasInserts();

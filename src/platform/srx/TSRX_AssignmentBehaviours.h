@@ -44,9 +44,9 @@ public:
     // The name of the pending choice; a sub-menu's name is marked with a trailing '>'.
     void SyncAssignModeInputNameScribbleStrip(std::int16_t strip, std::uint32_t menuId, std::int16_t index,
                                               TSRX_Scribble* scribble, std::int16_t displayType, const char* text);
-    void SyncAssignModeOutputNameScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
-                                               std::uint32_t menuId, std::int16_t index, bool marked,
-                                               TSRX_Scribble* scribble, std::int16_t displayType, const char* text);
+    void SyncAssignModeOutputNameScribbleStrip(std::int16_t strip, bool main, std::int16_t send, std::uint32_t menuId,
+                                               std::int16_t index, bool marked, TSRX_Scribble* scribble,
+                                               std::int16_t displayType, const char* text);
     void SyncAssignModeInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert, std::uint32_t menuId,
                                                std::int16_t index, TSRX_Scribble* scribble, std::int16_t displayType,
                                                const char* text);

@@ -24,8 +24,7 @@ public:
     // ---- Lights and displays ------------------------------------------------------------------------------------
     void SyncInputInactiveLed(std::int16_t strip, TSRX_Led* led);
     void SyncCombinedOutputInactiveLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* led);
-    void SyncNthOutputInactiveLed(std::int16_t strip, bool main, std::int16_t send, std::int16_t output,
-                                  TSRX_Led* led);
+    void SyncNthOutputInactiveLed(std::int16_t strip, bool main, std::int16_t send, std::int16_t output, TSRX_Led* led);
     void SyncInsertInactiveLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
     void SyncInputNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble, std::int16_t displayType,
                                     const char* text);

@@ -53,9 +53,9 @@ void TSRX_MicPreBehaviours::StepOnRotary(std::int16_t strip, Param param, std::i
 }
 
 void TSRX_MicPreBehaviours::StepOnFader(std::int16_t strip, Param param, std::int32_t position) {
-    SetStep(strip, param,
-            TSRX_Utils::InterpolateValue(TSRX_Utils::kMinExtValue, TSRX_Utils::kMaxExtValue, position, 0,
-                                         LastStep(param)));
+    SetStep(
+        strip, param,
+        TSRX_Utils::InterpolateValue(TSRX_Utils::kMinExtValue, TSRX_Utils::kMaxExtValue, position, 0, LastStep(param)));
 }
 
 void TSRX_MicPreBehaviours::Toggle(std::int16_t strip, Param param) {
@@ -176,9 +176,7 @@ void TSRX_MicPreBehaviours::SyncMicPreInputGainRotary(std::int16_t s, TSRX_Rotar
 void TSRX_MicPreBehaviours::SyncMicPreSourceRotary(std::int16_t s, TSRX_Rotary* r) { ShowOnRotary(s, kSource, r); }
 void TSRX_MicPreBehaviours::SyncMicPreZRotary(std::int16_t s, TSRX_Rotary* r) { ShowOnRotary(s, kImpedance, r); }
 void TSRX_MicPreBehaviours::SyncMicPrePadRotary(std::int16_t s, TSRX_Rotary* r) { ShowOnRotary(s, kPad, r); }
-void TSRX_MicPreBehaviours::SyncMicPrePolarityRotary(std::int16_t s, TSRX_Rotary* r) {
-    ShowOnRotary(s, kPolarity, r);
-}
+void TSRX_MicPreBehaviours::SyncMicPrePolarityRotary(std::int16_t s, TSRX_Rotary* r) { ShowOnRotary(s, kPolarity, r); }
 void TSRX_MicPreBehaviours::SyncMicPreInputGainFader(std::int16_t s, TSRX_Fader* f) { ShowOnFader(s, kGain, f); }
 void TSRX_MicPreBehaviours::SyncMicPreSourceFader(std::int16_t s, TSRX_Fader* f) { ShowOnFader(s, kSource, f); }
 void TSRX_MicPreBehaviours::SyncMicPreZFader(std::int16_t s, TSRX_Fader* f) { ShowOnFader(s, kImpedance, f); }
@@ -214,8 +212,7 @@ void TSRX_MicPreBehaviours::SyncMicPrePhantomNameScribble(std::int16_t s, TSRX_S
 void TSRX_MicPreBehaviours::SyncMicPreHPFNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t, const char*) {
     ShowName(s, kHighPass, c, t);
 }
-void TSRX_MicPreBehaviours::SyncMicPreInsrtNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t,
-                                                        const char*) {
+void TSRX_MicPreBehaviours::SyncMicPreInsrtNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t, const char*) {
     ShowName(s, kInsert, c, t);
 }
 void TSRX_MicPreBehaviours::SyncMicPreInputGainValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {
