@@ -470,16 +470,6 @@ void Host::SetInsertValue(TTrackDataIf& track, std::int16_t insert, EInsertValue
     });
 }
 
-void Host::ChangeInsertPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId, ETrackExtent extent) {
-    const Insert::Description plugIn = DescribePlugIn(plugInId);
-    ForEachReached(track, extent, [&](Track& reached) {
-        Insert* slot = reached.FindInsert(insert);
-        if (slot == nullptr || (!slot->HasPlugIn() && plugInId == 0)) return;
-        slot->ChangePlugIn(plugIn);
-        PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(), kInsertTypeToken);
-    });
-}
-
 void Host::SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::int16_t stream, std::int32_t control,
                                  EPlugInControlValue value, std::int32_t number) {
     Track* self = mSession->FindTrack(track.GetTrackID());
@@ -499,6 +489,59 @@ void Host::SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::
     std::array<std::uint8_t, TokenLayout::kHeaderSize> bytes{};
     WriteTokenHeader(bytes, TokenClass::kCurrent, kPlugInControlValueTokens[static_cast<std::size_t>(value)], 0, 0);
     mTask.PostPlugInControlFromHost(self->GetTrackID(), insert, stream, control, SZunSDSToken(bytes));
+}
+
+// ---- Assignments --------------------------------------------------------------------------------------------------
+
+void Host::AssignInput(TTrackDataIf& track, const MenuChoice& input) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    if (self == nullptr || self->GetInputAssignInfo().input == input) return;
+    self->SetInput(input);
+    IncChangeCount();
+    PostTrackToken(TSDSName::Base(0), self->GetTrackID(), kInputToken);
+}
+
+void Host::AssignOutput(TTrackDataIf& track, bool main, std::int16_t send, const MenuChoice& output) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    Output* section = self == nullptr ? nullptr : main ? &self->GetMainOutput() : self->FindSend(send);
+    if (section == nullptr) return;
+    // "none" feeds nothing; any other choice is the one output fed, all of it active.
+    section->SetOutputs(output == kNoneChoice ? std::vector<MenuChoice>{} : std::vector<MenuChoice>{output});
+    section->StoreValue(EOutputValue::InactiveOutputs, 0);
+    IncChangeCount();
+    PostTrackToken(TSDSName::Section(0, main, send), self->GetTrackID(), kOutputsToken);
+}
+
+void Host::AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId, ETrackExtent extent,
+                        bool openWindow) {
+    if (insert < 0 || insert >= TTrackDataIf::kNumInserts) return;
+    ForEachReached(track, extent, [&](Track& reached) {
+        const Insert* now = reached.FindInsert(insert);
+        if (!reached.HasInserts() || (now != nullptr ? now->GetPlugInID() : 0) == plugInId) return;
+        std::unique_ptr<Insert> plugIn = plugInId != 0 ? mSession->MakePlugIn(plugInId, reached) : nullptr;
+        if (plugIn != nullptr)
+            reached.PutInsert(insert, std::move(plugIn));
+        else
+            reached.ClearInsert(insert);
+        IncChangeCount();
+        PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(), kEffectTypeToken);
+    });
+    if (openWindow && plugInId != 0) mPlugInWindow = {track.GetTrackID(), insert};
+}
+
+void Host::SetInsertActive(TTrackDataIf& track, std::int16_t insert, bool active) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    Insert* plugIn = self != nullptr ? self->FindInsert(insert) : nullptr;
+    if (plugIn == nullptr || plugIn->IsActive() == active) return;
+    plugIn->SetActive(active);
+    IncChangeCount();
+    PostTrackToken(TSDSName::Effect(0, insert), self->GetTrackID(), kEffectTypeToken);
+}
+
+void Host::ConnectMicPreamp(Track& track, bool connected) {
+    if (track.HasMicPreamp() == connected) return;
+    track.SetMicPreamp(connected);
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreConnectedToken);
 }
 
 // ---- Application state --------------------------------------------------------------------------------------------

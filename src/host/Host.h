@@ -141,11 +141,24 @@ public:
                         ETrackExtent extent) override;
     void SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::int16_t stream, std::int32_t control,
                                EPlugInControlValue value, std::int32_t number) override;
-    void ChangeInsertPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId,
-                            ETrackExtent extent) override;
     void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) override;
     void SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) override;
     void SetAppStateValue(EAppStateValue value, std::uint32_t number) override;
+    void AssignInput(TTrackDataIf& track, const MenuChoice& input) override;
+    void AssignOutput(TTrackDataIf& track, bool main, std::int16_t send, const MenuChoice& output) override;
+    void AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId, ETrackExtent extent,
+                      bool openWindow) override;
+    void SetInsertActive(TTrackDataIf& track, std::int16_t insert, bool active) override;
+
+    // ---- The session's hardware ----------------------------------------------------------------------------
+    // A track's remote mic preamp comes or goes.
+    void ConnectMicPreamp(Track& track, bool connected);
+    // The plug-in window opened last, by track and insert; track 0 while none is open.
+    struct PlugInWindow {
+        std::uint32_t track = 0;
+        std::int16_t insert = 0;
+    };
+    PlugInWindow GetPlugInWindow() const { return mPlugInWindow; }
 
 private:
     // The tracks that an action on `track` reaches, and those that one on all or the selected tracks reaches.
@@ -210,6 +223,7 @@ private:
     std::uint32_t mChangeCount = 0;
     bool mMetersShowLevels = false;
     std::vector<ReceivedCommand> mCommands;
+    PlugInWindow mPlugInWindow;
     MeterSubscriptions mMeterSubscriptions;
     std::int32_t mBankOffset = 0;
     HostTransport mTransport{*this};

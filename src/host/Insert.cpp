@@ -36,21 +36,6 @@ Insert::Insert(Description plugIn, std::int16_t numStreams, ESMgr_StemFormat for
     ResetValues();
 }
 
-Insert Insert::Hardware(std::string name) {
-    Insert insert(Description{std::move(name), 0, kCategoryNone, {}, {}});
-    insert.mHardware = true;
-    return insert;
-}
-
-void Insert::ChangePlugIn(Description plugIn) {
-    mPlugIn = std::move(plugIn);
-    mPageTables = mPlugIn.pageTables;
-    mValues = {};
-    mWindowStream = -1;
-    BuildStripTable();
-    ResetValues();
-}
-
 void Insert::BuildStripTable() {
     std::vector<std::int32_t> encoders;
     std::vector<std::int32_t> keys;

@@ -41,11 +41,7 @@ public:
     static constexpr std::int16_t kStripKeys = 6;
 
     explicit Insert(Description plugIn, std::int16_t numStreams = 1, ESMgr_StemFormat format = kStemMono);
-    // A hardware insert: a name and nothing to control.
-    static Insert Hardware(std::string name);
-
     bool HasPlugIn() const override { return mPlugIn.plugInId != 0; }
-    bool IsHWInsert() const override { return mHardware; }
     bool IsActive() const override { return mActive; }
     std::uint32_t GetPlugInID() const override { return mPlugIn.plugInId; }
     bool HasCategory(EPlugInCategory category) const override {
@@ -87,8 +83,6 @@ public:
     std::int16_t GetNumStreams() const { return mNumStreams; }
     const std::vector<PageTable>& GetPageTables() const { return mPageTables; }
     void SetActive(bool active) { mActive = active; }
-    // Another plug-in in the insert, its values at their start; an empty description leaves the insert empty.
-    void ChangePlugIn(Description plugIn);
 
     // Stores a value; true when it changed.
     bool StoreValue(EInsertValue value, std::int32_t number);
@@ -107,7 +101,6 @@ private:
     std::vector<PageTable> mPageTables;
     std::int16_t mNumStreams;
     ESMgr_StemFormat mFormat;
-    bool mHardware = false;
     bool mActive = true;
     std::int16_t mWindowStream = -1;
     std::array<std::int32_t, kNumInsertValues> mValues{};

@@ -1,6 +1,7 @@
 #include "host/Track.h"
 
 #include "host/MeterLevels.h"
+#include "platform/srx/SDSMenuData.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,13 +16,14 @@ auto* Slot(const Array& slots, std::int16_t index) {
 }
 } // namespace
 
-Track::Track(std::uint32_t id, std::string name, TrackType type, std::int16_t numChannels)
+Track::Track(std::uint32_t id, std::string name, TrackType type, std::int16_t numChannels, AssignMenus menus)
     : mId(id)
     , mUniqueId(Sys_Umid::FromParts(kUniqueIdHigh, id))
     , mName(std::move(name))
     , mType(type)
     , mNumChannels(numChannels)
-    , mMain(std::make_unique<Output>("Main")) {}
+    , mMenus(menus)
+    , mMain(std::make_unique<Output>("Main", true, menus.output)) {}
 
 void Track::GetName(char* buffer) const {
     if (buffer == nullptr) return;
@@ -72,8 +74,21 @@ Insert& Track::PutInsert(std::int16_t insert, std::unique_ptr<Insert> plugIn) {
 
 Output& Track::AddSend(std::int16_t send) {
     auto& slot = mSends.at(static_cast<std::size_t>(send));
-    slot = std::make_unique<Output>(std::string("Send ") + static_cast<char>('A' + send));
+    slot = std::make_unique<Output>(std::string("Send ") + static_cast<char>('A' + send), true, mMenus.output);
     return *slot;
+}
+
+InsertAssignInfo Track::GetInsertAssignInfo(std::int16_t insert) const {
+    InsertAssignInfo info;
+    info.menu = mMenus.plugIns;
+    const Insert* plugIn = FindInsert(insert);
+    if (plugIn == nullptr || !plugIn->HasPlugIn() || info.menu == nullptr) return info;
+    // The plug-in's first place in the menu.
+    std::int16_t index = 0;
+    const SDSMenuData* item =
+        info.menu->FindItem(static_cast<std::int32_t>(plugIn->GetPlugInID()), SDSMenuData::kItem, &index);
+    if (item != nullptr) info.plugIn = {static_cast<std::uint32_t>(item->GetParentID()), index};
+    return info;
 }
 
 } // namespace vandra

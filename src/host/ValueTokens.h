@@ -24,6 +24,15 @@ inline constexpr std::array<std::uint32_t, kNumTrackValues> kTrackValueTokens = 
     FourCC("HRCR"), // ClearHeadroom
     FourCC("TINA"), // Inactive
     FourCC("STRK"), // MachineArmed
+    FourCC("TINP"), // InputInactive
+    FourCC("TMPG"), // MicPreGain
+    FourCC("TMPS"), // MicPreSource
+    FourCC("TMPZ"), // MicPreImpedance
+    FourCC("TMPL"), // MicPrePad
+    FourCC("TMPP"), // MicPrePolarity
+    FourCC("TMPO"), // MicPrePhantom
+    FourCC("TMPH"), // MicPreHighPass
+    FourCC("TMPI"), // MicPreInsert
 };
 
 inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens = {
@@ -35,6 +44,7 @@ inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens 
     FourCC("TCMC"), // Clip
     FourCC("TSRP"), // RecordProtect
     FourCC("HRCR"), // Headroom
+    FourCC("TOUT"), // InactiveOutputs
 };
 
 // An insert value is announced under the insert's effect name; the bypass's automation enable shows with its
@@ -46,8 +56,6 @@ inline constexpr std::array<std::uint32_t, kNumInsertValues> kInsertValueTokens 
     FourCC("TERP"), // RecordProtect
     FourCC("TCMC"), // Clip
 };
-// A new plug-in in an insert.
-inline constexpr std::uint32_t kInsertTypeToken = FourCC("TETY");
 
 // A control value is announced under the name of every strip control that maps it; the automation enable shows
 // with the automation state, and a touch is a setting with the touched flag and the sources' mask.
@@ -58,5 +66,10 @@ inline constexpr std::array<std::uint32_t, kNumPlugInControlValues> kPlugInContr
     FourCC("CANV"), // NullValue
     FourCC("CTCH"), // Touch
 };
+// The assignments, announced under the track's name (input), its section's name (outputs) or its insert's name.
+inline constexpr std::uint32_t kInputToken = FourCC("TINP");
+inline constexpr std::uint32_t kOutputsToken = FourCC("TOUT");
+inline constexpr std::uint32_t kEffectTypeToken = FourCC("TETY");
+inline constexpr std::uint32_t kMicPreConnectedToken = FourCC("TMPC");
 
 } // namespace vandra

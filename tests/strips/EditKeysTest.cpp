@@ -106,7 +106,7 @@ TEST_F(EditKeysTest, EQAndDynamicsKeysLightByTheTrackAndFindItsPlugIns) {
     Broadcast(SSetGlobalSwitchDownToken(1, 1));
     desk.Tap("strip1.control.select1");
     Broadcast(SSetGlobalSwitchDownToken(1, 0));
-    EXPECT_FALSE(Track(1).GetInsert(0)->HasPlugIn());
+    EXPECT_EQ(Track(1).GetInsert(0), nullptr) << "the insert is emptied";
     EXPECT_FALSE(desk.IsLit("strip1.edit.eq"));
     EXPECT_EQ(desk.Value("strip1.control.display1"), "\"      \"");
 }

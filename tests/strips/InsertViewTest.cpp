@@ -124,7 +124,7 @@ TEST_F(InsertViewTest, TheSelectKeyOpensTheInsertClearsItOrTogglesItsWindow) {
     Broadcast(SSetGlobalSwitchDownToken(kDefault, 1));
     desk.Tap("strip1.control.select2");
     Broadcast(SSetGlobalSwitchDownToken(kDefault, 0));
-    EXPECT_FALSE(Track(1).GetInsert(1)->HasPlugIn());
+    EXPECT_EQ(Track(1).GetInsert(1), nullptr) << "the insert is emptied";
     EXPECT_EQ(desk.Value("strip1.control.display2"), "\"      \"");
     EXPECT_FALSE(desk.IsLit("strip1.control.dyn2"));
 

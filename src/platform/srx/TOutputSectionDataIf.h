@@ -2,6 +2,7 @@
 // handed it out.
 #pragma once
 
+#include "platform/srx/AssignRecords.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ public:
     virtual std::int32_t GetOutputValue(EOutputValue value) const = 0;
     // The window of the output's panner is open.
     virtual bool IsWindowOpen() const { return false; }
+    // The output menu and the outputs that the main output or send feeds.
+    virtual OutputAssignInfo GetOutputAssignInfo() const = 0;
 
     // The level, and whether a hand is on it; the channel is the output's channel, -1 for any.
     std::int32_t GetLevel() const { return GetOutputValue(EOutputValue::Level); }

@@ -7,6 +7,48 @@
 #include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TSRX_TokenListener.h"
 
+// A listener of one output section or one insert of a strip, which hands the strip and the section (main flag and
+// send) or the insert it was built for back to its owner.
+template <class Owner, std::uint32_t Id, auto Method>
+class TSRX_AppSectionTokenListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = TokenClass::kCurrent;
+    static constexpr std::uint32_t kId = Id;
+    TSRX_AppSectionTokenListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::int16_t strip,
+                                 bool main, std::int16_t send)
+        : TSRX_TokenListener<Owner>(source, owner, kClass, Id, flag)
+        , mStrip(strip)
+        , mMain(main)
+        , mSend(send) {}
+
+protected:
+    void Notify(const SZunSDSToken& /*token*/) override { (this->mOwner->*Method)(mStrip, mMain, mSend); }
+
+private:
+    std::int16_t mStrip;
+    bool mMain;
+    std::int16_t mSend;
+};
+
+template <class Owner, std::uint32_t Id, auto Method>
+class TSRX_AppEffectTokenListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = TokenClass::kCurrent;
+    static constexpr std::uint32_t kId = Id;
+    TSRX_AppEffectTokenListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::int16_t strip,
+                                std::int16_t insert)
+        : TSRX_TokenListener<Owner>(source, owner, kClass, Id, flag)
+        , mStrip(strip)
+        , mInsert(insert) {}
+
+protected:
+    void Notify(const SZunSDSToken& /*token*/) override { (this->mOwner->*Method)(mStrip, mInsert); }
+
+private:
+    std::int16_t mStrip;
+    std::int16_t mInsert;
+};
+
 template <std::uint32_t Id>
 struct TSRX_AppToken {
     template <class Owner, auto Method>
@@ -38,6 +80,28 @@ template <class Owner, auto M>
 using TSRX_AppTrackClearHeadRoomListener = TSRX_AppToken<FourCC("HRCR")>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppTrackInputMonitorListener = TSRX_AppToken<FourCC("TTIM")>::Current<Owner, M>;
+// The track's input: its assignment and whether it is inactive.
+template <class Owner, auto M>
+using TSRX_AppTrackInputListener = TSRX_AppToken<FourCC("TINP")>::Current<Owner, M>;
+// The track's mic preamp: connected, then each of its parameters.
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreIsConnectedListener = TSRX_AppToken<FourCC("TMPC")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInputGainListener = TSRX_AppToken<FourCC("TMPG")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInputSourceListener = TSRX_AppToken<FourCC("TMPS")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInputZListener = TSRX_AppToken<FourCC("TMPZ")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreLimiterListener = TSRX_AppToken<FourCC("TMPL")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPrePhaseListener = TSRX_AppToken<FourCC("TMPP")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPrePhantomListener = TSRX_AppToken<FourCC("TMPO")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreHPFilterListener = TSRX_AppToken<FourCC("TMPH")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInsertListener = TSRX_AppToken<FourCC("TMPI")>::Current<Owner, M>;
 
 // An output's state, under its section's name.
 template <class Owner, auto M>
@@ -54,6 +118,19 @@ template <class Owner, auto M>
 using TSRX_AppTrackClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppOutSectionAutoRecordProtectedListener = TSRX_AppToken<FourCC("TSRP")>::Current<Owner, M>;
+// The outputs that the main output or a send feeds, and which of them are inactive.
+template <class Owner, auto M>
+using TSRX_AppTrackOutputListener = TSRX_AppToken<FourCC("TOUT")>::Current<Owner, M>;
+// The same, handing back the strip, main flag and send it was built for.
+template <class Owner, auto M>
+using TSRX_AppTrackOutputSectionListener = TSRX_AppSectionTokenListener<Owner, FourCC("TOUT"), M>;
+
+// An insert's plug-in and its state, under the insert's effect name.
+// Each hands back the strip and insert it was built for.
+template <class Owner, auto M>
+using TSRX_AppTrackEffectTypeListener = TSRX_AppEffectTokenListener<Owner, FourCC("TETY"), M>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectBypassListener = TSRX_AppEffectTokenListener<Owner, FourCC("TEBY"), M>;
 
 // The banks and the application state, under the controller's own name.
 template <class Owner, auto M>
@@ -108,30 +185,17 @@ using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL
 template <class Owner, auto M>
 using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<FourCC("STRK")>::State<Owner, M>;
 
-// An insert's state, under its effect name; each keeps its strip and insert and hands them on.
-template <std::uint32_t Id>
-struct TSRX_AppEffectToken {
-    template <class Owner, auto Method>
-    using Current = TSRX_KeptNotifyListener<Owner, TokenClass::kCurrent, Id, Method, std::int16_t, std::int16_t>;
-};
+// More of an insert's state, and of a send's, handing back what the listener was built for.
 template <class Owner, auto M>
-using TSRX_AppTrackEffectTypeListener = TSRX_AppEffectToken<FourCC("TETY")>::Current<Owner, M>;
+using TSRX_AppTrackEffectBypassAutoStateListener = TSRX_AppEffectTokenListener<Owner, FourCC("DAST"), M>;
 template <class Owner, auto M>
-using TSRX_AppTrackEffectBypassListener = TSRX_AppEffectToken<FourCC("TEBY")>::Current<Owner, M>;
+using TSRX_AppTrackEffectAutoRecordProtectStateListener = TSRX_AppEffectTokenListener<Owner, FourCC("TERP"), M>;
 template <class Owner, auto M>
-using TSRX_AppTrackEffectBypassAutoStateListener = TSRX_AppEffectToken<FourCC("DAST")>::Current<Owner, M>;
+using TSRX_AppEffectClipListener = TSRX_AppEffectTokenListener<Owner, FourCC("TCMC"), M>;
 template <class Owner, auto M>
-using TSRX_AppTrackEffectAutoRecordProtectStateListener = TSRX_AppEffectToken<FourCC("TERP")>::Current<Owner, M>;
+using TSRX_AppTrackSendMuteListener = TSRX_AppSectionTokenListener<Owner, FourCC("TMTE"), M>;
 template <class Owner, auto M>
-using TSRX_AppEffectClipListener = TSRX_AppEffectToken<FourCC("TCMC")>::Current<Owner, M>;
-
-// An output's state heard with its strip, main flag and send kept.
-template <class Owner, auto M>
-using TSRX_AppTrackSendMuteListener =
-    TSRX_KeptNotifyListener<Owner, TokenClass::kCurrent, FourCC("TMTE"), M, std::int16_t, bool, std::int16_t>;
-template <class Owner, auto M>
-using TSRX_AppTrackSendClipListener =
-    TSRX_KeptNotifyListener<Owner, TokenClass::kCurrent, FourCC("TCMC"), M, std::int16_t, bool, std::int16_t>;
+using TSRX_AppTrackSendClipListener = TSRX_AppSectionTokenListener<Owner, FourCC("TCMC"), M>;
 
 // A plug-in control's state, under the name of a strip control that maps it; each keeps its strip and control.
 template <std::uint32_t Id>

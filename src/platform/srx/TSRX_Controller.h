@@ -14,11 +14,14 @@
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/StripRecords.h"
 #include "platform/srx/TSDSName.h"
+#include "platform/srx/TSRX_AssignmentBehaviours.h"
 #include "platform/srx/TSRX_AutomationBehaviours.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
+#include "platform/srx/TSRX_InactiveBehaviours.h"
 #include "platform/srx/TSRX_InsertBehaviours.h"
+#include "platform/srx/TSRX_MicPreBehaviours.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
 #include "platform/srx/TSRX_PlugInBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
@@ -69,7 +72,10 @@ class TSRX_Controller : public TBaseController,
                         public TSRX_PlugInBehaviours,
                         public TSRX_BankBehaviours,
                         public TSRX_AutomationBehaviours,
-                        public TSRX_TransportBehaviours {
+                        public TSRX_TransportBehaviours,
+                        public TSRX_AssignmentBehaviours,
+                        public TSRX_InactiveBehaviours,
+                        public TSRX_MicPreBehaviours {
 public:
     // A strip's record key and the transport's share a name.
     using TSRX_MixingBehaviours::HandleRecordSwitch;

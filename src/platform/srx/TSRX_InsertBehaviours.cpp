@@ -44,21 +44,6 @@ void TSRX_InsertBehaviours::ShowInsertValue(std::int16_t strip, std::int16_t ins
     led->SetState(plugIn != nullptr && plugIn->HasPlugIn() && plugIn->GetInsertValue(value) != 0);
 }
 
-void TSRX_InsertBehaviours::ShowInsertName(std::int16_t strip, std::int16_t insert, bool hardware,
-                                           TSRX_Scribble* scribble, std::int16_t displayType) {
-    if (scribble == nullptr) return;
-    const TInsertSectionDataIf* plugIn = Unit().GetInsertSectionDataIf(strip, insert);
-    if (plugIn == nullptr || (hardware ? !plugIn->IsHWInsert() : !plugIn->HasPlugIn())) {
-        scribble->Clear();
-        return;
-    }
-    std::array<char, TInsertSectionDataIf::kNameBuffer> name{};
-    plugIn->GetName(name.data());
-    std::array<char, kCell + 1> cell{};
-    TSRX_StringUtils::NormalizeStringLength(name.data(), kCell, cell);
-    scribble->SetString(cell.data(), displayType);
-}
-
 // ---- Keys -----------------------------------------------------------------------------------------------------
 
 bool TSRX_InsertBehaviours::HandleEffectBypassSwitch(std::int16_t strip, std::int16_t insert, bool pressed,
@@ -88,13 +73,6 @@ void TSRX_InsertBehaviours::HandleEffectRecordProtectSwitch(std::int16_t strip, 
 
 void TSRX_InsertBehaviours::HandlePlugInMasterBypassAutoEnableSwitch(std::int16_t strip, std::int16_t insert) {
     ToggleInsert(strip, insert, EInsertValue::MasterBypassAutoEnable);
-}
-
-void TSRX_InsertBehaviours::ChangeEffect(std::int16_t strip, std::int16_t insert, std::uint32_t plugInId,
-                                         ETrackExtent extent, bool /*flag*/) {
-    TTrackDataIf* track = Unit().GetTrackDataIf(strip);
-    if (track != nullptr && track->GetInsert(insert) != nullptr && Unit().GetHost() != nullptr)
-        Unit().GetHost()->ChangeInsertPlugIn(*track, insert, plugInId, extent);
 }
 
 bool TSRX_InsertBehaviours::JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert,
@@ -152,12 +130,17 @@ void TSRX_InsertBehaviours::SyncTrackHasEffectCategoryLed(std::int16_t strip, EP
     led->SetState(found);
 }
 
-void TSRX_InsertBehaviours::SyncInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert,
-                                                        TSRX_Scribble* scribble, std::int16_t displayType) {
-    ShowInsertName(strip, insert, false, scribble, displayType);
-}
-
 void TSRX_InsertBehaviours::SyncHWInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert,
                                                           TSRX_Scribble* scribble, std::int16_t displayType) {
-    ShowInsertName(strip, insert, true, scribble, displayType);
+    if (scribble == nullptr) return;
+    const TInsertSectionDataIf* hardware = Unit().GetInsertSectionDataIf(strip, insert);
+    if (hardware == nullptr || !hardware->IsHWInsert()) {
+        scribble->Clear();
+        return;
+    }
+    std::array<char, TInsertSectionDataIf::kNameBuffer> name{};
+    hardware->GetName(name.data());
+    std::array<char, kCell + 1> cell{};
+    TSRX_StringUtils::NormalizeStringLength(name.data(), kCell, cell);
+    scribble->SetString(cell.data(), displayType);
 }

@@ -1,5 +1,5 @@
 // The framework's insert behaviours: what a strip's keys do to the inserts of a track (bypass, safe state, the
-// bypass's automation enable, a plug-in taken out), how its lights and displays show them, and how a strip finds
+// bypass's automation enable), how its lights and displays show them, and how a strip finds
 // the next plug-in of a category.
 //
 // Every operation is one of a few shapes written once below it: a key that flips an insert value, a light that
@@ -29,8 +29,6 @@ public:
     void HandleEffectBypassAllSwitch(std::int16_t strip, bool pressed, TSRX_Switch* key, ETrackExtent extent);
     void HandleEffectRecordProtectSwitch(std::int16_t strip, std::int16_t insert);
     void HandlePlugInMasterBypassAutoEnableSwitch(std::int16_t strip, std::int16_t insert);
-    // Puts the plug-in `plugInId` into the insert; 0 takes the plug-in out.
-    void ChangeEffect(std::int16_t strip, std::int16_t insert, std::uint32_t plugInId, ETrackExtent extent, bool flag);
     // The next insert after `insert`, round the five, whose plug-in is of `category`; with `fromCurrent` the
     // insert itself counts first. On success `insert` names it.
     bool JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert, EPlugInCategory category,
@@ -45,8 +43,6 @@ public:
     void SyncEffectMasterBypassAutoEnableLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
     // Lit while the track has a plug-in of `category` in any insert.
     void SyncTrackHasEffectCategoryLed(std::int16_t strip, EPlugInCategory category, TSRX_Led* led);
-    void SyncInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert, TSRX_Scribble* scribble,
-                                     std::int16_t displayType);
     void SyncHWInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert, TSRX_Scribble* scribble,
                                        std::int16_t displayType);
 
@@ -63,6 +59,4 @@ private:
                    ETrackExtent extent = kExtentThisTrack);
     void ToggleInsert(std::int16_t strip, std::int16_t insert, EInsertValue value);
     void ShowInsertValue(std::int16_t strip, std::int16_t insert, EInsertValue value, TSRX_Led* led);
-    void ShowInsertName(std::int16_t strip, std::int16_t insert, bool hardware, TSRX_Scribble* scribble,
-                        std::int16_t displayType);
 };
