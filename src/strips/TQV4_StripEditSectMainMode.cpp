@@ -104,7 +104,7 @@ void TQV4_StripEditSectMainMode::CreateSDSListeners() {
         c, c.GetSDSControllerName(), this);
 }
 
-// ---- Helpers --------------------------------------------------------------------------------------------------
+// ---- Views and windows ----------------------------------------------------------------------------------------------
 
 std::int16_t TQV4_StripEditSectMainMode::ActiveView() const { return mControlSection->GetActiveInterpreterIndex(); }
 
@@ -214,6 +214,23 @@ void TQV4_StripEditSectMainMode::HandleMicPreKey(bool pressed, bool remote) {
     if (IsBankWide(remote)) {
         Announce(kMicPre);
         SwitchTo(Section::kMicPreMode);
+        return;
+    }
+    if (ActiveView() == Section::kMicPreMode && controller.IsGlobalSwitchDown(GlobalSwitch::Default)) {
+        // Default puts every setting of the preamp back, each asked for the tracks it reaches anew.
+        using Reset = void (TSRX_MicPreBehaviours::*)(std::int16_t, ETrackExtent);
+        static constexpr Reset kResets[] = {
+            &TSRX_MicPreBehaviours::HandleDefaultMicPreInputGainSwitch,
+            &TSRX_MicPreBehaviours::HandleDefaultMicPreSourceSwitch,
+            &TSRX_MicPreBehaviours::HandleDefaultMicPreZSwitch,
+            &TSRX_MicPreBehaviours::HandleDefaultMicPrePadSwitch,
+            &TSRX_MicPreBehaviours::HandleDefaultMicPrePolaritySwitch,
+            &TSRX_MicPreBehaviours::HandleDefaultMicPreHPFSwitch,
+            &TSRX_MicPreBehaviours::HandleDefaultMicPreInsertSwitch,
+            &TSRX_MicPreBehaviours::HandleDefaultMicPrePhantomSwitch,
+        };
+        for (const Reset reset : kResets)
+            (controller.*reset)(mStrip, controller.GetTrackExtent(false));
         return;
     }
     const auto trackId = static_cast<std::int32_t>(track->GetTrackID());

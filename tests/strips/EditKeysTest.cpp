@@ -249,6 +249,18 @@ TEST_F(EditKeysTest, WithTheSecondModifierTheKeysOpenAndCloseWindows) {
     EXPECT_FALSE(Track(1).IsMicPreWindowOpen());
 }
 
+TEST_F(EditKeysTest, WithDefaultHeldTheMicPreKeyResetsThePreampInItsView) {
+    desk.GetHost().SetTrackValue(Track(1), ETrackValue::MicPrePad, 1, kExtentThisTrack);
+    desk.GetHost().SetTrackValue(Track(1), ETrackValue::MicPrePhantom, 1, kExtentThisTrack);
+    Broadcast(SSetGlobalSwitchDownToken(1, 1));
+    desk.Tap("strip1.edit.micpre");
+    EXPECT_EQ(Track(1).GetTrackValue(ETrackValue::MicPrePad), 1) << "outside its view the key only shows it";
+    desk.Tap("strip1.edit.micpre");
+    Broadcast(SSetGlobalSwitchDownToken(1, 0));
+    EXPECT_EQ(Track(1).GetTrackValue(ETrackValue::MicPrePad), 0);
+    EXPECT_EQ(Track(1).GetTrackValue(ETrackValue::MicPrePhantom), 0);
+}
+
 TEST_F(EditKeysTest, WithOpenWindowsSetTheViewsOpenTheirWindows) {
     Broadcast(SSetGlobalOpenWindowsFromChannelStripToken(1));
     desk.Tap("strip2.edit.dyn");
