@@ -32,6 +32,10 @@ public:
     void SetOutputValue(TTrackDataIf&, bool, std::int16_t, EOutputValue, std::int32_t, ETrackExtent) override {
         ++valueChanges;
     }
+    void SetPanValue(TTrackDataIf&, bool, std::int16_t, EPanControlType, bool, EPanValue, std::int32_t,
+                     ETrackExtent) override {
+        ++valueChanges;
+    }
 
     struct Request {
         TSRX_Controller* unit;

@@ -17,6 +17,8 @@
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
+#include "platform/srx/TSRX_PanBehaviours.h"
+#include "platform/srx/TSRX_SendBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
 
@@ -57,7 +59,11 @@ public:
 };
 
 // The controller's behaviours are split by topic into the bases after the component set.
-class TSRX_Controller : public TBaseController, public TSRX_ComponentSet, public TSRX_MixingBehaviours {
+class TSRX_Controller : public TBaseController,
+                        public TSRX_ComponentSet,
+                        public TSRX_MixingBehaviours,
+                        public TSRX_SendBehaviours,
+                        public TSRX_PanBehaviours {
 public:
     static constexpr std::int16_t kMainBank = 0;
     static constexpr std::int16_t kSuperfaderBank = 1;

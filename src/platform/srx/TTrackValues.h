@@ -31,7 +31,12 @@ enum class EOutputValue : std::uint8_t {
     LevelAutoState, // the level's automation state: 0 off, 1 read, 2 write
     Clip,
     RecordProtect,
-    Headroom, // dB below full scale, in tenths
+    Headroom,  // dB below full scale, in tenths
+    PostFader, // a send taps the track after its fader
+    LFELevel,  // extended range, as the level
+    LFETouched,
+    NullLFE,
+    LFEAutoState,
     Count
 };
 
