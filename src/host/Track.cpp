@@ -85,6 +85,7 @@ Output& Track::AddSend(std::int16_t send) {
     auto& slot = mSends.at(static_cast<std::size_t>(send));
     // A send feeds a bus that it pans onto with one control per channel side.
     slot = std::make_unique<Output>(std::string("Send ") + static_cast<char>('A' + send), kMonoPanner, mNumChannels);
+    slot->StoreValue(EOutputValue::PostFader, 1);
     return *slot;
 }
 

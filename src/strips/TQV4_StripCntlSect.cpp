@@ -4,6 +4,8 @@
 #include "core/TQV4_CoreTokens.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "strips/TQV4_StripCntlSectBaseMode.h"
+#include "strips/TQV4_StripCntlSectPanMode.h"
+#include "strips/TQV4_StripCntlSectSendsMode.h"
 
 #include <array>
 
@@ -31,6 +33,17 @@ TSRX_ComponentInterpreter* TQV4_StripCntlSect::CreateInterpreter(std::int16_t in
     TQV4_Controller* controller = &Controller();
     const std::int16_t id = kModeIds[static_cast<std::size_t>(index)];
     switch (index) {
+    case kMainPanMode:
+        return new TQV4_StripCntlSectPanMode(controller, this, mStrip, true, 0, id);
+    case kFirstSendPanMode:
+    case kFirstSendPanMode + 1:
+    case kFirstSendPanMode + 2:
+    case kFirstSendPanMode + 3:
+    case kFirstSendPanMode + 4:
+        return new TQV4_StripCntlSectPanMode(controller, this, mStrip, false,
+                                             static_cast<std::int16_t>(index - kFirstSendPanMode), id);
+    case kSendsMode:
+        return new TQV4_StripCntlSectSendsMode(controller, this, mStrip, id);
     default:
         // A view that is not built yet is the blank base mode.
         return new TQV4_StripCntlSectBaseMode(controller, this, mStrip, id);
