@@ -1,5 +1,9 @@
 #include "core/TQV4_CenterSection.h"
 
+#include "appkeys/TQV4_Transport.h"
+#include "banks/TQV4_Bank.h"
+#include "banks/TQV4_FaderGlobal.h"
+#include "banks/TQV4_MasterMeters.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_LockableTarget.h"
 #include "core/TQV4_SavedStateListeners.h"
@@ -11,6 +15,7 @@
 #include "strips/TQV4_ChannelStrip.h"
 
 #include <array>
+#include <new>
 
 namespace {
 constexpr std::uint32_t kEQTable = FourCC("TrEQ");
@@ -68,8 +73,17 @@ void TQV4_CenterSection::With(std::int16_t subSet, Fn&& fn) const {
 TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
     // A slot without a section stays empty, and every route below passes an empty slot by.
     switch (index) {
+    case kFaderGlobal0:
+    case kFaderGlobal1:
+        return new (std::nothrow) TQV4_FaderGlobal(this, this, index);
     case kChannelStrip:
         return new TQV4_ChannelStrip(this, this, kFocusStrip, kFocusStripRelativeIndex);
+    case kBank:
+        return new (std::nothrow) TQV4_Bank(this, this);
+    case kTransport:
+        return new (std::nothrow) TQV4_Transport(this, this);
+    case kMasterMeters:
+        return new (std::nothrow) TQV4_MasterMeters(this, this);
     default:
         return nullptr;
     }

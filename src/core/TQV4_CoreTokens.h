@@ -1,5 +1,6 @@
 // The unit tokens and meter requests that the core defines: pending assignments, paging, the strip view of a bank,
-// the joystick's control, the focus track, saved strip states, and the requests that start and stop meter data.
+// the joystick's control, the focus track, saved strip states, the soft-key message, and the requests that start
+// and stop meter data.
 #pragma once
 
 #include "core/TQV4_GlobalTokens.h"
@@ -18,6 +19,9 @@ using SSetGlobalFocusTrackToken = SetToken<FourCC("QNFT"), std::uint32_t>;
 using SSetSavedChannelStripStateToken = SetToken<FourCC("QNCS"), Sys_Umid, Sys_Umid, std::uint32_t, LocalStateBlock>;
 // A strip changed state worth saving.
 using SChannelStripStateHasChangedToken = CurrentToken<FourCC("QNCS")>;
+
+// A message for the soft-key cells of every unit, written over the page they show.
+using SDisplaySoftKeysMessageToken = SetToken<FourCC("SFTS"), SoftKeysMessageText>;
 
 // Start (1) or stop (0) the meter data of a strip's main output (main 1) or send; the selector is 0xFFFF for a send.
 using SStripMeterRequestToken = CurrentToken<FourCC("MTRC"), std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t>;

@@ -1,4 +1,5 @@
-// The library's own records: a streamed local state, the superfader's plug-in map and a joystick axis assignment.
+// The library's own records: a streamed local state, the superfader's plug-in map, a joystick axis assignment and
+// a message for the soft-key cells.
 //
 // Each is laid out byte by byte where it travels in a token, through `TokenField`, so that its bytes are the same
 // on every unit whatever the compiler does with the structure.
@@ -8,9 +9,11 @@
 #include "platform/cask/Sys_Umid.h"
 #include "platform/srx/SZunSDSToken.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 // A local state of at most 460 bytes and the number of them in use.
 struct LocalStateBlock {
@@ -81,6 +84,34 @@ struct JoystickAxisAssignment {
         , plugInID(plugInID_) {}
     void Clear() { *this = JoystickAxisAssignment(); }
     friend bool operator==(const JoystickAxisAssignment&, const JoystickAxisAssignment&) = default;
+};
+
+// A message laid out over the twelve six-character soft-key cells: at most 255 characters and their terminating NUL.
+// A longer text is cut.
+struct SoftKeysMessageText {
+    static constexpr std::size_t kCapacity = 256;
+
+    std::array<char, kCapacity> text{};
+
+    SoftKeysMessageText() = default;
+    explicit SoftKeysMessageText(std::string_view message) {
+        std::copy_n(message.begin(), std::min(message.size(), kCapacity - 1), text.begin());
+    }
+    std::string_view View() const { return std::string_view(text.data()); }
+};
+
+template <>
+struct TokenField<SoftKeysMessageText> {
+    static constexpr std::size_t kSize = SoftKeysMessageText::kCapacity;
+    static void Store(std::uint8_t* p, const SoftKeysMessageText& message) {
+        std::memcpy(p, message.text.data(), kSize);
+    }
+    // A text that arrives without its NUL ends at the last byte.
+    static SoftKeysMessageText Load(const std::uint8_t* p) {
+        SoftKeysMessageText message;
+        std::memcpy(message.text.data(), p, kSize - 1);
+        return message;
+    }
 };
 
 template <>

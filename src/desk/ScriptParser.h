@@ -7,7 +7,8 @@
 //   wait TICKS                          the idle loop, TICKS times 1/60 s
 //   session open|close|reopen
 //   restart
-//   host FIELD N                        modifier1..modifier4 transport machine dialog loading save
+//   host FIELD N                        modifier1..modifier4 transport machine dialog loading save, and the
+//                                       transport's settings (record loop preroll ...)
 //                                       (dialog 0 is none, dialog N a dialog of type N - 1)
 //   print E | show | trace on|off
 //

@@ -9,17 +9,29 @@ namespace desk::SurfacePicture {
 namespace {
 
 constexpr std::size_t kLabelWidth = 20;
+// A section with more elements than fit goes on over further lines, under its first element.
+constexpr std::size_t kLineWidth = 120;
 
 std::string Line(const std::string& label, const TSRX_ResourceMap::SetLayout& layout, std::uint16_t offset,
                  const SurfaceImage& image) {
-    std::string line = "  " + label;
-    line.resize(std::max(line.size() + 1, kLabelWidth), ' ');
+    std::string text = "  " + label;
+    text.resize(std::max(text.size() + 1, kLabelWidth), ' ');
+    const std::size_t indent = text.size();
+    std::size_t lineStart = 0;
     for (std::size_t i = 0; i < layout.entries.size(); ++i) {
         const auto& entry = layout.entries[i];
         const TSRX_ComponentID id(static_cast<std::uint16_t>(entry.id.First() + offset), entry.id.Second());
-        line.append(i == 0 ? "" : " ").append(ElementFormat::Picture(entry.name, entry.type, image.Find(id)));
+        const std::string picture = ElementFormat::Picture(entry.name, entry.type, image.Find(id));
+        if (i > 0 && text.size() - lineStart + 1 + picture.size() > kLineWidth) {
+            text += "\n";
+            lineStart = text.size();
+            text.append(indent, ' ');
+        } else if (i > 0) {
+            text += ' ';
+        }
+        text += picture;
     }
-    return line + "\n";
+    return text + "\n";
 }
 
 // One strip's element as a short cell of the grid; empty while it shows nothing.

@@ -4,6 +4,7 @@
 
 #include "host/MeterLevels.h"
 #include "platform/cask/Cmn_Assert.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/tarnext/TarnExt.h"
 
@@ -22,6 +23,8 @@ constexpr std::int32_t kStartFlags = 0;
 constexpr std::int16_t kReserved = 0;
 // Command source ids start at 1, so that no unit's is 0.
 constexpr std::int16_t kFirstCommandSource = 1;
+constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
+constexpr const char* kMainBankName = "Main";
 
 const HostStateField& SaveField() {
     static const HostStateField& field = *FindHostStateField("save");
@@ -129,16 +132,16 @@ void Host::OpenSession() {
 }
 
 void Host::AssignMainBank() {
-    std::uint32_t next = 1;
-    for (const Unit& unit : mUnits) {
-        if (unit.kind != kSRX_FaderPack) continue;
-        for (std::int16_t strip = 0; strip < unit.controller->GetNumStrips(); ++strip, ++next) {
-            if (Track* track = mSession->FindTrack(next)) {
-                track->SetInBank(TSRX_Controller::kMainBank, true);
-                unit.controller->AssignStripTrack(strip, track, Sys_Umid(), TSRX_Controller::kMainBank, true);
-            }
-        }
-    }
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id)
+        mSession->FindTrack(id)->SetInBank(kMainBank, true);
+    LayMainBank(0, true);
+}
+
+void Host::WithdrawMainBank() {
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id)
+        mSession->FindTrack(id)->SetInBank(kMainBank, false);
+    mBankOffset = 0;
+    AnnounceMainBank(0, 0);
 }
 
 void Host::CloseSession() {
@@ -153,6 +156,7 @@ void Host::CloseSession() {
             c.AssignStripTrack(strip, nullptr, Sys_Umid(), bank, true);
         }
     }
+    WithdrawMainBank();
     for (const Unit& unit : mUnits)
         unit.controller->SetSessionOpen(false);
     mFocus = nullptr;
@@ -240,6 +244,8 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
     if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
+    if (command.kind == TSRX_Command::kCommand) RunBankCommand(command);
+    mTransport.Receive(command);
 }
 
 void Host::OpenOutputWindow(const TSRX_Command& command) {
@@ -252,7 +258,93 @@ void Host::OpenOutputWindow(const TSRX_Command& command) {
     if (output != nullptr) output->SetWindowOpen(command.Arg(kOpen) != 0);
 }
 
+// ---- The main bank ------------------------------------------------------------------------------------------------
+
+void Host::RunBankCommand(const TSRX_Command& command) {
+    if (command.code == BankCommand::kMove && command.Arg(0) == kMainBank)
+        MoveMainBank(command.Arg(1));
+    else if (command.code == BankCommand::kHome)
+        HomeMainBank();
+}
+
+std::int32_t Host::CountMainBankStrips() const {
+    std::int32_t strips = 0;
+    for (const Unit& unit : mUnits)
+        for (std::int16_t strip = 0; strip < unit.controller->GetNumBankStrips(); ++strip)
+            strips += unit.controller->GetBankIndex(strip) == kMainBank ? 1 : 0;
+    return strips;
+}
+
+std::int32_t Host::MaxMainBankOffset() const {
+    return std::max<std::int32_t>(0, static_cast<std::int32_t>(mSession->GetNumTracks()) - CountMainBankStrips());
+}
+
+void Host::MoveMainBank(std::int32_t strips) {
+    if (!mSessionOpen) return;
+    const std::int32_t offset = std::clamp(mBankOffset + strips, 0, MaxMainBankOffset());
+    if (offset != mBankOffset) LayMainBank(offset, false);
+}
+
+void Host::HomeMainBank() {
+    if (!mSessionOpen) return;
+    std::int32_t first = 0;
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
+        if (mSession->FindTrack(id)->IsSelected()) {
+            first = static_cast<std::int32_t>(id) - 1;
+            break;
+        }
+    }
+    const std::int32_t offset = std::min(first, MaxMainBankOffset());
+    if (offset != mBankOffset) LayMainBank(offset, false);
+}
+
+void Host::LayMainBank(std::int32_t offset, bool announce) {
+    const auto tracks = static_cast<std::int32_t>(mSession->GetNumTracks());
+    const std::int32_t strips = CountMainBankStrips();
+    // Fewer tracks than strips: the gap goes to the right, to both sides or to the left.
+    std::int32_t start = 0;
+    if (tracks < strips && !mUnits.empty()) {
+        const auto justification = mUnits.front().controller->GetMainBankJustification();
+        const std::int32_t gap = strips - tracks;
+        start = justification == kJustifyCenter ? gap / 2 : justification == kJustifyRight ? gap : 0;
+    }
+    mBankOffset = offset;
+    bool changed = false;
+    std::int32_t position = 0;
+    for (const Unit& unit : mUnits) {
+        TSRX_Controller& c = *unit.controller;
+        for (std::int16_t strip = 0; strip < c.GetNumBankStrips(); ++strip) {
+            if (c.GetBankIndex(strip) != kMainBank) continue;
+            const auto place = static_cast<std::int16_t>(position++);
+            const std::int32_t index = place - start + offset;
+            Track* track =
+                index >= 0 && index < tracks ? mSession->FindTrack(static_cast<std::uint32_t>(index) + 1) : nullptr;
+            if (c.GetTrackDataIf(strip) == track) continue;
+            c.AssignStripTrack(strip, track, Sys_Umid(), kMainBank, true, place);
+            changed = true;
+        }
+    }
+    if (changed || announce) AnnounceMainBank(static_cast<std::int16_t>(strips), static_cast<std::int16_t>(tracks));
+}
+
+void Host::AnnounceMainBank(std::int16_t strips, std::int16_t members) {
+    TBankState state;
+    state.Set(strips, members, members > 0 ? TBankState::kMain : TBankState::kNoFilter, 0,
+              members > 0 ? kMainBankName : "");
+    for (const Unit& unit : mUnits)
+        unit.controller->SetBankState(kMainBank, state);
+    PostState(TokenClass::kCurrent, kBankStateHasChangedToken);
+}
+
 // ---- Track values -------------------------------------------------------------------------------------------------
+
+template <class Fn>
+void Host::ForEachOf(ETrackExtent extent, Fn&& fn) {
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
+        Track* track = mSession->FindTrack(id);
+        if (extent == kExtentAllTracks || (extent == kExtentSelectedTracks && track->IsSelected())) fn(*track);
+    }
+}
 
 template <class Fn>
 void Host::ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn) {
@@ -260,10 +352,7 @@ void Host::ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn) {
     if (self == nullptr) return;
     const bool selection = extent == kExtentSelectedTracks || (extent == kExtentThisOrSelection && self->IsSelected());
     if (extent == kExtentAllTracks || selection) {
-        for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
-            Track* other = mSession->FindTrack(id);
-            if (other != nullptr && (extent == kExtentAllTracks || other->IsSelected())) fn(*other);
-        }
+        ForEachOf(extent == kExtentAllTracks ? kExtentAllTracks : kExtentSelectedTracks, fn);
         return;
     }
     fn(*self);
@@ -276,21 +365,73 @@ void Host::PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint
     mTask.PostFromHost(name, trackId, SZunSDSToken(bytes));
 }
 
+void Host::StoreTrackValue(Track& track, ETrackValue value, std::int32_t number, bool& changed) {
+    if (!track.StoreValue(value, number)) return;
+    changed = true;
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kTrackValueTokens[static_cast<std::size_t>(value)]);
+}
+
+void Host::StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number) {
+    Output* output = main ? &track.GetMainOutput() : track.FindSend(send);
+    if (output != nullptr && output->StoreValue(value, number))
+        PostTrackToken(TSDSName::Section(0, main, send), track.GetTrackID(),
+                       kOutputValueTokens[static_cast<std::size_t>(value)]);
+}
+
+namespace {
+bool IsAutomation(ETrackValue value) {
+    return value == ETrackValue::AutomationMode || value == ETrackValue::AutomationTrim;
+}
+} // namespace
+
 void Host::SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) {
-    ForEachReached(track, extent, [&](Track& reached) {
-        if (reached.StoreValue(value, number))
-            PostTrackToken(TSDSName::Base(0), reached.GetTrackID(), kTrackValueTokens[static_cast<std::size_t>(value)]);
-    });
+    bool changed = false;
+    ForEachReached(track, extent, [&](Track& reached) { StoreTrackValue(reached, value, number, changed); });
+    TrackValuesHaveChanged(value, changed);
+}
+
+void Host::SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) {
+    bool changed = false;
+    ForEachOf(extent, [&](Track& reached) { StoreTrackValue(reached, value, number, changed); });
+    TrackValuesHaveChanged(value, changed);
 }
 
 void Host::SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
                           ETrackExtent extent) {
-    ForEachReached(track, extent, [&](Track& reached) {
-        Output* output = main ? &reached.GetMainOutput() : reached.FindSend(send);
-        if (output != nullptr && output->StoreValue(value, number))
-            PostTrackToken(TSDSName::Section(0, main, send), reached.GetTrackID(),
-                           kOutputValueTokens[static_cast<std::size_t>(value)]);
-    });
+    ForEachReached(track, extent, [&](Track& reached) { StoreOutputValue(reached, main, send, value, number); });
+    SummariseTracks(false);
+}
+
+void Host::SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) {
+    ForEachOf(extent, [&](Track& reached) { StoreOutputValue(reached, true, 0, value, number); });
+    SummariseTracks(false);
+}
+
+void Host::TrackValuesHaveChanged(ETrackValue value, bool changed) {
+    SummariseTracks(changed && IsAutomation(value));
+    if (value == ETrackValue::RecordEnable || value == ETrackValue::InputMonitor) mTransport.CountRecordTracks();
+}
+
+void Host::SummariseTracks(bool automationChanged) {
+    std::uint32_t solos = 0;
+    std::uint32_t mutes = 0;
+    std::uint32_t automation = 0;
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
+        const Track& track = *mSession->FindTrack(id);
+        solos += track.GetTrackValue(ETrackValue::Solo) != 0 ? 1u : 0u;
+        mutes += track.GetMainOutput().GetOutputValue(EOutputValue::Mute) != 0 ? 1u : 0u;
+        if (!track.IsSelected()) continue;
+        const std::int32_t mode = track.GetTrackValue(ETrackValue::AutomationMode);
+        if (mode >= 0 && mode < kNumAutomationModes) automation |= 1u << static_cast<std::uint32_t>(mode);
+        if (track.GetTrackValue(ETrackValue::AutomationTrim) != 0)
+            automation |= 1u << static_cast<std::uint32_t>(AppStateRecord::kAutoTrimBit);
+    }
+    SetAppStateValue(EAppStateValue::SoloCount, solos);
+    SetAppStateValue(EAppStateValue::MuteCount, mutes);
+    if (automationChanged)
+        SetState(AppStateValueField(EAppStateValue::AutoModesOnSelectedTracks), automation);
+    else
+        SetAppStateValue(EAppStateValue::AutoModesOnSelectedTracks, automation);
 }
 
 void Host::SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
@@ -319,6 +460,11 @@ bool Host::SetState(std::string_view name, std::uint32_t value) {
     return true;
 }
 
+void Host::SetAppStateValue(EAppStateValue value, std::uint32_t number) {
+    const HostStateField& field = AppStateValueField(value);
+    if (number <= field.maxValue && field.get(mAppState) != number) SetState(field, number);
+}
+
 std::uint32_t Host::GetState(std::string_view name) const {
     const HostStateField* field = FindHostStateField(name);
     return field != nullptr ? field->get(mAppState) : 0;
@@ -340,6 +486,7 @@ void Host::PostState(std::uint32_t tokenClass, std::uint32_t tokenId) {
 void Host::Tick() {
     const std::uint32_t tick = TarnTickCount() + 1;
     TarnSetTickCount(tick);
+    mTransport.Tick();
     for (const Unit& unit : mUnits)
         unit.controller->RunIdleTick();
     if (tick % kMeterTicks != 0) return;

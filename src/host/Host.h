@@ -10,6 +10,7 @@
 
 #include "host/BuiltInSession.h"
 #include "host/HostStateField.h"
+#include "host/HostTransport.h"
 #include "host/MeterSubscriptions.h"
 #include "host/PreferenceStore.h"
 #include "host/Session.h"
@@ -81,7 +82,7 @@ public:
     PreferenceStore& GetPreferences() { return mPreferences; }
 
     // ---- The session ---------------------------------------------------------------------------------------
-    // Each unit's session preferences, its session flag, then the tracks of bank 0 across the packs.
+    // Each unit's session preferences, its session flag, then the tracks of the main bank across the packs.
     void OpenSession();
     // The tracks of every strip first, then the session flag.
     void CloseSession();
@@ -93,6 +94,14 @@ public:
     TTrackDataIf* GetFocusTrack() const { return mFocus; }
     bool HasUnsavedChanges() const { return mAppState.saveState == kSaveStateUnsaved; }
     std::uint32_t GetChangeCount() const { return mChangeCount; }
+
+    // ---- The main bank -------------------------------------------------------------------------------------
+    // The strips that the units lend to the main bank, in unit order, show the session's tracks from the bank's
+    // offset on; with fewer tracks than strips the tracks lie as the main bank's justification says. A move or
+    // Home that changes the tracks on the strips announces the bank's state to every unit, then 'CURV' 'HCBS'.
+    std::int32_t GetMainBankOffset() const { return mBankOffset; }
+    void MoveMainBank(std::int32_t strips);
+    void HomeMainBank();
 
     // ---- Application state ---------------------------------------------------------------------------------
     // Every unit's copy of the record first, then the field's token.
@@ -134,12 +143,25 @@ public:
     // Opens or closes the window of an output: (track, main, send, keep the others, open).
     static constexpr std::uint32_t kOpenOutputWindow = FourCC("OPPW");
 
+    void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) override;
+    void SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) override;
+    void SetAppStateValue(EAppStateValue value, std::uint32_t number) override;
+
 private:
     void OpenOutputWindow(const TSRX_Command& command);
-    // The tracks that an action on `track` reaches.
+    // The tracks that an action on `track` reaches, and those that one on all or the selected tracks reaches.
     template <class Fn>
     void ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn);
+    template <class Fn>
+    void ForEachOf(ETrackExtent extent, Fn&& fn);
+    void StoreTrackValue(Track& track, ETrackValue value, std::int32_t number, bool& changed);
+    void StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number);
     void PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId);
+    // What follows a change of a value of tracks: the counts and summaries that the host keeps of them.
+    void TrackValuesHaveChanged(ETrackValue value, bool changed);
+    // The solo and mute counts and the selected tracks' automation after a change of track values; the automation
+    // summary is announced after every change of a track's automation, so that lights of one track follow too.
+    void SummariseTracks(bool automationChanged);
 
     struct Unit {
         TSRX_Controller* controller = nullptr;
@@ -157,6 +179,14 @@ private:
     bool TracksVisible() const { return mSessionOpen || mOpening; }
     const Unit* Find(const TSRX_Controller& controller) const;
     void AssignMainBank();
+    void WithdrawMainBank();
+    std::int32_t CountMainBankStrips() const;
+    std::int32_t MaxMainBankOffset() const;
+    // Puts the tracks from `offset` on the main bank's strips; announces the bank when a strip changed or when
+    // `announce` asks for it.
+    void LayMainBank(std::int32_t offset, bool announce);
+    void AnnounceMainBank(std::int16_t strips, std::int16_t members);
+    void RunBankCommand(const TSRX_Command& command);
     void ApplyStripRequests();
     void ApplyStripRequest(const StripRequest& request);
     void PostState(std::uint32_t tokenClass, std::uint32_t tokenId);
@@ -180,6 +210,8 @@ private:
     bool mMetersShowLevels = false;
     std::vector<ReceivedCommand> mCommands;
     MeterSubscriptions mMeterSubscriptions;
+    std::int32_t mBankOffset = 0;
+    HostTransport mTransport{*this};
 };
 
 } // namespace vandra

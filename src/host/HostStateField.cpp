@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace vandra {
 namespace {
@@ -23,6 +25,24 @@ constexpr HostStateField Modifier(std::string_view name) {
             1,
             [](AppStateRecord& r, std::uint32_t v) { r.modifiers[N] = v; },
             [](const AppStateRecord& r) { return r.modifiers[N]; }};
+}
+
+// A state field that is one member of the record.
+template <auto Member>
+constexpr HostStateField Field(std::string_view name, std::uint32_t tokenId, std::uint32_t maxValue) {
+    using T = std::remove_reference_t<decltype(std::declval<AppStateRecord&>().*Member)>;
+    return {name,
+            TokenClass::kState,
+            tokenId,
+            maxValue,
+            [](AppStateRecord& r, std::uint32_t v) { r.*Member = static_cast<T>(v); },
+            [](const AppStateRecord& r) { return static_cast<std::uint32_t>(r.*Member); }};
+}
+
+// The field whose time is typed in, 0 none; a time entry is on while there is one.
+void SetTimeEntry(AppStateRecord& r, std::uint32_t v) {
+    r.timeEntryMode = v;
+    r.timeEntry = v != AppStateRecord::kNoTimeEntry ? 1 : 0;
 }
 
 // A modal dialog: 0 none, n a dialog of type n - 1.
@@ -53,11 +73,76 @@ constexpr std::array kFields{
     HostStateField{"save", TokenClass::kState, FourCC("SAVE"), kU32,
                    [](AppStateRecord& r, std::uint32_t v) { r.saveState = v; },
                    [](const AppStateRecord& r) { return r.saveState; }},
+    // The transport: the record key and the online flag belong to its state and are announced with it.
+    Field<&AppStateRecord::recordArmed>("record", FourCC("TRNS"), 1),
+    Field<&AppStateRecord::vandraOnline>("online", FourCC("TRNS"), 1),
+    Field<&AppStateRecord::trimScrubFromCS>("trimscrub", FourCC("TRMS"), 1),
+    Field<&AppStateRecord::preRoll>("preroll", FourCC("PRER"), 1),
+    Field<&AppStateRecord::postRoll>("postroll", FourCC("POST"), 1),
+    HostStateField{"timeentry", TokenClass::kState, FourCC("TMEN"), kU32, SetTimeEntry,
+                   [](const AppStateRecord& r) { return r.timeEntryMode; }},
+    Field<&AppStateRecord::loopPlayback>("loop", FourCC("LOOP"), 1),
+    Field<&AppStateRecord::recordMode>("recordmode", FourCC("RECM"), AppStateRecord::kRecordInstantPunch),
+    Field<&AppStateRecord::autoInput>("autoinput", FourCC("MNTR"), 1),
+    // Counted from the tracks whenever their record enables or input monitors change.
+    Field<&AppStateRecord::recordCount>("recordcount", FourCC("RECC"), kU32),
+    Field<&AppStateRecord::recordInputOnlyCount>("inputonly", FourCC("NMIM"), kU32),
+    Field<&AppStateRecord::midiMergeRecord>("merge", FourCC("MSMR"), 1),
+    Field<&AppStateRecord::machineFollowSelection>("machinefollow", FourCC("SMFI"), 1),
+    Field<&AppStateRecord::machineAutoPunch>("machinepunch", FourCC("SMRP"), 1),
+    Field<&AppStateRecord::machineInsertMode>("machineinsert", FourCC("SMRM"), 1),
+    // The machine chosen in Vandra's machine settings, which Mach 1 makes the master.
+    Field<&AppStateRecord::selectedMachine>("selected", FourCC("SMSL"), AppStateRecord::kNumMachines),
 };
+
+template <std::size_t N>
+constexpr HostStateField AutoEnable(std::string_view name) {
+    return {name,
+            TokenClass::kState,
+            kAppStateValueTokens[N],
+            1,
+            [](AppStateRecord& r, std::uint32_t v) { r.autoEnables[N] = static_cast<std::uint8_t>(v); },
+            [](const AppStateRecord& r) -> std::uint32_t { return r.autoEnables[N]; }};
+}
+
+template <auto Member>
+constexpr HostStateField Field(std::string_view name, EAppStateValue value, std::uint32_t maxValue) {
+    using T = std::remove_reference_t<decltype(std::declval<AppStateRecord&>().*Member)>;
+    return {name,
+            TokenClass::kState,
+            AppStateToken(value),
+            maxValue,
+            [](AppStateRecord& r, std::uint32_t v) { r.*Member = static_cast<T>(v); },
+            [](const AppStateRecord& r) -> std::uint32_t { return r.*Member; }};
+}
+
+// In the order of EAppStateValue.
+constexpr std::array kValueFields{
+    AutoEnable<0>("autovolume"),
+    AutoEnable<1>("autopan"),
+    AutoEnable<2>("automute"),
+    AutoEnable<3>("autosendlevel"),
+    AutoEnable<4>("autosendmute"),
+    AutoEnable<5>("autosendpan"),
+    AutoEnable<6>("autoplugin"),
+    Field<&AppStateRecord::autoWriteTo>("writeto", EAppStateValue::AutoWriteTo, AppStateRecord::kWriteToEnd),
+    Field<&AppStateRecord::autoSuspended>("autosuspended", EAppStateValue::AutoSuspended, 1),
+    Field<&AppStateRecord::mixGroupsSuspended>("mixgroupssuspended", EAppStateValue::MixGroupsSuspended, 1),
+    Field<&AppStateRecord::editGroupsSuspended>("editgroupssuspended", EAppStateValue::EditGroupsSuspended, 1),
+    Field<&AppStateRecord::soloCount>("solos", EAppStateValue::SoloCount, kU32),
+    Field<&AppStateRecord::muteCount>("mutes", EAppStateValue::MuteCount, kU32),
+    Field<&AppStateRecord::autoModesOnSelectedTracks>("selectedautomation", EAppStateValue::AutoModesOnSelectedTracks,
+                                                      kU32),
+};
+static_assert(kValueFields.size() == kNumAppStateValues);
 
 } // namespace
 
 std::span<const HostStateField> HostStateFields() { return kFields; }
+
+const HostStateField& AppStateValueField(EAppStateValue value) {
+    return kValueFields.at(static_cast<std::size_t>(value));
+}
 
 const HostStateField* FindHostStateField(std::string_view name) {
     const auto found = std::find_if(kFields.begin(), kFields.end(), [&](const auto& f) { return f.name == name; });

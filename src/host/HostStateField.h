@@ -1,12 +1,14 @@
 // The fields of Vandra's application state that the host lets a script or a test set, each with the token that
 // announces its change to the units.
 //
-// A field is one line of the table in the source: its name, its token and how it lies in the application-state
-// record. Setting one brings every unit's copy of the record up to date first and then sends the token, so that
-// a listener of the token reads the new value.
+// The units change a second set of fields through the framework, and the host sums up a few from its tracks; those
+// are not for scripts. A field is one line of a table in the source: its name, its token and how it lies in the
+// application-state record. Setting one brings every unit's copy of the record up to date first and then sends the
+// token, so that a listener of the token reads the new value.
 #pragma once
 
 #include "platform/srx/AppStateRecord.h"
+#include "platform/srx/TAppStateValues.h"
 
 #include <cstdint>
 #include <span>
@@ -27,5 +29,8 @@ struct HostStateField {
 std::span<const HostStateField> HostStateFields();
 // Null for a name that is not in the table.
 const HostStateField* FindHostStateField(std::string_view name);
+
+// The field that the units change through the framework, or that the host sums up from its tracks.
+const HostStateField& AppStateValueField(EAppStateValue value);
 
 } // namespace vandra

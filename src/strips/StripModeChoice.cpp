@@ -55,10 +55,13 @@ void StripModeChoice::Write(Sys_TypedOutStream& stream, const TQV4_Controller& c
     stream.Write(mReturnMode);
 }
 
-std::int16_t StripModeChoice::Read(Sys_TypedInStream& stream, const Strip& strip, std::int16_t activeMode) {
+std::int16_t StripModeChoice::Read(Sys_TypedInStream& stream, const Strip& strip, std::int16_t activeMode,
+                                   std::int16_t modeCount, std::int16_t sessionMode) {
+    const auto bounded = [&](std::int16_t mode) { return mode >= 0 && mode < modeCount ? mode : sessionMode; };
     std::int16_t written = 0;
     stream.Read(&written);
     stream.Read(&mReturnMode);
+    mReturnMode = bounded(mReturnMode);
     const auto now = static_cast<std::int16_t>(strip.controller.GetGlobalChannelStripMode());
     std::int16_t active = activeMode;
     if (written != 0 && now == 0) {
@@ -71,5 +74,5 @@ std::int16_t StripModeChoice::Read(Sys_TypedInStream& stream, const Strip& strip
         active = strip.channelStripModeView;
     }
     mInChannelStripMode = now != 0;
-    return active;
+    return bounded(active);
 }

@@ -44,8 +44,10 @@ public:
     // The mode to change to when the channel-strip mode changed, or -1 to stay.
     std::int16_t ChannelStripModeChanged(const Strip& strip, std::int16_t activeMode);
     void Write(Sys_TypedOutStream& stream, const TQV4_Controller& controller) const;
-    // The mode to be active after reading what `Write` wrote.
-    std::int16_t Read(Sys_TypedInStream& stream, const Strip& strip, std::int16_t activeMode);
+    // The mode to be active after reading what `Write` wrote. A stored mode outside the section's `modeCount`
+    // modes, as a damaged or foreign state may hold, becomes `sessionMode`.
+    std::int16_t Read(Sys_TypedInStream& stream, const Strip& strip, std::int16_t activeMode, std::int16_t modeCount,
+                      std::int16_t sessionMode);
 
     bool IsInChannelStripMode() const { return mInChannelStripMode; }
     std::int16_t GetReturnMode() const { return mReturnMode; }

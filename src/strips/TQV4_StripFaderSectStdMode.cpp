@@ -155,11 +155,14 @@ void TQV4_StripFaderSectStdMode::OnSelectSwitch(bool pressed) {
         if (track == nullptr) return;
         const auto id = static_cast<std::int32_t>(track->GetTrackID());
         if (IsSuperfaderBankStrip()) {
-            // The member leaves the custom group, and what was saved for it there is forgotten everywhere.
-            LocalStateBlock forget;
-            forget.SetSize(0);
-            controller.SendAllControllersToken(SSetSavedChannelStripStateToken(
-                track->GetUniqueID(), controller.GetBankStripInstanceID(mStrip), filter + 2, forget));
+            // The member leaves the custom group, and what was saved for it there is forgotten everywhere. A
+            // custom-group index that names no group names no saved state, so nothing is forgotten then.
+            if (filter < static_cast<std::uint32_t>(GlobalLimits::kCustomGroups)) {
+                LocalStateBlock forget;
+                forget.SetSize(0);
+                controller.SendAllControllersToken(SSetSavedChannelStripStateToken(
+                    track->GetUniqueID(), controller.GetBankStripInstanceID(mStrip), filter + 2, forget));
+            }
             controller.SendCommandToken(kRemoveFromCustomGroup, kCustomGroupBank,
                                         controller.GetBankStripRelBankOffset(mStrip));
         } else if (controller.GetAppStateRecord()->IsModifier1Down() ||

@@ -34,5 +34,6 @@ void TQV4_StripSection::GlobalChannelStripModeHasChanged() {
 void TQV4_StripSection::WriteLocalState(Sys_TypedOutStream& stream) { mChoice.Write(stream, Controller()); }
 
 void TQV4_StripSection::ReadLocalState(Sys_TypedInStream& stream, std::int16_t /*version*/) {
-    SetActiveInterpreterIndex(mChoice.Read(stream, Now(), GetActiveInterpreterIndex()));
+    SetActiveInterpreterIndex(
+        mChoice.Read(stream, Now(), GetActiveInterpreterIndex(), GetNumInterpreters(), GetSessionInterpreterIndex()));
 }

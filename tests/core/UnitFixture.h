@@ -36,6 +36,9 @@ public:
                      ETrackExtent) override {
         ++valueChanges;
     }
+    void SetTracksValue(ETrackExtent, ETrackValue, std::int32_t) override { ++valueChanges; }
+    void SetTracksOutputValue(ETrackExtent, EOutputValue, std::int32_t) override { ++valueChanges; }
+    void SetAppStateValue(EAppStateValue, std::uint32_t) override { ++valueChanges; }
 
     struct Request {
         TSRX_Controller* unit;

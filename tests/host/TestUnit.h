@@ -126,6 +126,9 @@ public:
 
     static std::uint32_t IdOf(const TTrackDataIf* track) { return track != nullptr ? track->GetTrackID() : 0; }
 
+    // A pack lends its strips to the main bank, as the module's packs do.
+    std::int16_t GetNumBankStrips() const override { return GetNumStrips(); }
+
     void OpenSession(bool open) override {
         Note(open ? "session 1" : "session 0");
         TSRX_Controller::OpenSession(open);

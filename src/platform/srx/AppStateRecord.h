@@ -1,5 +1,6 @@
-// The framework's cached copy of Vandra's application state: held modifiers, transport, machines, dialogs,
-// session load and save state, tools, menus, counts and bullseyes.
+// The framework's cached copy of Vandra's application state: held modifiers, transport with its record, roll and
+// machine settings, machines, dialogs, session load and save state, tools, menus, counts, bullseyes and the
+// automation state.
 //
 // Each controller keeps its own copy; the framework brings it up to date from the host before it delivers the
 // `'STAT'` token that announces the change, so a listener always reads the new value. The sections only read it.
@@ -9,9 +10,25 @@
 #include <cstdint>
 
 struct AppStateRecord {
-    enum ETransportState : std::uint32_t { kStopped = 0, kPlaying = 1, kShuttle = 6, kScrub = 7 };
-    enum EMasterMachine : std::uint32_t { kHost = 1, kSerial = 2, kADAT = 3, kMMC = 4 };
+    enum ETransportState : std::uint32_t {
+        kStopped = 0,
+        kPlaying = 1,
+        kRewinding = 2,
+        kFastForwarding = 3,
+        kShuttle = 6,
+        kScrub = 7,
+    };
+    // A light of the transport asked with kAnyMachine shows the master machine's transport, whichever it is.
+    enum EMasterMachine : std::uint32_t { kAnyMachine = 0, kHost = 1, kSerial = 2, kADAT = 3, kMMC = 4 };
+    static constexpr std::uint32_t kNumMachines = 4;
+    enum ERecordMode : std::uint32_t { kRecordNormal = 0, kRecordPerTrackPunch = 1, kRecordInstantPunch = 2 };
+    // The field whose time is being typed in; 0 none, 1 the main counter, 4 to 9 the selection counters.
+    enum ETimeEntryMode : std::uint32_t { kNoTimeEntry = 0, kMarkInEntry = 2, kMarkOutEntry = 3 };
+    // Where the next automation pass writes to: nowhere, the start, the whole session or the end.
+    enum EAutoWriteTo : std::uint32_t { kWriteToNone = 0, kWriteToStart = 1, kWriteToAll = 2, kWriteToEnd = 3 };
     static constexpr int kNumAutoEnables = 7;
+    // The bit of the selected tracks' automation summary that says one of them trims; bits 0 to 4 are the modes.
+    static constexpr int kAutoTrimBit = 5;
 
     std::array<std::uint32_t, 4> modifiers{};
     std::uint32_t transportState = kStopped;
@@ -19,6 +36,24 @@ struct AppStateRecord {
     std::uint32_t selectedMachine = kHost;
     std::uint8_t machineTrackEnable = 0;
     std::uint8_t trimScrubFromCS = 0;
+    // The transport's record key: armed, the transport records while it plays.
+    std::uint8_t recordArmed = 0;
+    // Vandra waits for its master machine's time code and runs with it.
+    std::uint8_t vandraOnline = 0;
+    std::uint8_t preRoll = 0;
+    std::uint8_t postRoll = 0;
+    std::uint8_t loopPlayback = 0;
+    std::uint32_t recordMode = kRecordNormal;
+    std::uint8_t autoInput = 0;
+    // Tracks armed for recording, and those of them that monitor their input only.
+    std::uint32_t recordCount = 0;
+    std::uint32_t recordInputOnlyCount = 0;
+    std::uint8_t midiMergeRecord = 0;
+    // The machine's record follows the edit selection; it punches in and out by itself; it inserts (1) or
+    // assembles (0).
+    std::uint8_t machineFollowSelection = 0;
+    std::uint8_t machineAutoPunch = 0;
+    std::uint8_t machineInsertMode = 0;
     std::uint32_t timeEntry = 0;
     std::uint32_t timeEntryMode = 0;
     std::uint16_t timeEntryArgA = 0;
@@ -52,6 +87,10 @@ struct AppStateRecord {
     std::uint8_t globalClip = 0;
     std::uint8_t mixGroupsSuspended = 0;
     std::uint8_t editGroupsSuspended = 0;
+    std::uint32_t autoWriteTo = kWriteToNone;
+    std::uint8_t autoSuspended = 0;
+    // Bit m: a selected track is in automation mode m; bit kAutoTrimBit: a selected track trims.
+    std::uint32_t autoModesOnSelectedTracks = 0;
 
     bool IsModifier1Down() const { return modifiers[0] != 0; }
     bool IsModifier2Down() const { return modifiers[1] != 0; }
@@ -66,6 +105,19 @@ struct AppStateRecord {
     std::uint32_t GetSelectedMachine() const { return selectedMachine; }
     bool IsMachineTrackEnableOn() const { return machineTrackEnable != 0; }
     bool IsTrimScrubFromCSOn() const { return trimScrubFromCS != 0; }
+    bool IsRecordArmed() const { return recordArmed != 0; }
+    bool IsVandraOnline() const { return vandraOnline != 0; }
+    bool IsPreRollOn() const { return preRoll != 0; }
+    bool IsPostRollOn() const { return postRoll != 0; }
+    bool IsLoopPlaybackOn() const { return loopPlayback != 0; }
+    std::uint32_t GetRecordMode() const { return recordMode; }
+    bool IsAutoInputOn() const { return autoInput != 0; }
+    std::uint32_t GetRecordCount() const { return recordCount; }
+    std::uint32_t GetNumTracksInRecordEnableAndInputOnlyMonitor() const { return recordInputOnlyCount; }
+    bool IsMIDIMergeRecordOn() const { return midiMergeRecord != 0; }
+    bool IsMachineFollowSelectionOn() const { return machineFollowSelection != 0; }
+    bool IsMachineAutoPunchOn() const { return machineAutoPunch != 0; }
+    bool IsMachineInsertModeOn() const { return machineInsertMode != 0; }
     bool IsTimeEntryOn() const { return timeEntry != 0; }
     std::uint32_t GetTimeEntryMode() const { return timeEntryMode; }
     std::uint16_t GetTimeEntryArgA() const { return timeEntryArgA; }
@@ -105,4 +157,10 @@ struct AppStateRecord {
     bool IsGlobalClipOn() const { return globalClip != 0; }
     bool IsMixGroupsSuspended() const { return mixGroupsSuspended != 0; }
     bool IsEditGroupsSuspended() const { return editGroupsSuspended != 0; }
+    std::uint32_t GetAutoWriteTo() const { return autoWriteTo; }
+    bool IsAutoSuspended() const { return autoSuspended != 0; }
+    bool IsAutoModeOnSelectedTracks(std::int32_t mode) const {
+        return mode >= 0 && mode < kAutoTrimBit && ((autoModesOnSelectedTracks >> mode) & 1u) != 0;
+    }
+    bool IsAutoTrimOnSelectedTracks() const { return ((autoModesOnSelectedTracks >> kAutoTrimBit) & 1u) != 0; }
 };

@@ -34,6 +34,9 @@ enum EControlAutoRecEnablesType : std::int32_t {
     kAutoEnablePlugIn = 6,
 };
 
+// The kinds of group that can be suspended.
+enum EGroupType : std::int32_t { kMixGroups = 1, kEditGroups = 2 };
+
 // A computer-keyboard key as Vandra numbers it, and whether it goes down or up.
 using ESys_VirtualKey = std::int32_t;
 enum ESys_VirtualKeyEventType : std::int32_t { kVirtualKeyDown = 0, kVirtualKeyUp = 1 };

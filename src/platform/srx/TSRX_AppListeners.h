@@ -5,6 +5,7 @@
 
 #include "platform/srx/FourCC.h"
 #include "platform/srx/TPanValues.h"
+#include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TSRX_TokenListener.h"
 
 template <std::uint32_t Id>
@@ -84,10 +85,81 @@ using TSRX_AppTrackPanAutoStateListener =
 template <class Owner, auto M>
 using TSRX_BankStateHasChangedListener = TSRX_AppToken<FourCC("HCBS")>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateTransportHasChangedListener = TSRX_AppToken<FourCC("TRNS")>::State<Owner, M>;
+using TSRX_AppStateTransportHasChangedListener = TSRX_AppToken<kTransportStateToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateAutoSuspendedHasChangedListener = TSRX_AppToken<FourCC("AUTS")>::State<Owner, M>;
+using TSRX_AppStateModalHasChangedListener = TSRX_AppToken<kModalDialogToken>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateTimeEntryModeHasChangedListener = TSRX_AppToken<kTimeEntryToken>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoSuspendedHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoSuspended)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesVolHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableVolume)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesPanHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnablePan)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesMuteHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableMute)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesSendLvlHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableSendLevel)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesSendMuteHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableSendMute)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesSendPanHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnableSendPan)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesPlugInsHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoEnablePlugIn)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoEnablesWriteToHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoWriteTo)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMixGroupsSuspendedHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::MixGroupsSuspended)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateSoloCountHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::SoloCount)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMuteCountHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::MuteCount)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateAutoModesOnSelectedTracksHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::AutoModesOnSelectedTracks)>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<FourCC("STRK")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateTrimScrubFromCSHasChangedListener = TSRX_AppToken<FourCC("TRMS")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStatePreRollEnableHasChangedListener = TSRX_AppToken<FourCC("PRER")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStatePostRollEnableHasChangedListener = TSRX_AppToken<FourCC("POST")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateTimeEntryModeHasChangedListener = TSRX_AppToken<FourCC("TMEN")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateLoopPlaybackHasChangedListener = TSRX_AppToken<FourCC("LOOP")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateRecordModeHasChangedListener = TSRX_AppToken<FourCC("RECM")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateRecordMonitorModeHasChangedListener = TSRX_AppToken<FourCC("MNTR")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateRecordCountHasChangedListener = TSRX_AppToken<FourCC("RECC")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateNumTracksInRecordEnableAndInputOnlyMonitorHasChangedListener =
+    TSRX_AppToken<FourCC("NMIM")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMIDIMergeRecordHasChangedListener = TSRX_AppToken<FourCC("MSMR")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMachineFollowSelectionHasChangedListener = TSRX_AppToken<FourCC("SMFI")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMachineRecordProtocolHasChangedListener = TSRX_AppToken<FourCC("SMRP")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMachineRecordModeHasChangedListener = TSRX_AppToken<FourCC("SMRM")>::State<Owner, M>;
+// The master machine is announced by its echo, not by a state token.
+template <class Owner, auto M>
+using TSRX_MasterMachineHasChangedListener = TSRX_AppToken<FourCC("HMMC")>::Current<Owner, M>;

@@ -233,6 +233,8 @@ void TSRX_ComponentSet::StreamInLocalState(Sys_TypedInStream& stream) {
     }
     std::int16_t index = -1;
     stream.Read(&index);
+    // A stored index that names none of the set's modes, as a damaged record may hold, gives the session's mode.
+    if (GetInterpreter(index) == nullptr) index = GetSessionInterpreterIndex();
     if (GetInterpreter(index) != nullptr) ChangeActiveInterpreter(index);
     ReadLocalState(stream, static_cast<std::int16_t>(record.GetVersion()));
     for (TSRX_StreamObject* object : mLocalStateObjects)

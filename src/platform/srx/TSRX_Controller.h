@@ -14,6 +14,8 @@
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/StripRecords.h"
 #include "platform/srx/TSDSName.h"
+#include "platform/srx/TSRX_AutomationBehaviours.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
@@ -21,6 +23,7 @@
 #include "platform/srx/TSRX_SendBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
+#include "platform/srx/TSRX_TransportBehaviours.h"
 
 #include <array>
 #include <cstdint>
@@ -63,8 +66,15 @@ class TSRX_Controller : public TBaseController,
                         public TSRX_ComponentSet,
                         public TSRX_MixingBehaviours,
                         public TSRX_SendBehaviours,
-                        public TSRX_PanBehaviours {
+                        public TSRX_PanBehaviours,
+                        public TSRX_BankBehaviours,
+                        public TSRX_AutomationBehaviours,
+                        public TSRX_TransportBehaviours {
 public:
+    // A strip's record key and the transport's share a name.
+    using TSRX_MixingBehaviours::HandleRecordSwitch;
+    using TSRX_TransportBehaviours::HandleRecordSwitch;
+
     static constexpr std::int16_t kMainBank = 0;
     static constexpr std::int16_t kSuperfaderBank = 1;
 

@@ -121,6 +121,12 @@ void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, bool presse
     Unit().GetHost()->SetTrackValue(*track, ETrackValue::AutomationMode, next, kExtentThisTrack);
 }
 
+void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, EAutomationMode mode, bool pressed) {
+    TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    if (pressed && track != nullptr && Unit().GetHost() != nullptr)
+        Unit().GetHost()->SetTrackValue(*track, ETrackValue::AutomationMode, mode, Unit().GetTrackExtent(false));
+}
+
 void TSRX_MixingBehaviours::HandleDefaultVolumeSwitch(std::int16_t strip, bool main, std::int16_t send,
                                                       ETrackExtent extent) {
     SetOutput(strip, main, send, EOutputValue::Level, kUnity, extent);
@@ -136,6 +142,11 @@ void TSRX_MixingBehaviours::SyncSelectSwitch(std::int16_t strip, TSRX_Led* key) 
 }
 void TSRX_MixingBehaviours::SyncAutoTrimSwitch(std::int16_t strip, TSRX_Led* key) {
     ShowTrackValue(strip, ETrackValue::AutomationTrim, key);
+}
+void TSRX_MixingBehaviours::SyncAutoModeSwitch(std::int16_t strip, EAutomationMode mode, TSRX_Led* key) {
+    if (key == nullptr) return;
+    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    key->SetState(track != nullptr && track->GetTrackValue(ETrackValue::AutomationMode) == mode);
 }
 void TSRX_MixingBehaviours::SyncTrackInputLed(std::int16_t strip, TSRX_Led* key) {
     ShowTrackValue(strip, ETrackValue::InputMonitor, key);

@@ -9,6 +9,8 @@ constexpr std::uint16_t kPackMeterRow = 17;
 TSRX_ResourceMap CenterSection() {
     TSRX_ResourceMap map;
     AddStripSets(map);
+    AddBankSets(map);
+    AddTransportSet(map);
     return map;
 }
 

@@ -33,6 +33,10 @@ enum SetId : std::int16_t {
     kControlSectionSet = 0,
     kEditSectionSet = 1,
     kFaderSectionSet = 2,
+    kFaderGlobalSet = 3,
+    kTransportSet = 4,
+    kBankSet = 5,
+    kMasterMeterSet = 13,
     kTrackMeterSet = 14,
     // The unit's own keys, on the controller itself.
     kControllerSet = 31,
@@ -41,7 +45,14 @@ enum SetId : std::int16_t {
 // The three sections of a channel strip, which both kinds of unit have.
 void AddStripSets(TSRX_ResourceMap& map);
 
+// The first id field of a center-section set that is not a strip or a panel: this plus the set id.
+inline constexpr std::uint16_t kCenterSetRowBase = 32;
+
 TSRX_ResourceMap CenterSection();
 TSRX_ResourceMap FaderPack();
+
+// The center section's sets, one source each.
+void AddBankSets(TSRX_ResourceMap& map);
+void AddTransportSet(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout

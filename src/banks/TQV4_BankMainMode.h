@@ -1,0 +1,38 @@
+// The bank keys while a session is open. Each step key hands every press and release to the framework's bank
+// behaviour and is lit while it is held; Home asks Vandra to bring the first selected track onto the first strip,
+// and lights only while the main bank holds tracks.
+#pragma once
+
+#include "core/TQV4_InMessageListener.h"
+#include "platform/srx/TSRX_ComponentInterpreter.h"
+
+#include <array>
+#include <cstdint>
+
+class TSRX_Switch;
+
+class TQV4_BankMainMode : public TSRX_ComponentInterpreter {
+public:
+    enum Key : std::int16_t { kLeft1, kRight1, kLeft8, kRight8, kLeft, kRight, kHome, kNumKeys };
+
+    TQV4_BankMainMode(TSRX_Controller* controller, TSRX_ComponentSet* set);
+    ~TQV4_BankMainMode() override;
+
+    void BindComponents(const Components& components) override;
+    void CreateInMessageListeners() override;
+
+    template <Key K>
+    void HandleBankSwitch(bool pressed);
+    void HandleHomeSwitch(bool pressed);
+
+    using TBankLeft1SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kLeft1>>;
+    using TBankRight1SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kRight1>>;
+    using TBankLeft8SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kLeft8>>;
+    using TBankRight8SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kRight8>>;
+    using TBankLeftSwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kLeft>>;
+    using TBankRightSwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kRight>>;
+    using THomeSwitchListener = SwitchListener<&TQV4_BankMainMode::HandleHomeSwitch>;
+
+private:
+    std::array<TSRX_Switch*, kNumKeys> mKeys{};
+};
