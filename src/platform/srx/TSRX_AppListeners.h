@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/srx/FourCC.h"
-#include "platform/srx/TPanValues.h"
 #include "platform/srx/TAppStateValues.h"
+#include "platform/srx/TPanValues.h"
 #include "platform/srx/TSRX_TokenListener.h"
 
 template <std::uint32_t Id>

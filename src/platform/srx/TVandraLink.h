@@ -7,8 +7,8 @@
 #include "platform/cask/Sys_Umid.h"
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/SZunSDSToken.h"
-#include "platform/srx/TPanValues.h"
 #include "platform/srx/TAppStateValues.h"
+#include "platform/srx/TPanValues.h"
 #include "platform/srx/TSRX_Command.h"
 #include "platform/srx/TTrackValues.h"
 
