@@ -1,5 +1,7 @@
 // The channel strips played as a person would: what a hand on a strip does to the session, and what the strip
 // shows of it.
+#include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_FaderPack.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "desk/Desk.h"
 #include "platform/srx/TOutputSectionDataIf.h"
@@ -154,6 +156,34 @@ TEST_F(StripTest, TrackMetersMoveWhileTheTransportPlays) {
     const std::string silent = desk.Value("pack1.meters.bridge");
     desk.Wait(4);
     EXPECT_EQ(desk.Value("pack1.meters.bridge"), silent);
+}
+
+TEST_F(StripTest, LeavingACustomGroupThatDoesNotExistForgetsNoSavedState) {
+    auto& pack = static_cast<TQV4_FaderPack&>(*desk.GetUnit(1));
+    TTrackDataIf& kick = Track(1);
+    const Sys_Umid instance = Sys_Umid::FromParts(7, 7);
+    for (const std::uint32_t group : {3u, 12u}) {
+        // The first group map sits next after the last custom group's, where an index of 12 would reach.
+        constexpr std::uint32_t kFirstGroupSelector = 14;
+        LocalStateBlock state;
+        state.data[0] = 1;
+        state.SetSize(1);
+        for (const std::uint32_t selector : {group + 2, kFirstGroupSelector})
+            pack.StoreSavedChannelStripState(kick.GetUniqueID(), instance, selector, state);
+        TBankState bank;
+        bank.Set(16, 1, TBankState::kCustomGroup, group, "Custom");
+        pack.SetBankState(TSRX_Controller::kSuperfaderBank, bank);
+        pack.AssignStripTrack(0, &kick, instance, TSRX_Controller::kSuperfaderBank, true);
+        Broadcast(SSetGlobalSuperfaderModeToken(4, 0));
+        Broadcast(SSetGlobalSuperfaderCustomGroupAssignModeToken(1));
+        desk.Run("tap strip1.fader.select");
+
+        const TQV4_SavedStripStates::Key key{kick.GetUniqueID(), instance};
+        EXPECT_NE(pack.GetSavedStates(kFirstGroupSelector)->Find(key), nullptr) << "custom group " << group;
+        if (group < 12) {
+            EXPECT_EQ(pack.GetSavedStates(group + 2)->Find(key), nullptr) << "its own state is forgotten";
+        }
+    }
 }
 
 } // namespace

@@ -121,7 +121,7 @@ void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, bool presse
     Unit().GetHost()->SetTrackValue(*track, ETrackValue::AutomationMode, next, kExtentThisTrack);
 }
 
-void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, EAutomationMode mode, bool pressed) {
+void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, EAutoMode mode, bool pressed) {
     TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     if (pressed && track != nullptr && Unit().GetHost() != nullptr)
         Unit().GetHost()->SetTrackValue(*track, ETrackValue::AutomationMode, mode, Unit().GetTrackExtent(false));
@@ -143,7 +143,7 @@ void TSRX_MixingBehaviours::SyncSelectSwitch(std::int16_t strip, TSRX_Led* key) 
 void TSRX_MixingBehaviours::SyncAutoTrimSwitch(std::int16_t strip, TSRX_Led* key) {
     ShowTrackValue(strip, ETrackValue::AutomationTrim, key);
 }
-void TSRX_MixingBehaviours::SyncAutoModeSwitch(std::int16_t strip, EAutomationMode mode, TSRX_Led* key) {
+void TSRX_MixingBehaviours::SyncAutoModeSwitch(std::int16_t strip, EAutoMode mode, TSRX_Led* key) {
     if (key == nullptr) return;
     const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     key->SetState(track != nullptr && track->GetTrackValue(ETrackValue::AutomationMode) == mode);

@@ -34,7 +34,7 @@ public:
     void HandleRecordSwitch(std::int16_t strip, bool pressed);
     void HandleAutoModeSwitch(std::int16_t strip, bool pressed);
     // Puts the strip's track, and the tracks that the unit's track extent adds, into one automation mode.
-    void HandleAutoModeSwitch(std::int16_t strip, EAutomationMode mode, bool pressed);
+    void HandleAutoModeSwitch(std::int16_t strip, EAutoMode mode, bool pressed);
     void HandleAutoTrimSwitch(std::int16_t strip, bool pressed);
     void HandleTrackInputSwitch(std::int16_t strip);
     void HandleTrackInactiveSwitch(std::int16_t strip, bool pressed);
@@ -46,7 +46,7 @@ public:
     void SyncSelectSwitch(std::int16_t strip, TSRX_Led* key);
     void SyncAutoTrimSwitch(std::int16_t strip, TSRX_Led* key);
     // Lit while the strip's track is in this automation mode.
-    void SyncAutoModeSwitch(std::int16_t strip, EAutomationMode mode, TSRX_Led* key);
+    void SyncAutoModeSwitch(std::int16_t strip, EAutoMode mode, TSRX_Led* key);
     void SyncTrackRecordSwitch(std::int16_t strip, TSRX_Led* key);
     void SyncTrackInputLed(std::int16_t strip, TSRX_Led* key);
     void SyncMixGroupLed(std::int16_t strip, TSRX_Led* led);

@@ -44,5 +44,5 @@ inline constexpr std::size_t kNumTrackValues = static_cast<std::size_t>(ETrackVa
 inline constexpr std::size_t kNumOutputValues = static_cast<std::size_t>(EOutputValue::Count);
 
 // Automation modes of a track.
-enum EAutomationMode : std::int32_t { kAutoOff = 0, kAutoRead = 1, kAutoTouch = 2, kAutoLatch = 3, kAutoWrite = 4 };
+enum EAutoMode : std::int32_t { kAutoOff = 0, kAutoRead = 1, kAutoTouch = 2, kAutoLatch = 3, kAutoWrite = 4 };
 inline constexpr std::int32_t kNumAutomationModes = 5;
