@@ -36,6 +36,11 @@ constexpr std::uint16_t kAllSendChannels = 0xFFFF;
 constexpr std::uint8_t kStart = 1;
 constexpr std::uint8_t kStop = 0;
 constexpr std::uint8_t kNotMain = 0;
+// The function key's state while Switch Info shows it.
+constexpr const char* kOn = "On";
+constexpr const char* kOff = "Off";
+constexpr const char* kPost = "Post";
+constexpr const char* kPre = "Pre";
 
 // The function keys' labels, loaded once for every strip.
 struct Texts {
@@ -120,10 +125,7 @@ void TQV4_StripCntlSectSendsMode::SyncSendScribble(std::int16_t row, TSRX_Scribb
     const Texts& texts = ClassTexts();
     const bool safe = controller.GetGlobalSafeEnableMode();
     const bool mutes = controller.GetGlobalMutePrePostMode() == kMuteKeys;
-    const auto show = [display](const std::string& text) {
-        display->SetString(text.c_str(), TSRX_MixingBehaviours::kNormalDisplay);
-    };
-    static const std::string kOn = "On", kOff = "Off", kPost = "Post", kPre = "Pre";
+    const auto show = [display](const char* text) { display->SetString(text, TSRX_MixingBehaviours::kNormalDisplay); };
     if (output->IsLevelTouched(kAnyChannel)) {
         controller.SyncVolumeScribbleStrip(mStrip, kSend, send, display, touchedType);
     } else if (levels && info) {
@@ -143,7 +145,7 @@ void TQV4_StripCntlSectSendsMode::SyncSendScribble(std::int16_t row, TSRX_Scribb
                                                        TSRX_MixingBehaviours::kNormalDisplay, nullptr);
     } else {
         // The function key's label.
-        show(safe ? texts.safe : mutes ? texts.mute : texts.pre);
+        show((safe ? texts.safe : mutes ? texts.mute : texts.pre).c_str());
     }
 }
 
