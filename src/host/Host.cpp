@@ -243,8 +243,19 @@ void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
+    if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
     if (command.kind == TSRX_Command::kCommand) RunBankCommand(command);
     mTransport.Receive(command);
+}
+
+void Host::OpenOutputWindow(const TSRX_Command& command) {
+    // (track, main, send, keep the other windows, open): the window of a track's main output or of one send.
+    enum Argument : std::size_t { kTrack = 0, kMain = 1, kSend = 2, kOpen = 4 };
+    Track* track = TracksVisible() ? mSession->FindTrack(static_cast<std::uint32_t>(command.Arg(kTrack))) : nullptr;
+    if (track == nullptr) return;
+    Output* output = command.Arg(kMain) != 0 ? &track->GetMainOutput()
+                                             : track->FindSend(static_cast<std::int16_t>(command.Arg(kSend)));
+    if (output != nullptr) output->SetWindowOpen(command.Arg(kOpen) != 0);
 }
 
 // ---- The main bank ------------------------------------------------------------------------------------------------
@@ -474,6 +485,16 @@ void Host::ConnectMicPreamp(Track& track, bool connected) {
     if (track.HasMicPreamp() == connected) return;
     track.SetMicPreamp(connected);
     PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreConnectedToken);
+}
+
+void Host::SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
+                       EPanValue value, std::int32_t number, ETrackExtent extent) {
+    ForEachReached(track, extent, [&](Track& reached) {
+        Output* output = main ? &reached.GetMainOutput() : reached.FindSend(send);
+        if (output != nullptr && output->StorePanValue(type, side, value, number))
+            PostTrackToken(TSDSName::Pan(0, main, send), reached.GetTrackID(),
+                           MakePanTokenID(kPanValueFamilies[static_cast<std::size_t>(value)], type, side));
+    });
 }
 
 // ---- Application state --------------------------------------------------------------------------------------------

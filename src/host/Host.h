@@ -137,6 +137,12 @@ public:
     void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) override;
     void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
                         ETrackExtent extent) override;
+    void SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
+                     EPanValue value, std::int32_t number, ETrackExtent extent) override;
+
+    // Opens or closes the window of an output: (track, main, send, keep the others, open).
+    static constexpr std::uint32_t kOpenOutputWindow = FourCC("OPPW");
+
     void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) override;
     void SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) override;
     void SetAppStateValue(EAppStateValue value, std::uint32_t number) override;
@@ -157,6 +163,7 @@ public:
     PlugInWindow GetPlugInWindow() const { return mPlugInWindow; }
 
 private:
+    void OpenOutputWindow(const TSRX_Command& command);
     // The tracks that an action on `track` reaches, and those that one on all or the selected tracks reaches.
     template <class Fn>
     void ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/srx/FourCC.h"
+#include "platform/srx/TPanValues.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <array>
@@ -44,6 +45,19 @@ inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens 
     FourCC("TSRP"), // RecordProtect
     FourCC("HRCR"), // Headroom
     FourCC("TOUT"), // InactiveOutputs
+    FourCC("TSPR"), // PostFader
+    FourCC("TALF"), // LFELevel
+    FourCC("TTLF"), // LFETouched
+    FourCC("TNLF"), // NullLFE
+    FourCC("GAST"), // LFEAutoState
+};
+
+// A pan value is announced under its output's pan name, one id per control and side.
+inline constexpr std::array<std::uint32_t, kNumPanValues> kPanValueFamilies = {
+    PanTokenFamily::kPan,             // Position
+    PanTokenFamily::kTouch,           // Touched
+    PanTokenFamily::kNull,            // Null
+    PanTokenFamily::kAutomationState, // AutoState
 };
 
 // The assignments, announced under the track's name (input), its section's name (outputs) or its insert's name.

@@ -22,6 +22,8 @@
 #include "platform/srx/TSRX_InactiveBehaviours.h"
 #include "platform/srx/TSRX_MicPreBehaviours.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
+#include "platform/srx/TSRX_PanBehaviours.h"
+#include "platform/srx/TSRX_SendBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
 #include "platform/srx/TSRX_TransportBehaviours.h"
@@ -66,6 +68,8 @@ public:
 class TSRX_Controller : public TBaseController,
                         public TSRX_ComponentSet,
                         public TSRX_MixingBehaviours,
+                        public TSRX_SendBehaviours,
+                        public TSRX_PanBehaviours,
                         public TSRX_BankBehaviours,
                         public TSRX_AutomationBehaviours,
                         public TSRX_TransportBehaviours,

@@ -3,13 +3,13 @@
 
 #include "platform/cask/Sys_Umid.h"
 #include "platform/srx/AssignRecords.h"
+#include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <cstdint>
 
 class MeterDataRecord;
 class TInsertSectionDataIf;
-class TOutputSectionDataIf;
 
 class TTrackDataIf {
 public:
@@ -49,5 +49,10 @@ public:
     virtual bool IsMicPreConnected() const = 0;
 
     bool IsSelected() const { return GetTrackValue(ETrackValue::Selected) != 0; }
+    // The main output or a send shows a clip.
+    bool IsOutputClipped(bool main, std::int16_t send) const {
+        const TOutputSectionDataIf* output = GetOutput(main, send);
+        return output != nullptr && output->GetOutputValue(EOutputValue::Clip) != 0;
+    }
     bool IsMachineTrackArmed() const { return GetTrackValue(ETrackValue::MachineArmed) != 0; }
 };

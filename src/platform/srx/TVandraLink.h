@@ -9,6 +9,7 @@
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TAppStateValues.h"
+#include "platform/srx/TPanValues.h"
 #include "platform/srx/TSRX_Command.h"
 #include "platform/srx/TTrackValues.h"
 
@@ -45,6 +46,9 @@ public:
     virtual void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) = 0;
     virtual void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value,
                                 std::int32_t number, ETrackExtent extent) = 0;
+    // Changes a value of one pan control of an output's panner, on one side.
+    virtual void SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
+                             EPanValue value, std::int32_t number, ETrackExtent extent) = 0;
     // The same for every track that `extent` reaches without a track to start from: all tracks, or the selected
     // ones. Output values are those of the tracks' main outputs.
     virtual void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) = 0;
