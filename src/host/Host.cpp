@@ -24,7 +24,6 @@ constexpr std::int32_t kStartFlags = 0;
 constexpr std::int16_t kReserved = 0;
 // The window commands.
 constexpr std::uint32_t kPlugInWindow = FourCC("OPEF");
-constexpr std::uint32_t kPannerWindow = FourCC("OPPW");
 constexpr std::uint32_t kMicPreWindow = FourCC("OPMW");
 // Command source ids start at 1, so that no unit's is 0.
 constexpr std::int16_t kFirstCommandSource = 1;
@@ -248,6 +247,7 @@ void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
+    if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
     if (command.kind == TSRX_Command::kCommand) {
         RunBankCommand(command);
         ApplyWindowCommand(command);
@@ -258,20 +258,13 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
 void Host::ApplyWindowCommand(const TSRX_Command& command) {
     // Each command names the track first and ends with the open flag; without the flag it closes the window.
     enum : std::size_t { kTrack = 0 };
-    Track* track = mSession->FindTrack(static_cast<std::uint32_t>(command.Arg(kTrack)));
+    Track* track = TracksVisible() ? mSession->FindTrack(static_cast<std::uint32_t>(command.Arg(kTrack))) : nullptr;
     if (track == nullptr) return;
     switch (command.code) {
     case kPlugInWindow: {
         enum : std::size_t { kInsert = 1, kStream = 2, kOpen = 4 };
         if (Insert* insert = track->FindInsert(static_cast<std::int16_t>(command.Arg(kInsert))))
             insert->SetWindow(command.Arg(kOpen) != 0 ? static_cast<std::int16_t>(command.Arg(kStream)) : -1);
-        break;
-    }
-    case kPannerWindow: {
-        enum : std::size_t { kMain = 1, kSend = 2, kOpen = 4 };
-        Output* output = command.Arg(kMain) != 0 ? &track->GetMainOutput()
-                                                 : track->FindSend(static_cast<std::int16_t>(command.Arg(kSend)));
-        if (output != nullptr) output->SetWindowOpen(command.Arg(kOpen) != 0);
         break;
     }
     case kMicPreWindow: {
@@ -282,6 +275,16 @@ void Host::ApplyWindowCommand(const TSRX_Command& command) {
     default:
         break;
     }
+}
+
+void Host::OpenOutputWindow(const TSRX_Command& command) {
+    // (track, main, send, keep the other windows, open): the window of a track's main output or of one send.
+    enum Argument : std::size_t { kTrack = 0, kMain = 1, kSend = 2, kOpen = 4 };
+    Track* track = TracksVisible() ? mSession->FindTrack(static_cast<std::uint32_t>(command.Arg(kTrack))) : nullptr;
+    if (track == nullptr) return;
+    Output* output = command.Arg(kMain) != 0 ? &track->GetMainOutput()
+                                             : track->FindSend(static_cast<std::int16_t>(command.Arg(kSend)));
+    if (output != nullptr) output->SetWindowOpen(command.Arg(kOpen) != 0);
 }
 
 // ---- The main bank ------------------------------------------------------------------------------------------------
@@ -542,6 +545,16 @@ void Host::ConnectMicPreamp(Track& track, bool connected) {
     if (track.HasMicPreamp() == connected) return;
     track.SetMicPreamp(connected);
     PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreConnectedToken);
+}
+
+void Host::SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
+                       EPanValue value, std::int32_t number, ETrackExtent extent) {
+    ForEachReached(track, extent, [&](Track& reached) {
+        Output* output = main ? &reached.GetMainOutput() : reached.FindSend(send);
+        if (output != nullptr && output->StorePanValue(type, side, value, number))
+            PostTrackToken(TSDSName::Pan(0, main, send), reached.GetTrackID(),
+                           MakePanTokenID(kPanValueFamilies[static_cast<std::size_t>(value)], type, side));
+    });
 }
 
 // ---- Application state --------------------------------------------------------------------------------------------

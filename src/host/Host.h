@@ -141,6 +141,12 @@ public:
                         ETrackExtent extent) override;
     void SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::int16_t stream, std::int32_t control,
                                EPlugInControlValue value, std::int32_t number) override;
+    void SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
+                     EPanValue value, std::int32_t number, ETrackExtent extent) override;
+
+    // Opens or closes the window of an output: (track, main, send, keep the others, open).
+    static constexpr std::uint32_t kOpenOutputWindow = FourCC("OPPW");
+
     void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) override;
     void SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) override;
     void SetAppStateValue(EAppStateValue value, std::uint32_t number) override;
@@ -161,6 +167,7 @@ public:
     PlugInWindow GetPlugInWindow() const { return mPlugInWindow; }
 
 private:
+    void OpenOutputWindow(const TSRX_Command& command);
     // The tracks that an action on `track` reaches, and those that one on all or the selected tracks reaches.
     template <class Fn>
     void ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn);
@@ -169,7 +176,7 @@ private:
     void StoreTrackValue(Track& track, ETrackValue value, std::int32_t number, bool& changed);
     void StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number);
     void PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId);
-    // The windows that the units open and close by command: a plug-in's, a panner's, a mic preamp's.
+    // The plug-in and mic-preamp windows that the units open and close by command.
     void ApplyWindowCommand(const TSRX_Command& command);
     // What follows a change of a value of tracks: the counts and summaries that the host keeps of them.
     void TrackValuesHaveChanged(ETrackValue value, bool changed);

@@ -14,6 +14,16 @@ auto* Slot(const Array& slots, std::int16_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < slots.size() ? slots[static_cast<std::size_t>(index)].get()
                                                                         : nullptr;
 }
+
+// The main output pans a mono track with one control, a stereo track with a stereo panner and a track of more
+// channels over the surround field; a track without audio has no panner.
+EPannerType MainPanner(std::int16_t channels) {
+    constexpr std::int16_t kMono = 1;
+    constexpr std::int16_t kStereo = 2;
+    if (channels <= 0) return kNoPanner;
+    if (channels == kMono) return kMonoPanner;
+    return channels == kStereo ? kStereoPanner : kSurroundPanner;
+}
 } // namespace
 
 Track::Track(std::uint32_t id, std::string name, TrackType type, std::int16_t numChannels, AssignMenus menus)
@@ -23,7 +33,7 @@ Track::Track(std::uint32_t id, std::string name, TrackType type, std::int16_t nu
     , mType(type)
     , mNumChannels(numChannels)
     , mMenus(menus)
-    , mMain(std::make_unique<Output>("Main", true, menus.output)) {}
+    , mMain(std::make_unique<Output>("Main", MainPanner(numChannels), numChannels, menus.output)) {}
 
 void Track::GetName(char* buffer) const {
     if (buffer == nullptr) return;
@@ -41,9 +51,10 @@ void Track::SetInBank(std::int16_t bank, bool in) {
 }
 
 void Track::GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const {
-    if (out == nullptr || (!main && FindSend(send) == nullptr)) return;
-    // A send shows what the track sends to it: the track's own levels.
-    const bool known = channel >= 0 && channel < mNumChannels && channel < kMaxChannels;
+    const Output* output = main ? mMain.get() : FindSend(send);
+    if (out == nullptr || output == nullptr) return;
+    // A send shows what the track sends to it: the track's own levels, or silence while it is muted.
+    const bool known = channel >= 0 && channel < mNumChannels && channel < kMaxChannels && (main || !output->IsMuted());
     out->SetSample(0, known ? mMeters[static_cast<std::size_t>(channel)] : MeterDataRecord::Sample{});
 }
 
@@ -74,7 +85,10 @@ Insert& Track::PutInsert(std::int16_t insert, std::unique_ptr<Insert> plugIn) {
 
 Output& Track::AddSend(std::int16_t send) {
     auto& slot = mSends.at(static_cast<std::size_t>(send));
-    slot = std::make_unique<Output>(std::string("Send ") + static_cast<char>('A' + send), true, mMenus.output);
+    // A send feeds a bus that it pans onto with one control per channel side.
+    slot = std::make_unique<Output>(std::string("Send ") + static_cast<char>('A' + send), kMonoPanner, mNumChannels,
+                                    mMenus.output);
+    slot->StoreValue(EOutputValue::PostFader, 1);
     return *slot;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/srx/FourCC.h"
 #include "platform/srx/TInsertValues.h"
+#include "platform/srx/TPanValues.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <array>
@@ -45,6 +46,19 @@ inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens 
     FourCC("TSRP"), // RecordProtect
     FourCC("HRCR"), // Headroom
     FourCC("TOUT"), // InactiveOutputs
+    FourCC("TSPR"), // PostFader
+    FourCC("TALF"), // LFELevel
+    FourCC("TTLF"), // LFETouched
+    FourCC("TNLF"), // NullLFE
+    FourCC("GAST"), // LFEAutoState
+};
+
+// A pan value is announced under its output's pan name, one id per control and side.
+inline constexpr std::array<std::uint32_t, kNumPanValues> kPanValueFamilies = {
+    PanTokenFamily::kPan,             // Position
+    PanTokenFamily::kTouch,           // Touched
+    PanTokenFamily::kNull,            // Null
+    PanTokenFamily::kAutomationState, // AutoState
 };
 
 // An insert value is announced under the insert's effect name; the bypass's automation enable shows with its

@@ -13,7 +13,9 @@
 #include "strips/TQV4_StripCntlSectOpAssMode.h"
 #include "strips/TQV4_StripCntlSectOtInacMode.h"
 #include "strips/TQV4_StripCntlSectPIInacMode.h"
+#include "strips/TQV4_StripCntlSectPanMode.h"
 #include "strips/TQV4_StripCntlSectPreMode.h"
+#include "strips/TQV4_StripCntlSectSendsMode.h"
 #include "strips/TQV4_StripCntlSectSnAssMode.h"
 #include "strips/TQV4_StripCntlSectSnInacMode.h"
 
@@ -43,6 +45,17 @@ TSRX_ComponentInterpreter* TQV4_StripCntlSect::CreateInterpreter(std::int16_t in
     TQV4_Controller* controller = &Controller();
     const std::int16_t id = kModeIds[static_cast<std::size_t>(index)];
     switch (index) {
+    case kMainPanMode:
+        return new TQV4_StripCntlSectPanMode(controller, this, mStrip, true, 0, id);
+    case kFirstSendPanMode:
+    case kFirstSendPanMode + 1:
+    case kFirstSendPanMode + 2:
+    case kFirstSendPanMode + 3:
+    case kFirstSendPanMode + 4:
+        return new TQV4_StripCntlSectPanMode(controller, this, mStrip, false,
+                                             static_cast<std::int16_t>(index - kFirstSendPanMode), id);
+    case kSendsMode:
+        return new TQV4_StripCntlSectSendsMode(controller, this, mStrip, id);
     case kInsertNamesMode:
         return new TQV4_StripCntlSectInsNameMode(controller, this, mStrip, id);
     case kInsertMode:

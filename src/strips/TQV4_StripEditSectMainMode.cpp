@@ -88,8 +88,10 @@ void TQV4_StripEditSectMainMode::CreateSDSListeners() {
     Listen<TSetChannelStripModeListener>(c, c.GetSDSAllControllersName(), this);
     for (std::int16_t send = 0; send < kNumSends; ++send) {
         const TSDSName name = TSRX_Controller::GetSDSSectionName(mStrip, false, send);
-        Listen<TSRX_AppTrackSendMuteListener<Mode, &Mode::SendMuteChanged>>(c, name, this, mStrip, false, send);
-        Listen<TSRX_AppTrackSendClipListener<Mode, &Mode::SendClipChanged>>(c, name, this, mStrip, false, send);
+        Listen<TSRX_AppTrackMuteListener<Mode, &Mode::SendMuteChanged, std::int16_t, bool, std::int16_t>>(
+            c, name, this, mStrip, false, send);
+        Listen<TSRX_AppTrackClipListener<Mode, &Mode::SendClipChanged, std::int16_t, bool, std::int16_t>>(
+            c, name, this, mStrip, false, send);
     }
     for (std::int16_t insert = 0; insert < kNumInserts; ++insert) {
         const TSDSName name = TSRX_Controller::GetSDSEffectName(mStrip, insert);

@@ -32,6 +32,10 @@ public:
     void SetOutputValue(TTrackDataIf&, bool, std::int16_t, EOutputValue, std::int32_t, ETrackExtent) override {
         ++valueChanges;
     }
+    void SetPanValue(TTrackDataIf&, bool, std::int16_t, EPanControlType, bool, EPanValue, std::int32_t,
+                     ETrackExtent) override {
+        ++valueChanges;
+    }
     void SetTracksValue(ETrackExtent, ETrackValue, std::int32_t) override { ++valueChanges; }
     void SetTracksOutputValue(ETrackExtent, EOutputValue, std::int32_t) override { ++valueChanges; }
     void SetAppStateValue(EAppStateValue, std::uint32_t) override { ++valueChanges; }

@@ -63,12 +63,15 @@ protected:
 TEST_F(EditKeysTest, EachKeySwitchesTheControlViewAndLightsItself) {
     struct Case {
         const char* key;
-        const char* display1; // what the view shows on its top row
+        const char* display; // a display of the view
+        const char* shown;
     };
-    for (const Case& c : {Case{"strip1.edit.insert", "\"EQ    \""}, Case{"strip1.edit.sends", "\"      \""},
-                          Case{"strip1.edit.pan", "\"      \""}, Case{"strip1.edit.micpre", "\"      \""}}) {
+    for (const Case& c : {Case{"strip1.edit.insert", "strip1.control.display1", "\"EQ    \""},
+                          Case{"strip1.edit.sends", "strip1.control.display1", "\"Bus 1 \""},
+                          Case{"strip1.edit.pan", "strip1.control.display6", "\"Pan   \""},
+                          Case{"strip1.edit.micpre", "strip1.control.display2", "\"Phase \""}}) {
         desk.Tap(c.key);
-        EXPECT_EQ(desk.Value("strip1.control.display1"), c.display1) << c.key;
+        EXPECT_EQ(desk.Value(c.display), c.shown) << c.key;
         for (const char* other : {"strip1.edit.insert", "strip1.edit.sends", "strip1.edit.pan", "strip1.edit.micpre"}) {
             EXPECT_EQ(desk.IsLit(other), std::string_view(other) == c.key) << c.key << ", " << other;
         }

@@ -23,7 +23,9 @@
 #include "platform/srx/TSRX_InsertBehaviours.h"
 #include "platform/srx/TSRX_MicPreBehaviours.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
+#include "platform/srx/TSRX_PanBehaviours.h"
 #include "platform/srx/TSRX_PlugInBehaviours.h"
+#include "platform/srx/TSRX_SendBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
 #include "platform/srx/TSRX_TransportBehaviours.h"
@@ -70,6 +72,8 @@ class TSRX_Controller : public TBaseController,
                         public TSRX_MixingBehaviours,
                         public TSRX_InsertBehaviours,
                         public TSRX_PlugInBehaviours,
+                        public TSRX_SendBehaviours,
+                        public TSRX_PanBehaviours,
                         public TSRX_BankBehaviours,
                         public TSRX_AutomationBehaviours,
                         public TSRX_TransportBehaviours,

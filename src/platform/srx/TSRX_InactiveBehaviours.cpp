@@ -144,12 +144,6 @@ void TSRX_InactiveBehaviours::SyncInputNameScribbleStrip(std::int16_t strip, TSR
     ShowName(info.menu, info.input, scribble, displayType);
 }
 
-void TSRX_InactiveBehaviours::SyncCombinedOutputNameScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
-                                                                  TSRX_Scribble* scribble, std::int16_t displayType,
-                                                                  const char* /*text*/) {
-    ShowOutputName(strip, main, send, 0, scribble, displayType);
-}
-
 void TSRX_InactiveBehaviours::SyncNthOutputNameScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
                                                              std::int16_t output, TSRX_Scribble* scribble,
                                                              std::int16_t displayType, const char* /*text*/) {

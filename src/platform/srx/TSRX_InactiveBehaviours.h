@@ -28,9 +28,6 @@ public:
     void SyncInsertInactiveLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
     void SyncInputNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble, std::int16_t displayType,
                                     const char* text);
-    // The first output's name.
-    void SyncCombinedOutputNameScribbleStrip(std::int16_t strip, bool main, std::int16_t send, TSRX_Scribble* scribble,
-                                             std::int16_t displayType, const char* text);
     void SyncNthOutputNameScribbleStrip(std::int16_t strip, bool main, std::int16_t send, std::int16_t output,
                                         TSRX_Scribble* scribble, std::int16_t displayType, const char* text);
     void SyncInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert, TSRX_Scribble* scribble,

@@ -7,37 +7,20 @@
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
+#include "platform/srx/TSRX_ShownText.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "platform/srx/TVandraLink.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 
 namespace {
-constexpr std::int32_t kBottom = static_cast<std::int32_t>(0xC0000000u);
-constexpr std::int32_t kTop = 0x3FFFFFFF;
-constexpr std::int32_t kUnity = 0x1C000000;
-constexpr double kTopDecibels = 12.0;
-constexpr double kBottomDecibels = -60.0;
-constexpr std::int16_t kCell = 6;
-using Cell = std::array<char, kCell + 1>;
-
-// The fader law: unity at 0x1C000000, +12 dB at the top, linear in dB down to -60 dB, silence at the bottom.
-double Decibels(std::int32_t level) {
-    if (level >= kUnity)
-        return kTopDecibels * (static_cast<double>(level) - kUnity) / (static_cast<double>(kTop) - kUnity);
-    return kBottomDecibels * (static_cast<double>(kUnity) - level) / (static_cast<double>(kUnity) - kBottom);
-}
-
-template <class Text>
-void FormatLevel(std::int32_t level, Text& text) {
-    if (level <= kBottom)
-        std::snprintf(text.data(), text.size(), "%6s", "-inf");
-    else
-        std::snprintf(text.data(), text.size(), "%6.1f", Decibels(level));
-}
+using ShownText::FormatLevel;
+using ShownText::kBottom;
+using ShownText::kTop;
+using ShownText::kUnity;
+using ShownText::ShowMadeText;
 
 template <class Text>
 void FormatHeadroom(std::int32_t tenths, Text& text) {
@@ -269,23 +252,6 @@ void TSRX_MixingBehaviours::SyncVolumeRotary(std::int16_t strip, bool main, std:
     if (output != nullptr) rotary->SetValue(output->GetLevel());
     rotary->SetOnline(output != nullptr);
 }
-
-namespace {
-// A text made of what `subject` gives; a cleared display while there is nothing to show.
-template <class Subject, class Format>
-void ShowMadeText(TSRX_Scribble* scribble, Subject* subject, std::int16_t displayType, Format&& format) {
-    if (scribble == nullptr) return;
-    if (subject == nullptr) {
-        scribble->Clear();
-        return;
-    }
-    std::array<char, TTrackDataIf::kNameBuffer + 1> text{};
-    format(*subject, text);
-    Cell cell{};
-    TSRX_StringUtils::NormalizeStringLength(text.data(), kCell, cell);
-    scribble->SetString(cell.data(), displayType);
-}
-} // namespace
 
 void TSRX_MixingBehaviours::SyncVolumeScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
                                                     TSRX_Scribble* scribble, std::int16_t displayType) {

@@ -52,16 +52,15 @@ public:
     virtual bool IsMicPreWindowOpen() const { return false; }
 
     bool IsSelected() const { return GetTrackValue(ETrackValue::Selected) != 0; }
-    // The main output or a send clipped; the plug-in of an insert clipped. False for what the track lacks.
-    bool IsOutputClipped(bool main, std::int16_t send) const;
+    // The plug-in of an insert clipped; false for an insert the track lacks.
     bool IsEffectClipped(std::int16_t insert) const;
+    // The main output or a send shows a clip.
+    bool IsOutputClipped(bool main, std::int16_t send) const {
+        const TOutputSectionDataIf* output = GetOutput(main, send);
+        return output != nullptr && output->GetOutputValue(EOutputValue::Clip) != 0;
+    }
     bool IsMachineTrackArmed() const { return GetTrackValue(ETrackValue::MachineArmed) != 0; }
 };
-
-inline bool TTrackDataIf::IsOutputClipped(bool main, std::int16_t send) const {
-    const TOutputSectionDataIf* output = GetOutput(main, send);
-    return output != nullptr && output->GetOutputValue(EOutputValue::Clip) != 0;
-}
 
 inline bool TTrackDataIf::IsEffectClipped(std::int16_t insert) const {
     const TInsertSectionDataIf* plugIn = GetInsert(insert);

@@ -43,6 +43,11 @@ enum class EOutputValue : std::uint8_t {
     RecordProtect,
     Headroom,        // dB below full scale, in tenths
     InactiveOutputs, // bit n set: output n of the assigned outputs is inactive
+    PostFader,       // a send taps the track after its fader
+    LFELevel,        // extended range, as the level
+    LFETouched,
+    NullLFE,
+    LFEAutoState,
     Count
 };
 

@@ -10,6 +10,7 @@
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TInsertValues.h"
+#include "platform/srx/TPanValues.h"
 #include "platform/srx/TSRX_Command.h"
 #include "platform/srx/TTrackValues.h"
 
@@ -53,6 +54,9 @@ public:
     virtual void SetPlugInControlValue(TTrackDataIf& /*track*/, std::int16_t /*insert*/, std::int16_t /*stream*/,
                                        std::int32_t /*control*/, EPlugInControlValue /*value*/,
                                        std::int32_t /*number*/) {}
+    // Changes a value of one pan control of an output's panner, on one side.
+    virtual void SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
+                             EPanValue value, std::int32_t number, ETrackExtent extent) = 0;
     // The same for every track that `extent` reaches without a track to start from: all tracks, or the selected
     // ones. Output values are those of the tracks' main outputs.
     virtual void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) = 0;
