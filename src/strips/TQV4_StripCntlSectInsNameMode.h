@@ -5,8 +5,8 @@
 // modifier, or takes the plug-in out while Default is held. With the insert meters on, a row's ring shows the
 // plug-in's meters.
 //
-// The global settings decide the layout: the inserts from the top or from the bottom. The main output's pan row of
-// the same layouts stays empty while the main output offers no panner to this view.
+// The global settings decide the layout: the inserts from the top or from the bottom. The row that those layouts
+// give the main output's pan is left empty in this view: the sends view drives the pan.
 #pragma once
 
 #include "platform/srx/SRX_Types.h"
