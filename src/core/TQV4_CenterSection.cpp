@@ -12,6 +12,7 @@
 #include "platform/srx/TSRX_IOMgr.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "plugins/TQV4_EQSection.h"
 #include "strips/TQV4_ChannelStrip.h"
 
 #include <array>
@@ -84,6 +85,8 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
         return new (std::nothrow) TQV4_Transport(this, this);
     case kMasterMeters:
         return new (std::nothrow) TQV4_MasterMeters(this, this);
+    case kEQ:
+        return new (std::nothrow) TQV4_EQSection(this, this, kEQStrip);
     default:
         return nullptr;
     }

@@ -191,7 +191,8 @@ TEST(CenterSection, RefusesRetargetsThatNoSectionCanShow) {
     EXPECT_FALSE(center.RequestToChangeStripTarget(-1, nullptr, 1, 0, 0, true));
     EXPECT_TRUE(world.host.requests.empty()) << "no track, no focus change";
 
-    // Without its sections no virtual strip can take the plug-in, so the request ends as a focus change.
+    // No section of this unit shows a plug-in of the strip's table, so the request ends as a focus change.
+    track.insert.table = FourCC("QnCS");
     EXPECT_FALSE(center.RequestToChangeStripTarget(-1, &track, 1, 0, 0, true));
     ASSERT_EQ(world.host.requests.size(), 1u);
     EXPECT_EQ(world.host.requests[0].strip, -1);

@@ -30,6 +30,8 @@ public:
     void ReadBlock(void* data, std::int32_t length);
 
     std::int32_t GetPos() const { return Tell(); }
+    // The bytes of the window after the position.
+    std::int32_t GetRemaining() const { return mWindow.end - Tell(); }
 
     // Any position within the window; SetPos(GetPos() + n) skips n bytes.
     void SetPos(std::int32_t position);

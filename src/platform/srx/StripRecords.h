@@ -55,7 +55,7 @@ private:
 // each of the strip's controls the page and the index on the page of the control it drives (page -1 for none).
 class StripPlugInControlTarget {
 public:
-    static constexpr std::int16_t kNumEntries = 14;
+    static constexpr std::int16_t kNumEntries = 52;
     static constexpr std::int16_t kNoPage = -1;
     using Entries = std::array<std::int16_t, kNumEntries>;
 

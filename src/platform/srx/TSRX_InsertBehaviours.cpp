@@ -75,17 +75,40 @@ void TSRX_InsertBehaviours::HandlePlugInMasterBypassAutoEnableSwitch(std::int16_
     ToggleInsert(strip, insert, EInsertValue::MasterBypassAutoEnable);
 }
 
-bool TSRX_InsertBehaviours::JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert,
-                                                       EPlugInCategory category, bool fromCurrent) {
+bool TSRX_InsertBehaviours::JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool fromCurrent, bool wrap,
+                                             bool (*fits)(const TInsertSectionDataIf*, std::uint32_t),
+                                             std::uint32_t what) {
     const std::int16_t start = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
     for (std::int16_t step = fromCurrent ? 0 : 1; step <= kNumInserts; ++step) {
+        if (!wrap && start + step >= kNumInserts) break;
         const auto candidate = static_cast<std::int16_t>((start + step) % kNumInserts);
-        if (TSRX_Utils::EffectHasCategory(PlugIn(strip, candidate), category)) {
+        if (fits(PlugIn(strip, candidate), what)) {
             insert = candidate;
             return true;
         }
     }
     return false;
+}
+
+bool TSRX_InsertBehaviours::JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert,
+                                                       EPlugInCategory category, bool fromCurrent) {
+    return JumpToNextPlugIn(
+        strip, insert, fromCurrent, true,
+        [](const TInsertSectionDataIf* plugIn, std::uint32_t c) {
+            return TSRX_Utils::EffectHasCategory(plugIn, static_cast<EPlugInCategory>(c));
+        },
+        static_cast<std::uint32_t>(category));
+}
+
+bool TSRX_InsertBehaviours::JumpToNextPlugInWithPageTable(std::int16_t strip, std::int16_t& insert,
+                                                          std::uint32_t pageTable, bool fromCurrent, bool wrap) {
+    return JumpToNextPlugIn(
+        strip, insert, fromCurrent, wrap,
+        [](const TInsertSectionDataIf* plugIn, std::uint32_t table) {
+            return plugIn != nullptr && plugIn->HasPlugIn() &&
+                   plugIn->HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false));
+        },
+        pageTable);
 }
 
 // ---- Lights and displays --------------------------------------------------------------------------------------
@@ -115,6 +138,10 @@ void TSRX_InsertBehaviours::SyncEffectAllCombinedBypassLed(std::int16_t strip, T
 
 void TSRX_InsertBehaviours::SyncEffectIsRecordProtectedLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led) {
     ShowInsertValue(strip, insert, EInsertValue::RecordProtect, led);
+}
+
+void TSRX_InsertBehaviours::SyncEffectClipLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led) {
+    ShowInsertValue(strip, insert, EInsertValue::Clip, led);
 }
 
 void TSRX_InsertBehaviours::SyncEffectMasterBypassAutoEnableLed(std::int16_t strip, std::int16_t insert,

@@ -33,6 +33,9 @@ public:
     // insert itself counts first. On success `insert` names it.
     bool JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert, EPlugInCategory category,
                                     bool fromCurrent);
+    // The same for a plug-in that offers `pageTable`; without `wrap` the search stops after the last insert.
+    bool JumpToNextPlugInWithPageTable(std::int16_t strip, std::int16_t& insert, std::uint32_t pageTable,
+                                       bool fromCurrent, bool wrap);
 
     // ---- Lights and displays --------------------------------------------------------------------------------
     // Lit while the plug-in is out, flashing while its streams are mixed.
@@ -40,6 +43,8 @@ public:
     // Lit while every plug-in of the track is out.
     void SyncEffectAllCombinedBypassLed(std::int16_t strip, TSRX_Led* led);
     void SyncEffectIsRecordProtectedLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
+    // Lit while the plug-in reports a clip.
+    void SyncEffectClipLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
     void SyncEffectMasterBypassAutoEnableLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
     // Lit while the track has a plug-in of `category` in any insert.
     void SyncTrackHasEffectCategoryLed(std::int16_t strip, EPlugInCategory category, TSRX_Led* led);
@@ -55,6 +60,8 @@ private:
     // A plug-in that the surface may act on: present and switched on.
     TInsertSectionDataIf* PlugIn(std::int16_t strip, std::int16_t insert);
     // The shapes.
+    bool JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool fromCurrent, bool wrap,
+                          bool (*fits)(const TInsertSectionDataIf*, std::uint32_t), std::uint32_t what);
     void SetInsert(std::int16_t strip, std::int16_t insert, EInsertValue value, std::int32_t number,
                    ETrackExtent extent = kExtentThisTrack);
     void ToggleInsert(std::int16_t strip, std::int16_t insert, EInsertValue value);

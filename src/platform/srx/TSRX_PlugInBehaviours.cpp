@@ -187,6 +187,19 @@ void TSRX_PlugInBehaviours::SyncPlugInControlSwitch(std::int16_t strip, std::int
     });
 }
 
+bool TSRX_PlugInBehaviours::SyncPlugInControlIsSpecificValueLed(std::int16_t strip, std::int32_t control,
+                                                                std::int32_t invert, std::int32_t value,
+                                                                TSRX_Led* led) {
+    const auto mapped = FindMappedControl(strip, control);
+    if (!mapped) return false;
+    // A discrete control is compared by its step, a continuous one by its value.
+    const std::int16_t steps = mapped->plugIn->GetControlSteps(mapped->number);
+    const std::int32_t now = mapped->Get(EPlugInControlValue::Value);
+    const std::int32_t at = steps > 1 ? StepOf(now, steps) : now;
+    if (led != nullptr) led->SetState((at == value) == (invert == 0));
+    return true;
+}
+
 void TSRX_PlugInBehaviours::SyncPlugInControlNameScribbleStrip(std::int16_t strip, std::int32_t control,
                                                                TSRX_Scribble* scribble, std::int16_t displayType,
                                                                std::uint32_t /*pageTable*/) {

@@ -51,6 +51,10 @@ public:
     void SyncPlugInControlFader(std::int16_t strip, std::int32_t control, TSRX_Fader* fader);
     // Lit while a discrete control stands above its first step.
     void SyncPlugInControlSwitch(std::int16_t strip, std::int32_t control, TSRX_Led* led);
+    // Lit while the control stands at `value` (with `invert`, while it does not); false, and the light left as it
+    // was, when the strip control maps nothing.
+    bool SyncPlugInControlIsSpecificValueLed(std::int16_t strip, std::int32_t control, std::int32_t invert,
+                                             std::int32_t value, TSRX_Led* led);
     void SyncPlugInControlNameScribbleStrip(std::int16_t strip, std::int32_t control, TSRX_Scribble* scribble,
                                             std::int16_t displayType, std::uint32_t pageTable);
     // The name of a discrete control; blank for a continuous one.

@@ -36,6 +36,8 @@ enum SetId : std::int16_t {
     kFaderGlobalSet = 3,
     kTransportSet = 4,
     kBankSet = 5,
+    kEQSet = 15,
+    kDynamicsSet = 16,
     kMasterMeterSet = 13,
     kTrackMeterSet = 14,
     // The unit's own keys, on the controller itself.
@@ -54,5 +56,6 @@ TSRX_ResourceMap FaderPack();
 // The center section's sets, one source each.
 void AddBankSets(TSRX_ResourceMap& map);
 void AddTransportSet(TSRX_ResourceMap& map);
+void AddPlugInSets(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout

@@ -1,0 +1,193 @@
+// The session mode shared by the EQ and dynamics panels. It chooses which plug-in insert of the strip's track the
+// panel edits, maps panel control i onto control i of the chosen page of the panel's page table, and remembers the
+// choice per track and insert, also across sessions. It owns the keys that every panel has, the two displays and
+// the lights of those keys; the derived modes add their knobs, control keys, lights and meters.
+//
+// The mode never changes a parameter itself: it targets the strip at an insert and maps its controls, and the
+// framework's plug-in behaviours on that strip do the rest, so any other strip that shows the same control moves
+// with it.
+#pragma once
+
+#include "core/TQV4_InMessageListener.h"
+#include "platform/cask/Sys_Umid.h"
+#include "platform/srx/SRX_Types.h"
+#include "platform/srx/TInsertValues.h"
+#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "plugins/SectionPlugInRecord.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+class TInsertSectionDataIf;
+class TQV4_Controller;
+class TQV4_DedicatedPISection;
+class TSRX_Led;
+class TSRX_Rotary;
+class TSRX_Scribble;
+class TSRX_Switch;
+class TTrackDataIf;
+
+class TQV4_DedicatedPIMainMode : public TSRX_ComponentInterpreter {
+public:
+    // Plug-in controls a strip can map; a panel uses 36 or 20 of them.
+    static constexpr std::int16_t kMaxControls = 52;
+    static constexpr std::int16_t kNumChannelKeys = 9;
+
+    // The components that every panel has, by index; a derived panel's own start at kFirstOwnComponent.
+    enum Component : std::int16_t {
+        kTopDisplay = 0,
+        kBottomDisplay = 1,
+        kCycleKey = 2,
+        kSafeKey = 3,
+        kAutoKey = 4,
+        kMasterBypassKey = 5,
+        kLinkKey = 6,
+        kFirstChannelKey = 7,
+        kWindowKey = 16,
+        kCompareKey = 17,
+        kLockKey = 18,
+        kSaveSettingsKey = 19,
+        kChannelKeyModeKey = 20,
+        kFirstChannelKeyModeLed = 21,
+        kFirstOwnComponent = 24,
+    };
+
+    TQV4_DedicatedPIMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set, std::int16_t strip,
+                             std::uint32_t pageTable, std::int16_t id);
+    ~TQV4_DedicatedPIMainMode() override;
+
+    void CreateSDSListeners() override;
+    void Deactivate() override;
+    void OpenSession(bool open) override;
+    void SyncComponents() override;
+    bool SelectTargetInsert() override;
+    bool SyncPlugInControlTarget(bool force) override;
+    void ResetLocalState() override;
+    void ReleaseAllTouchControls() override;
+    void StripTargetHasChanged(std::int16_t strip, bool flag) override;
+    void StripPlugInControlTargetAboutToChange(std::int16_t strip) override;
+    void StripPlugInControlTargetHasChanged(std::int16_t strip) override;
+    void BindComponents(const Components& components) override;
+    void CreateInMessageListeners() override;
+    void LoadL10NStrings() override;
+    void StreamInSessionPreferences(Sys_TypedInStream& stream) override;
+    void StreamOutSessionPreferences(Sys_TypedOutStream& stream) override;
+
+    // ---- What a derived panel supplies -----------------------------------------------------------------------
+    virtual void SyncControlComponents(std::int16_t /*strip*/, std::int16_t /*control*/) {}
+    virtual void SyncControlAutoLeds(std::int16_t /*strip*/, std::int16_t /*control*/) {}
+    // The next insert from `insert` on whose plug-in has the panel's table; `includeStart` lets `insert` count.
+    virtual bool FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) = 0;
+    virtual bool IsSwitchPlugInControl(std::int16_t /*control*/) const { return false; }
+    virtual std::int16_t GetSectionControlCount() const { return 0; }
+    virtual std::uint32_t NormalizePageTableType(std::uint32_t type) const { return type; }
+    virtual void HandlePageLinkSwitch(bool /*pressed*/) {}
+    virtual void SyncPageLinkLed();
+
+    // ---- Keys ------------------------------------------------------------------------------------------------
+    void HandleCycleSwitch(bool pressed);
+    void HandleSafeSwitch(bool pressed);
+    void HandleAutoSwitch(bool pressed);
+    void HandleMasterBypassSwitch(bool pressed);
+    void HandleLinkSwitch(bool pressed);
+    void HandleLockSwitch(bool pressed);
+    void HandleSaveSettingsSwitch(bool pressed);
+    // A key that this panel does not act on.
+    void IgnoreSwitch(bool /*pressed*/) {}
+
+    // ---- Control knobs and keys, by section control ------------------------------------------------------------
+    void HandleControlRotary(std::int16_t control, std::int16_t delta, TSRX_Rotary* rotary);
+    void HandleControlTouch(std::int16_t control, bool touched);
+    void HandleControlSwitch(std::int16_t control, bool pressed);
+
+    // ---- Vandra's state --------------------------------------------------------------------------------------
+    void PlugInControlValueHasChanged(std::int16_t strip, std::int16_t control);
+    void PlugInControlAutoStateHasChanged(std::int16_t strip, std::int16_t control);
+    void PlugInControlTouchHasChanged(std::int16_t strip, std::int16_t control, std::uint32_t mask, bool touched);
+    void PIAutoEnableModeHasChanged();
+    void DisplayModeHasChanged();
+    void TrackNameHasChanged();
+    void EffectBypassHasChanged(std::int16_t strip, std::int16_t insert);
+    void EffectBypassAutoStateHasChanged(std::int16_t strip, std::int16_t insert);
+    void EffectSafeStateHasChanged(std::int16_t strip, std::int16_t insert);
+
+    // ---- What the panel remembers --------------------------------------------------------------------------
+    void SetLastInsert(const Sys_Umid& track, std::int16_t insert);
+    bool GetLastInsert(const Sys_Umid& track, std::int16_t& insert) const;
+    void StoreSectionPlugInRecord(const Sys_Umid& track, std::int16_t insert, const SectionPlugInRecord& record);
+    void GetSectionPlugInRecord(const Sys_Umid& track, std::int16_t insert, SectionPlugInRecord& record) const;
+    static void ValidateSectionPlugInRecord(const TTrackDataIf* track, std::int16_t insert,
+                                            SectionPlugInRecord& record);
+
+    std::int16_t GetInsert() const { return mInsert; }
+    std::int16_t GetPage() const { return mPage; }
+    std::uint32_t GetPageTableType() const { return mPageTable; }
+
+protected:
+    TQV4_Controller& Controller() const;
+    TQV4_DedicatedPISection& Section() const;
+    bool HasInsertTarget() const;
+    std::int16_t TargetInsert() const;
+    std::int16_t TargetStream() const;
+    // The interface of the insert the strip targets, or none.
+    TInsertSectionDataIf* TargetPlugIn() const;
+    // Whether the knobs and keys show and set automation enables in place of values.
+    bool IsEnableView() const;
+
+    void SyncTopScribble();
+    void SyncBottomScribble();
+    void SyncLinkLed();
+    TSRX_Switch* LinkLed() const { return mKeys.link; }
+
+    std::int16_t mStrip;
+    std::int16_t mInsert = 0;
+    std::int16_t mStream = 0;
+    std::uint32_t mPageTable;
+    std::int16_t mPage = 0;
+    bool mAlternateView = false;
+
+private:
+    // How the framework holds a section control, so that its release goes back the same way.
+    enum class Held : std::uint8_t { None, Touch, Key };
+    struct BypassPress {
+        bool accepted = false;
+        ETrackExtent extent = kExtentThisTrack;
+        std::int16_t insert = 0;
+    };
+    using InsertRecords = std::map<std::int16_t, SectionPlugInRecord>;
+
+    // Targets the current choice with the window rule `window`; true when the strip was retargeted.
+    bool TargetChoice(EWindowManagement window, bool clearWithoutPlugIn);
+    void ClearControlTouches();
+    void SyncMasterBypassLed();
+    void SyncSafeLed();
+    void SyncAutoLed();
+    void SyncLockLed();
+
+    struct Keys {
+        TSRX_Scribble* top = nullptr;
+        TSRX_Scribble* bottom = nullptr;
+        TSRX_Switch* cycle = nullptr;
+        TSRX_Switch* safe = nullptr;
+        TSRX_Switch* autoView = nullptr;
+        TSRX_Switch* masterBypass = nullptr;
+        TSRX_Switch* link = nullptr;
+        TSRX_Switch* lock = nullptr;
+        TSRX_Switch* saveSettings = nullptr;
+    } mKeys;
+
+    BypassPress mBypassPress;
+    std::array<Held, kMaxControls> mHeld{};
+    std::array<std::uint32_t, kMaxControls> mTouchMasks{};
+    std::int32_t mLastTouched = -1;
+    std::int32_t mLastShown = -1;
+    std::map<Sys_Umid, InsertRecords> mRecords;
+    std::map<Sys_Umid, std::int16_t> mLastInserts;
+    bool mAutoView = false;
+
+    static std::string sNoInsertText;
+    static std::string sAutoText;
+    static bool sTextsLoaded;
+};

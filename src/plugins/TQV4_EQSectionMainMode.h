@@ -1,0 +1,68 @@
+// The EQ panel's mode: seven bands (HPF, LF, LMF, MF, HMF, HF, LPF) with their In keys, frequency, Q and gain
+// knobs and band-type lights, the Input and Output knobs, an automation light beside every knob, the clip light
+// and two meters. Panel control i is control i of the plug-in's EQ page table.
+//
+// Each control of the table is one row below: which component operates it and which lights show it. The rows are
+// the whole of the panel's wiring; the listeners and syncs are made from them.
+#pragma once
+
+#include "plugins/TQV4_DedicatedPIMainMode.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TQV4_EQMeterBridge;
+class TSRX_Rotary;
+
+class TQV4_EQSectionMainMode : public TQV4_DedicatedPIMainMode {
+public:
+    static constexpr std::int16_t kNumControls = 36;
+    static constexpr std::int16_t kLinkControl = 35;
+    static constexpr std::int16_t kNumMeterGroups = 2;
+
+    TQV4_EQSectionMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set, std::int16_t strip, std::int16_t id);
+    ~TQV4_EQSectionMainMode() override;
+
+    void CreateSDSListeners() override;
+    void Activate() override;
+    void SyncComponents() override;
+    void StripTargetAboutToChange(std::int16_t strip) override;
+    void StripTargetHasChanged(std::int16_t strip, bool flag) override;
+    void UpdateMeters(const MeterDataRecord& meters, const double& time) override;
+    void BindComponents(const Components& components) override;
+    void CreateInMessageListeners() override;
+
+    void SyncControlComponents(std::int16_t strip, std::int16_t control) override;
+    void SyncControlAutoLeds(std::int16_t strip, std::int16_t control) override;
+    bool FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) override;
+    bool IsSwitchPlugInControl(std::int16_t control) const override;
+    std::int16_t GetSectionControlCount() const override { return kNumControls; }
+    std::uint32_t NormalizePageTableType(std::uint32_t type) const override;
+    void HandlePageLinkSwitch(bool pressed) override;
+    void SyncPageLinkLed() override;
+    virtual void SyncInsertClipLed(std::int16_t strip, std::int16_t insert);
+
+    void EffectClipHasChanged(std::int16_t strip, std::int16_t insert);
+
+private:
+    // The components of one control: its knob or key, and its lights.
+    struct ControlParts {
+        TSRX_Rotary* knob = nullptr;
+        TSRX_Switch* key = nullptr;
+        std::array<TSRX_Led*, 2> typeLeds{};
+        TSRX_Led* autoLed = nullptr;
+    };
+
+    void SyncKnob(std::int16_t control);
+    void SyncKey(std::int16_t control);
+    void SyncTypeLed(std::int16_t control, std::size_t which);
+    void SyncAutoLed(std::int16_t control);
+    void SyncClipLed();
+    void SubscribeMeters(bool on);
+
+    std::array<std::vector<std::uint32_t>, kNumMeterGroups> mMeterIds;
+    std::array<ControlParts, kNumControls> mParts{};
+    TSRX_Led* mClipLed = nullptr;
+    TQV4_EQMeterBridge* mMeters = nullptr;
+};
