@@ -1,0 +1,227 @@
+// The EQ panel played as a person would: it follows the focus to each track's EQ and stays when locked, its knobs
+// and a strip's encoders move the same control, its keys and lights act on the plug-in in Vandra, and its choices
+// and lock come back with the session, also from the records that older versions wrote.
+#include "core/TQV4_GlobalTokens.h"
+#include "desk/Desk.h"
+#include "host/BuiltInSession.h"
+#include "host/Insert.h"
+#include "host/Track.h"
+#include "platform/cask/Cmn_Assert.h"
+#include "platform/cask/Cmn_VectorOutStream.h"
+#include "platform/cask/FF_StreamHeaderWriter.h"
+#include "platform/cask/Sys_CrossPlatformOutStream.h"
+#include "platform/srx/TSRX_Controller.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using desk::Desk;
+
+constexpr std::int16_t kEQStrip = -9;
+constexpr std::int16_t kModeRecord = 402;
+constexpr std::uint32_t kBass = 3;
+
+class EQSectionTest : public testing::Test {
+protected:
+    std::ostringstream out;
+    Desk desk{Desk::kDefaultPacks, std::string(HALVERN_MODULE_DIR) + "/" + HALVERN_MODULE_NAME, out};
+
+    void SetUp() override { desk.OpenSession(); }
+
+    vandra::Track& Track(std::uint32_t id) { return *desk.GetHost().GetSession().FindTrack(id); }
+    TSRX_Controller& Center() { return *desk.GetUnit(0); }
+    std::int16_t ShownInsert() {
+        const FloatingStripTarget& target = Center().GetStripTarget(kEQStrip);
+        return target.GetTargetType() == FloatingStripTarget::kInsert ? target.GetEffectTarget().GetEffectIndex()
+                                                                      : std::int16_t{-1};
+    }
+    std::int32_t InsertValue(std::uint32_t track, std::int16_t insert, EInsertValue value) {
+        return Track(track).GetInsert(insert)->GetInsertValue(value);
+    }
+    // Bass gets two EQs, in inserts 1 and 3.
+    void GiveBassTwoEQs() {
+        for (const std::int16_t insert : {std::int16_t{1}, std::int16_t{3}})
+            Track(kBass).PutInsert(insert,
+                                   std::make_unique<vandra::Insert>(vandra::DescribePlugIn(vandra::PlugIn::kEQ)));
+    }
+    // Opens the session from nothing but the panel's record, written by `write`.
+    void OpenWith(std::int16_t version, const std::function<void(Sys_TypedOutStream&)>& write) {
+        desk.CloseSession();
+        std::vector<std::uint8_t> bytes;
+        Cmn_VectorOutStream memory(bytes);
+        Sys_CrossPlatformOutStream stream(memory);
+        {
+            FF_StreamHeaderWriter record(nullptr, stream, kModeRecord, version);
+            write(stream);
+        }
+        desk.GetHost().GetPreferences().Put("center", vandra::PreferenceStore::Kind::Session, std::move(bytes));
+        desk.OpenSession();
+    }
+    void WriteTrack(Sys_TypedOutStream& stream, std::uint32_t track) {
+        const Sys_Umid id = Track(track).GetUniqueID();
+        stream.WriteBlock(&id, static_cast<std::int32_t>(Sys_Umid::kSize));
+    }
+};
+
+TEST_F(EQSectionTest, FollowsTheFocusToEachTracksEQAndStaysWhenLocked) {
+    desk.Tap("strip1.fader.select");
+    EXPECT_EQ(desk.Value("eq.top"), "\"EQ    \"");
+    EXPECT_EQ(desk.Value("eq.bottom"), "\"Kick  \"");
+    EXPECT_EQ(ShownInsert(), 0);
+    desk.Tap("strip2.fader.select");
+    EXPECT_EQ(desk.Value("eq.bottom"), "\"Snare \"");
+    EXPECT_EQ(ShownInsert(), 1) << "Snare's EQ sits after its gate";
+    desk.Tap("strip3.fader.select");
+    EXPECT_EQ(desk.Value("eq.top"), "\"No Ins\"");
+    EXPECT_EQ(ShownInsert(), -1);
+
+    desk.Tap("strip1.fader.select");
+    desk.Tap("eq.lock");
+    EXPECT_TRUE(desk.IsLit("eq.lock"));
+    desk.Tap("strip2.fader.select");
+    EXPECT_EQ(desk.Value("eq.bottom"), "\"Kick  \"");
+    desk.ReopenSession();
+    EXPECT_TRUE(desk.IsLit("eq.lock"));
+    EXPECT_EQ(desk.Value("eq.bottom"), "\"Kick  \"");
+    desk.Tap("eq.lock");
+    desk.Tap("strip3.fader.select");
+    EXPECT_EQ(desk.Value("eq.bottom"), "\"Bass  \"");
+}
+
+TEST_F(EQSectionTest, AKnobAndAStripsEncoderMoveTheSameControl) {
+    desk.Tap("strip1.fader.select");
+    desk.Tap("strip1.edit.insert");
+    desk.Tap("strip1.control.select1");
+    // The EQ table's third control is the strip page's third encoder.
+    const std::string before = desk.Value("eq.hpffreq");
+    desk.Turn("eq.hpffreq", 10);
+    EXPECT_NE(desk.Value("eq.hpffreq"), before);
+    EXPECT_EQ(desk.Value("strip1.control.rotary3"), desk.Value("eq.hpffreq"));
+    desk.Turn("strip1.control.rotary3", -20);
+    EXPECT_EQ(desk.Value("eq.hpffreq"), desk.Value("strip1.control.rotary3"));
+
+    // A touch shows the control's name and value until it ends.
+    desk.Press("eq.hpffreq");
+    EXPECT_EQ(desk.Value("eq.top"), "\"Q1    \"");
+    desk.Release("eq.hpffreq");
+    desk.Wait(200);
+    EXPECT_EQ(desk.Value("eq.top"), "\"EQ    \"");
+}
+
+TEST_F(EQSectionTest, TheKeysActOnThePlugInAndItsLightsFollowVandra) {
+    desk.Tap("strip1.fader.select");
+    desk.Tap("eq.bypass");
+    EXPECT_EQ(InsertValue(1, 0, EInsertValue::Bypass), kBypassOut);
+    EXPECT_TRUE(desk.IsLit("eq.bypass"));
+    desk.Tap("eq.safe");
+    EXPECT_NE(InsertValue(1, 0, EInsertValue::RecordProtect), 0);
+    EXPECT_TRUE(desk.IsLit("eq.safe"));
+
+    // In the surface's plug-in enable mode the key sets the bypass's automation enable, and its light shows it.
+    desk.GetUnit(0)->SendAllControllersToken(SSetGlobalPIAutoEnableModeToken(1));
+    EXPECT_FALSE(desk.IsLit("eq.bypass"));
+    desk.Tap("eq.bypass");
+    EXPECT_NE(InsertValue(1, 0, EInsertValue::MasterBypassAutoEnable), 0);
+    EXPECT_EQ(InsertValue(1, 0, EInsertValue::Bypass), kBypassOut) << "not bypassed again";
+    EXPECT_TRUE(desk.IsLit("eq.bypass"));
+}
+
+TEST_F(EQSectionTest, AKnobHeldAcrossATrackChangeIsLetGo) {
+    desk.Tap("strip1.fader.select");
+    const std::int32_t control = Center().GetStripPlugInControlNum(kEQStrip, 2);
+    const auto touch = [&](std::uint32_t track, std::int16_t insert) {
+        return Track(track).GetInsert(insert)->GetControlValue(0, control, EPlugInControlValue::Touch);
+    };
+    desk.Press("eq.hpffreq");
+    EXPECT_NE(touch(1, 0), 0);
+    desk.Tap("strip2.fader.select");
+    EXPECT_EQ(touch(1, 0), 0) << "released on Kick's EQ";
+    desk.Release("eq.hpffreq");
+    EXPECT_EQ(touch(2, 1), 0) << "and nothing reaches Snare's";
+}
+
+TEST_F(EQSectionTest, CycleChoosesTheNextEQAndTheChoiceComesBackWithTheSession) {
+    GiveBassTwoEQs();
+    desk.Tap("strip3.fader.select");
+    EXPECT_EQ(ShownInsert(), 1);
+    desk.Tap("eq.cycle");
+    EXPECT_EQ(ShownInsert(), 3);
+    desk.Tap("strip1.fader.select");
+    desk.Tap("strip3.fader.select");
+    EXPECT_EQ(ShownInsert(), 3) << "the track's last insert";
+    desk.ReopenSession();
+    desk.Tap("strip1.fader.select");
+    desk.Tap("strip3.fader.select");
+    EXPECT_EQ(ShownInsert(), 3);
+}
+
+// Each version's record names Bass's second EQ with a page that cannot be one; the panel shows that EQ on page 0.
+TEST_F(EQSectionTest, OlderRecordsAreReadAndAPageBelowTheFirstIsTheFirst) {
+    GiveBassTwoEQs();
+    const std::int16_t kNegativePage = -1;
+    for (std::int16_t version = 1; version <= 4; ++version) {
+        SCOPED_TRACE(version);
+        OpenWith(version, [&](Sys_TypedOutStream& s) {
+            s.Write(std::int32_t{1});
+            WriteTrack(s, kBass);
+            if (version <= 2) {
+                s.Write(static_cast<std::int32_t>(vandra::PlugIn::kEQ));
+                s.Write(std::int16_t{3});
+                s.Write(std::int16_t{0});
+                if (version == 2) s.Write(kNegativePage);
+                return;
+            }
+            s.Write(std::int32_t{1});
+            s.Write(std::int16_t{3});
+            s.Write(static_cast<std::int32_t>(vandra::PlugIn::kEQ));
+            s.Write(std::int16_t{0});
+            s.Write(kNegativePage);
+            if (version == 4) {
+                s.Write(static_cast<std::int32_t>(FourCC("TrCP")));
+                s.Write(false);
+            }
+            s.Write(std::int32_t{1});
+            WriteTrack(s, kBass);
+            s.Write(std::int16_t{3});
+        });
+        desk.Tap("strip3.fader.select");
+        EXPECT_EQ(ShownInsert(), 3);
+        EXPECT_EQ(Center().GetPlugInControlPage(kEQStrip, 0), 0);
+        EXPECT_EQ(Center().GetStripPlugInControlTarget(kEQStrip).GetPageTableType(), FourCC("TrEQ"));
+        desk.Tap("strip1.fader.select");
+    }
+}
+
+// A count that is negative or runs past the record's end spoils the whole record: nothing of it is taken.
+TEST_F(EQSectionTest, ACountTheRecordCannotHoldIsAStreamError) {
+    GiveBassTwoEQs();
+    std::vector<std::string> reports;
+    const auto previous = Cmn_Assert::SetReporter([&](const char* text, std::int32_t) { reports.emplace_back(text); });
+    OpenWith(4, [&](Sys_TypedOutStream& s) {
+        s.Write(std::int32_t{-1});
+        s.Write(std::int32_t{1});
+        WriteTrack(s, kBass);
+        s.Write(std::int16_t{3});
+    });
+    desk.Tap("strip3.fader.select");
+    EXPECT_EQ(ShownInsert(), 1);
+    desk.Tap("strip1.fader.select");
+    OpenWith(2, [&](Sys_TypedOutStream& s) {
+        s.Write(std::int32_t{2});
+        WriteTrack(s, kBass);
+        s.Write(static_cast<std::int32_t>(vandra::PlugIn::kEQ));
+        s.Write(std::int16_t{3});
+        s.Write(std::int16_t{0});
+        s.Write(std::int16_t{0});
+    });
+    desk.Tap("strip3.fader.select");
+    EXPECT_EQ(ShownInsert(), 1);
+    Cmn_Assert::SetReporter(previous);
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+} // namespace
