@@ -2,6 +2,7 @@
 
 #include "appkeys/TQV4_Transport.h"
 #include "banks/TQV4_Bank.h"
+#include "banks/TQV4_BankSelect.h"
 #include "banks/TQV4_FaderGlobal.h"
 #include "banks/TQV4_MasterMeters.h"
 #include "core/TQV4_CoreTokens.h"
@@ -84,6 +85,8 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
         return new (std::nothrow) TQV4_Transport(this, this);
     case kMasterMeters:
         return new (std::nothrow) TQV4_MasterMeters(this, this);
+    case kBankSelect:
+        return new (std::nothrow) TQV4_BankSelect(this, this);
     default:
         return nullptr;
     }

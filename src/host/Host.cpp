@@ -156,6 +156,7 @@ void Host::CloseSession() {
             c.AssignStripTrack(strip, nullptr, Sys_Umid(), bank, true);
         }
     }
+    RemoveSuperfaderBank();
     WithdrawMainBank();
     for (const Unit& unit : mUnits)
         unit.controller->SetSessionOpen(false);
@@ -254,6 +255,8 @@ void Host::RunBankCommand(const TSRX_Command& command) {
         MoveMainBank(command.Arg(1));
     else if (command.code == BankCommand::kHome)
         HomeMainBank();
+    RunSuperfaderCommand(command);
+    RunGroupCommand(command);
 }
 
 std::int32_t Host::CountMainBankStrips() const {

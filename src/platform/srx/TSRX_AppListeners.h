@@ -58,6 +58,10 @@ using TSRX_AppOutSectionAutoRecordProtectedListener = TSRX_AppToken<FourCC("TSRP
 // The banks and the application state, under the controller's own name.
 template <class Owner, auto M>
 using TSRX_BankStateHasChangedListener = TSRX_AppToken<FourCC("HCBS")>::Current<Owner, M>;
+// Vandra changed its group menu: a group's flags or the groups themselves.
+inline constexpr std::uint32_t kGroupMenuHasChangedToken = FourCC("GRPM");
+template <class Owner, auto M>
+using TSRX_AppStateGroupMenuHasChangedListener = TSRX_AppToken<kGroupMenuHasChangedToken>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateTransportHasChangedListener = TSRX_AppToken<kTransportStateToken>::State<Owner, M>;
 template <class Owner, auto M>

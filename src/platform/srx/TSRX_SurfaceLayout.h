@@ -38,6 +38,8 @@ enum SetId : std::int16_t {
     kBankSet = 5,
     kMasterMeterSet = 13,
     kTrackMeterSet = 14,
+    kBankSelectSet = 17,
+    kSuperfaderSet = 23,
     // The unit's own keys, on the controller itself.
     kControllerSet = 31,
 };
