@@ -1,5 +1,7 @@
 #include "host/Insert.h"
 
+#include "platform/srx/FourCC.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -16,6 +18,15 @@ Insert::Insert(std::string name, std::uint32_t plugInId, std::int16_t numControl
 bool Insert::HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const {
     return controlsPerPage > 0 &&
            std::any_of(mPageTables.begin(), mPageTables.end(), [&](const PageTable& t) { return t.code == code; });
+}
+
+std::int16_t Insert::GetNumPages(std::uint32_t code, std::int16_t controlsPerPage) const {
+    constexpr std::uint32_t kGenericTable = FourCC("PgTL");
+    if (controlsPerPage <= 0) return 0;
+    std::int16_t controls = code == kGenericTable ? mNumControls : 0;
+    for (const PageTable& table : mPageTables)
+        if (table.code == code) controls = table.numControls;
+    return static_cast<std::int16_t>((controls + controlsPerPage - 1) / controlsPerPage);
 }
 
 std::int16_t Insert::GetNumStreamMeters(std::int16_t stream) const {

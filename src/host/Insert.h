@@ -28,6 +28,8 @@ public:
     bool IsActive() const override { return mActive; }
     std::uint32_t GetPlugInID() const override { return mPlugInId; }
     bool HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const override;
+    // Every plug-in offers the generic table of all its controls in order, besides its own tables.
+    std::int16_t GetNumPages(std::uint32_t code, std::int16_t controlsPerPage) const override;
     std::int16_t GetNumStreamMeters(std::int16_t stream) const override;
     std::int16_t GetMeterKind(std::int16_t stream, std::int16_t meterId) const override;
     void GetMeterData(std::int16_t stream, std::int16_t meterId, MeterDataRecord* out) const override;

@@ -56,16 +56,20 @@ TEST_F(BankSelectTest, FromNormalAKeyEntersTheLastGroupModeWithItsGroup) {
     Broadcast(SSetGlobalSuperfaderLastGroupModeToken(static_cast<std::int16_t>(SuperfaderMode::Groups)));
     Broadcast(SSetGlobalSuperfaderGroupRangeToken(2));
     const std::uint32_t changes = Host().GetChangeCount();
+    // Each unit then hears the bank that the superfader asked for, and names its group again.
     EXPECT_THAT(Broadcasts([&] { desk.Tap("bankselect.key6"); }),
-                ElementsAre("broadcast SETV QNKG 05 00", "broadcast SETV QNSF 03 00 01 00"))
+                testing::IsSupersetOf({"broadcast SETV QNKG 05 00", "broadcast SETV QNSF 03 00 01 00"}))
         << "group 29 does not exist, so the key number is taken";
+    EXPECT_EQ(SuperfaderBank().GetFilterType(), TBankState::kGroup);
+    EXPECT_EQ(SuperfaderBank().GetFilterParam(), 5u);
     EXPECT_GT(Host().GetChangeCount(), changes);
     EXPECT_EQ(desk.GetUnit(0)->GetTrackDataIf(-1), nullptr);
 
     Enter(SuperfaderMode::Normal);
     Broadcast(SSetGlobalSuperfaderLastGroupModeToken(static_cast<std::int16_t>(SuperfaderMode::CustomGroups)));
     EXPECT_THAT(Broadcasts([&] { desk.Tap("bankselect.key8"); }),
-                ElementsAre("broadcast SETV QNCB 07 00", "broadcast SETV QNSF 04 00 01 00"));
+                testing::IsSupersetOf({"broadcast SETV QNCB 07 00", "broadcast SETV QNSF 04 00 01 00"}));
+    EXPECT_EQ(SuperfaderBank().GetFilterType(), TBankState::kCustomGroup);
 }
 
 TEST_F(BankSelectTest, InGroupModeAKeyFillsTheSuperfaderBankWithTheGroupAcrossThePacks) {

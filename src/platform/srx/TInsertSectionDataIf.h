@@ -17,6 +17,8 @@ public:
     virtual std::uint32_t GetPlugInID() const = 0;
     // The plug-in offers the page table `code` with that many controls per page.
     virtual bool HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const = 0;
+    // Pages of that many controls in a page table; 0 for a table that the plug-in does not offer.
+    virtual std::int16_t GetNumPages(std::uint32_t /*code*/, std::int16_t /*controlsPerPage*/) const { return 0; }
     // The plug-in's meters of one stream: how many, of which kind (0 a level, 1 a gain reduction), and a meter's
     // sample into sample 0 of `out`. Meter ids run from 1.
     virtual std::int16_t GetNumStreamMeters(std::int16_t stream) const = 0;

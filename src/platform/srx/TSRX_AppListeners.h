@@ -99,6 +99,9 @@ template <class Owner, auto M>
 using TSRX_AppStateMixGroupsSuspendedHasChangedListener =
     TSRX_AppToken<AppStateToken(EAppStateValue::MixGroupsSuspended)>::State<Owner, M>;
 template <class Owner, auto M>
+using TSRX_AppStateEditGroupsSuspendedHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::EditGroupsSuspended)>::State<Owner, M>;
+template <class Owner, auto M>
 using TSRX_AppStateSoloCountHasChangedListener =
     TSRX_AppToken<AppStateToken(EAppStateValue::SoloCount)>::State<Owner, M>;
 template <class Owner, auto M>

@@ -19,6 +19,7 @@
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
+#include "platform/srx/TSRX_PlugInSearchBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
 #include "platform/srx/TSRX_TransportBehaviours.h"
@@ -64,6 +65,7 @@ class TSRX_Controller : public TBaseController,
                         public TSRX_ComponentSet,
                         public TSRX_MixingBehaviours,
                         public TSRX_BankBehaviours,
+                        public TSRX_PlugInSearchBehaviours,
                         public TSRX_AutomationBehaviours,
                         public TSRX_TransportBehaviours {
 public:
