@@ -24,6 +24,7 @@ constexpr std::uint32_t kMapOn = 1;
 constexpr std::uint32_t kMapOff = 0;
 constexpr std::int32_t kNoGroup = -1;
 constexpr std::int16_t kCellWidth = 6;
+constexpr std::int32_t kCloseAllWindows = 2;
 
 namespace Command {
 constexpr std::uint32_t kClearCustomGroup = FourCC("FBDD");
@@ -31,6 +32,8 @@ constexpr std::uint32_t kDeleteGroup = FourCC("GRDG");
 constexpr std::uint32_t kToggleGroup = FourCC("GRTA");
 constexpr std::uint32_t kNextPage = FourCC("FBNK");
 constexpr std::uint32_t kChangeCount = FourCC("INCC");
+constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
+constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
 } // namespace Command
 
 // The page tables that the superfader spreads over its bank, the later found winning.
@@ -344,9 +347,54 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderBankSwitch(bool pressed) {
     unit.SendCommandToken(Command::kNextPage, unit.GetCommandSourceID(), kSuperfaderBank, 0, 1, 1);
 }
 
+const TInsertSectionDataIf* TQV4_SuperfaderSessMode::TargetInsert() const {
+    const FloatingStripTarget& target = mController->GetStripTarget(mStrip);
+    if (target.GetTargetType() != FloatingStripTarget::kInsert) return nullptr;
+    return mController->GetInsertSectionDataIf(mStrip,
+                                               static_cast<std::int16_t>(target.GetEffectTarget().GetEffectIndex()));
+}
+
+bool TQV4_SuperfaderSessMode::IsTargetWindowOpen() const {
+    const TInsertSectionDataIf* data = TargetInsert();
+    std::uint8_t flag = 0;
+    std::int16_t value1 = 0;
+    std::int16_t value2 = 0;
+    const auto stream =
+        static_cast<std::int16_t>(mController->GetStripTarget(mStrip).GetEffectTarget().GetEffectStream());
+    return data != nullptr && data->GetWindowState(stream, flag, value1, value2);
+}
+
+void TQV4_SuperfaderSessMode::SendWindow(bool open, std::uint8_t flag) {
+    const std::int32_t source = mController->GetCommandSourceID();
+    if (open)
+        mController->SendCommandToken(Command::kOpenWindow, source, mStrip, 1, flag, mWindowValue2, mWindowValue1);
+    else
+        mController->SendCommandToken(Command::kOpenWindow, source, mStrip, 0);
+}
+
 void TQV4_SuperfaderSessMode::HandleSuperfaderWindowSwitch(bool pressed) {
-    // The plug-in window of strip -2 is the host's plug-in work; this key only shows its light until then.
-    (void)pressed;
+    if (!pressed || ScrubBlocks()) return;
+    const AppStateRecord& state = *Unit().GetAppStateRecord();
+    if (state.IsModifier3Down()) {
+        mController->SendCommandToken(Command::kCloseWindows, kCloseAllWindows);
+        return;
+    }
+    if (TargetInsert() == nullptr) return;
+    if (IsTargetWindowOpen())
+        SendWindow(false, 0);
+    else
+        SendWindow(true, state.IsModifier1Down() ? 1 : 0);
+}
+
+void TQV4_SuperfaderSessMode::OpenOrCloseTargetWindow(std::uint8_t open) {
+    if (TargetInsert() == nullptr) return;
+    const bool isOpen = IsTargetWindowOpen();
+    if (open != 0 && !isOpen) {
+        const bool more = Unit().GetAppStateRecord()->IsModifier1Down();
+        SendWindow(true, more || mWindowFlag == 0 ? 1 : 0);
+    } else if (open == 0 && isOpen) {
+        SendWindow(false, 0);
+    }
 }
 
 // ---- Holds -----------------------------------------------------------------------------------------------------
@@ -491,10 +539,23 @@ void TQV4_SuperfaderSessMode::SyncLockLeds() {
 
 void TQV4_SuperfaderSessMode::SyncWindowLeds() {
     const SuperfaderMode mode = Mode();
-    if (mode != SuperfaderMode::Normal && mode != SuperfaderMode::PlugIn)
+    if (mode != SuperfaderMode::Normal && mode != SuperfaderMode::PlugIn) {
         Light(kWindow, Light::kClear);
-    else
-        Light(kWindow, Light::kOff);
+        return;
+    }
+    const FloatingStripTarget& target = mController->GetStripTarget(mStrip);
+    if (target.GetTargetType() != FloatingStripTarget::kInsert) {
+        mWindowOpen = false;
+        mWindowFlag = 0;
+        mWindowValue1 = mWindowValue2 = 0;
+    } else {
+        const TInsertSectionDataIf* data = TargetInsert();
+        // A closed window keeps the values it was last opened with, for the next opening.
+        mWindowOpen = data != nullptr &&
+                      data->GetWindowState(static_cast<std::int16_t>(target.GetEffectTarget().GetEffectStream()),
+                                           mWindowFlag, mWindowValue1, mWindowValue2);
+    }
+    Light(kWindow, mWindowOpen ? Light::kLit : Light::kOff);
 }
 
 void TQV4_SuperfaderSessMode::SyncBankLeds() {

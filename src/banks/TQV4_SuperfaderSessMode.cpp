@@ -16,6 +16,10 @@ using Self = TQV4_SuperfaderSessMode;
 
 // The strips' plug-in modes ask strip -2 to show another stream of its plug-in.
 using SSetGlobalSuperfaderStreamIndexToken = SetToken<FourCC("QNSI"), std::uint16_t>;
+// The window keys' request to strip -2, and the host's word that a plug-in window opened or closed.
+using SOpenOrCloseTargetWindowToken = SetToken<FourCC("OPNC"), std::uint8_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectWindowStateHasChangedListener = TSRX_AppToken<FourCC("EWIN")>::Current<Owner, M>;
 
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kNoInsert = -1;
@@ -83,6 +87,10 @@ void TQV4_SuperfaderSessMode::CreateSDSListeners() {
     Listen<TQV4_GlobalSuperfaderCustomGroupIndexHasChangedListener<Self, &Self::SyncMapAndFlipLeds>>(c, name, this);
     Listen<TSRX_AppStateMixGroupsSuspendedHasChangedListener<Self, &Self::GroupDisplayHasChanged>>(c, name, this);
     Listen<TSRX_AppStateEditGroupsSuspendedHasChangedListener<Self, &Self::GroupDisplayHasChanged>>(c, name, this);
+    Listen<TQV4_TokenListener<Self, SOpenOrCloseTargetWindowToken, &Self::OpenOrCloseTargetWindow>>(
+        c, c.GetSDSControllerStripName(mStrip), this);
+    Listen<TSRX_AppTrackEffectWindowStateHasChangedListener<Self, &Self::SyncWindowLeds>>(c, c.GetSDSBaseName(mStrip),
+                                                                                          this);
 }
 
 // ---- Modes and the bank filter ---------------------------------------------------------------------------------

@@ -24,6 +24,7 @@ class SZunSDSToken;
 class TQV4_CenterSection;
 class TSRX_Scribble;
 class TSRX_Switch;
+class TInsertSectionDataIf;
 class TTrackDataIf;
 
 class TQV4_SuperfaderSessMode : public TSRX_ComponentInterpreter, public TQV4_LockableTarget {
@@ -80,6 +81,8 @@ public:
     void GroupRangeHasChanged();
     void GroupDisplayHasChanged();
     void SetSuperfaderStream(std::uint16_t stream);
+    // The window keys ask strip -2 to open or close its plug-in's window.
+    void OpenOrCloseTargetWindow(std::uint8_t open);
     void SyncMapAndFlipLeds() { SyncMapLeds(), SyncFlipLeds(); }
 
     void SyncMastersLeds();
@@ -127,6 +130,10 @@ private:
     std::int16_t GroupFlipRow(bool custom) const;
     void FlipPlugIn();
     const SDSMenuData* FindShownGroupItem(std::int32_t& id) const;
+    // The insert strip -2 targets, or null; and whether its window is open.
+    const TInsertSectionDataIf* TargetInsert() const;
+    bool IsTargetWindowOpen() const;
+    void SendWindow(bool open, std::uint8_t flag);
 
     std::array<TSRX_Switch*, 2 * kNumKeys> mKeys{};
     std::array<TSRX_Scribble*, kNumCells> mCells{};
@@ -145,4 +152,9 @@ private:
     bool mGroupMapLeave = false;
     bool mGroupsLeave = false;
     bool mLocked = false;
+    // The window of strip -2's plug-in as last read from the host.
+    bool mWindowOpen = false;
+    std::uint8_t mWindowFlag = 0;
+    std::int16_t mWindowValue1 = 0;
+    std::int16_t mWindowValue2 = 0;
 };

@@ -244,7 +244,10 @@ void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
-    if (command.kind == TSRX_Command::kCommand) RunBankCommand(command);
+    if (command.kind == TSRX_Command::kCommand) {
+        RunBankCommand(command);
+        RunWindowCommand(unit, command);
+    }
     mTransport.Receive(command);
 }
 

@@ -188,6 +188,8 @@ private:
     // Bank 1: its filter, its strips and their tracks, then the main bank over the strips that are left.
     void RunSuperfaderCommand(const TSRX_Command& command);
     void RunGroupCommand(const TSRX_Command& command);
+    // Plug-in windows that a unit opens or closes for the insert one of its strips targets.
+    void RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command);
     void LaySuperfaderBank();
     void RemoveSuperfaderBank();
     // Every strip of the surface that a bank can take, in unit order.

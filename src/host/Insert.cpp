@@ -20,6 +20,22 @@ bool Insert::HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) cons
            std::any_of(mPageTables.begin(), mPageTables.end(), [&](const PageTable& t) { return t.code == code; });
 }
 
+bool Insert::GetWindowState(std::int16_t stream, std::uint8_t& flag, std::int16_t& value1, std::int16_t& value2) const {
+    if (!mWindow.open || stream < 0 || stream >= mNumStreams) return false;
+    flag = mWindow.flag;
+    value1 = mWindow.value1;
+    value2 = mWindow.value2;
+    return true;
+}
+
+bool Insert::SetWindow(bool open, std::uint8_t flag, std::int16_t value1, std::int16_t value2) {
+    if (mWindow.open == open &&
+        (!open || (mWindow.flag == flag && mWindow.value1 == value1 && mWindow.value2 == value2)))
+        return false;
+    mWindow = {open, flag, value1, value2};
+    return true;
+}
+
 std::int16_t Insert::GetNumPages(std::uint32_t code, std::int16_t controlsPerPage) const {
     constexpr std::uint32_t kGenericTable = FourCC("PgTL");
     if (controlsPerPage <= 0) return 0;

@@ -40,6 +40,11 @@ public:
     // The plug-in's meters follow the level of its track's first channel.
     void UpdateMeters(const MeterDataRecord::Sample& trackLevel) { mLevel = trackLevel; }
 
+    bool GetWindowState(std::int16_t stream, std::uint8_t& flag, std::int16_t& value1,
+                        std::int16_t& value2) const override;
+    // Opens or closes the plug-in's window; false when nothing changed.
+    bool SetWindow(bool open, std::uint8_t flag, std::int16_t value1, std::int16_t value2);
+
     const std::string& GetName() const { return mName; }
     std::int16_t GetNumControls() const { return mNumControls; }
     std::int16_t GetNumStreams() const { return mNumStreams; }
@@ -54,6 +59,12 @@ private:
     std::vector<PageTable> mPageTables;
     std::int16_t mNumStreams;
     bool mActive = true;
+    struct Window {
+        bool open = false;
+        std::uint8_t flag = 0;
+        std::int16_t value1 = 0;
+        std::int16_t value2 = 0;
+    } mWindow;
     std::vector<MeterKind> mMeterKinds{kLevelMeter, kLevelMeter};
     MeterDataRecord::Sample mLevel;
 };

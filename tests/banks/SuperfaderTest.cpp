@@ -211,4 +211,17 @@ TEST_F(SuperfaderTest, TheLockAndTheRememberedInsertsSurviveReopen) {
     EXPECT_TRUE(desk.IsLit("superfader.lock"));
 }
 
+TEST_F(SuperfaderTest, WindowOpensAndClosesThePlugInsWindowAndLightsFromTheHost) {
+    Focus(kKeys);
+    EXPECT_THAT(Traced("command", [&] { desk.Tap("superfader.window"); }),
+                ElementsAre("command OPTW 1 -2 1 0 0 0 0 0"));
+    EXPECT_TRUE(desk.IsLit("superfader.window"));
+    EXPECT_TRUE(desk.IsLit("superfader.window2"));
+    EXPECT_THAT(Traced("command", [&] { desk.Tap("superfader.window2"); }),
+                ElementsAre("command OPTW 1 -2 0 0 0 0 0 0"));
+    EXPECT_FALSE(desk.IsLit("superfader.window"));
+    Focus(kBass);
+    EXPECT_THAT(Traced("command", [&] { desk.Tap("superfader.window"); }), IsEmpty()) << "Bass has no plug-in";
+}
+
 } // namespace

@@ -17,6 +17,12 @@ public:
     virtual std::uint32_t GetPlugInID() const = 0;
     // The plug-in offers the page table `code` with that many controls per page.
     virtual bool HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const = 0;
+    // The plug-in's window for a stream: true while it is open, with its flag and the two values it was opened
+    // with; the out-values are left alone while it is closed.
+    virtual bool GetWindowState(std::int16_t /*stream*/, std::uint8_t& /*flag*/, std::int16_t& /*value1*/,
+                                std::int16_t& /*value2*/) const {
+        return false;
+    }
     // Pages of that many controls in a page table; 0 for a table that the plug-in does not offer.
     virtual std::int16_t GetNumPages(std::uint32_t /*code*/, std::int16_t /*controlsPerPage*/) const { return 0; }
     // The plug-in's meters of one stream: how many, of which kind (0 a level, 1 a gain reduction), and a meter's
