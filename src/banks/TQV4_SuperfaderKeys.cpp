@@ -12,6 +12,7 @@
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -55,6 +56,18 @@ std::string Fit(const std::string& text, std::size_t width) {
     std::string fitted = text.substr(0, width);
     fitted.resize(width, ' ');
     return fitted;
+}
+
+// A group's cell: its letter, `gap` spaces, and the name fitted to the rest of the six characters.
+std::string Cell(char letter, const char* name, std::size_t gap) {
+    std::array<char, kCellWidth + 1> cell{};
+    cell.fill(' ');
+    cell[0] = letter;
+    const std::size_t room = static_cast<std::size_t>(kCellWidth) - 1 - gap;
+    for (std::size_t i = 0; i < room && name[i] != '\0'; ++i)
+        cell[1 + gap + i] = name[i];
+    cell[kCellWidth] = '\0';
+    return cell.data();
 }
 } // namespace
 
@@ -587,8 +600,8 @@ void TQV4_SuperfaderSessMode::SyncSuperfaderScribbles() {
             const char letter = static_cast<char>(flags >> kLetterShift);
             char name[SDSMenuData::kMaxNameLength + 1] = {};
             item->GetName(name);
-            text = std::string(1, letter != 0 ? letter : static_cast<char>('a' + (id > 0 ? id - 1 : 0))) +
-                   (id == kNoGroup ? Fit("<All>", 5) : " " + Fit(name, 4));
+            text = Cell(letter != 0 ? letter : static_cast<char>('a' + (id > 0 ? id - 1 : 0)),
+                        id == kNoGroup ? "<All>" : name, id == kNoGroup ? 0 : 1);
             const AppStateRecord& state = *Unit().GetAppStateRecord();
             if ((flags & kGroupEnabled) == 0 || ((flags & kGroupMix) != 0 && state.IsMixGroupsSuspended()) ||
                 ((flags & kGroupEdit) != 0 && state.IsEditGroupsSuspended()))
@@ -596,7 +609,7 @@ void TQV4_SuperfaderSessMode::SyncSuperfaderScribbles() {
             if ((flags & kGroupEdit) != 0 && (flags & kGroupMix) == 0) colour = 2;
         } else {
             // A group that the menu does not hold: its letter, and no name.
-            text = std::string(1, static_cast<char>(id + 96)) + " " + Fit(" -- ", 4);
+            text = Cell(static_cast<char>(id + 96), " -- ", 1);
         }
         break;
     }
