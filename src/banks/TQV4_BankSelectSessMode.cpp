@@ -6,22 +6,13 @@
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/SDSMenuData.h"
 #include "platform/srx/TSRX_AppListeners.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/tarnext/TarnExt.h"
 
 namespace {
 using Mode = TQV4_BankSelectSessMode;
-
-namespace Command {
-constexpr std::uint32_t kAddBank = FourCC("FBAB");
-constexpr std::uint32_t kClearCustomGroup = FourCC("FBDD");
-constexpr std::uint32_t kCommitCustomGroup = FourCC("FBNC");
-constexpr std::uint32_t kDeleteGroup = FourCC("GRDG");
-constexpr std::uint32_t kToggleGroup = FourCC("GRTA");
-constexpr std::uint32_t kSelectGroup = FourCC("GRSE");
-constexpr std::uint32_t kUpdateGroup = FourCC("GRUP");
-} // namespace Command
 
 constexpr std::int32_t kSuperfaderBank = TSRX_Controller::kSuperfaderBank;
 constexpr std::int32_t kGroupFilter = 4;
@@ -102,7 +93,7 @@ void TQV4_BankSelectSessMode::ToggleGroup(std::int32_t id) {
     if (item == nullptr) return;
     const std::uint32_t flags = item->GetFlags();
     const bool editOnly = (flags & kGroupEdit) != 0 && (flags & kGroupMix) == 0;
-    mController->SendCommandToken(Command::kToggleGroup, id, editOnly ? 0 : 1, 1);
+    mController->SendCommandToken(GroupCommand::kToggle, id, editOnly ? 0 : 1, 1);
 }
 
 void TQV4_BankSelectSessMode::HandleBankNumberSwitch(std::int16_t key, bool pressed) {
@@ -132,7 +123,7 @@ void TQV4_BankSelectSessMode::HandleBankNumberSwitch(std::int16_t key, bool pres
 void TQV4_BankSelectSessMode::HandleCustomGroupKey(std::int16_t key) {
     TQV4_Controller& unit = Unit();
     if (ThreeModifiers(*unit.GetAppStateRecord())) {
-        unit.SendCommandToken(Command::kClearCustomGroup, kSuperfaderBank, key, 1);
+        unit.SendCommandToken(BankCommand::kClearCustomGroup, kSuperfaderBank, key, 1);
         return;
     }
     if (key == unit.GetGlobalSuperfaderCustomGroupIndex()) {
@@ -143,7 +134,7 @@ void TQV4_BankSelectSessMode::HandleCustomGroupKey(std::int16_t key) {
     if (unit.GetGlobalSuperfaderCustomGroupMapAssignMode())
         Broadcast(SSetGlobalSuperfaderCustomGroupMapAssignModeToken(kOff));
     // The custom-group index follows from the bank state that the host announces.
-    unit.SendCommandToken(Command::kAddBank, kSuperfaderBank, unit.GetGlobalSuperfaderMaxBankSize(),
+    unit.SendCommandToken(BankCommand::kAddBank, kSuperfaderBank, unit.GetGlobalSuperfaderMaxBankSize(),
                           static_cast<std::int32_t>(unit.GetGlobalSuperfaderBankBoundaryJustification()),
                           static_cast<std::int32_t>(unit.GetGlobalSuperfaderBankBoundaryJustification()),
                           kCustomGroupFilter, key);
@@ -160,7 +151,7 @@ void TQV4_BankSelectSessMode::HandleGroupKey(std::int16_t key) {
         return;
     }
     if (ThreeModifiers(state)) {
-        if (id != kNoGroup) unit.SendCommandToken(Command::kDeleteGroup, id, 1);
+        if (id != kNoGroup) unit.SendCommandToken(GroupCommand::kDelete, id, 1);
         return;
     }
     if (state.IsModifier4Down() && state.IsModifier2Down()) {
@@ -174,7 +165,7 @@ void TQV4_BankSelectSessMode::HandleGroupKey(std::int16_t key) {
     }
     if (unit.GetGlobalSuperfaderGroupMapAssignMode()) Broadcast(SSetGlobalSuperfaderGroupMapAssignModeToken(kOff));
     if (unit.GetGlobalSuperfaderGroupAssignMode()) Broadcast(SSetGlobalSuperfaderGroupAssignModeToken(kOff));
-    unit.SendCommandToken(Command::kAddBank, kSuperfaderBank, unit.GetGlobalSuperfaderMaxBankSize(),
+    unit.SendCommandToken(BankCommand::kAddBank, kSuperfaderBank, unit.GetGlobalSuperfaderMaxBankSize(),
                           static_cast<std::int32_t>(unit.GetGlobalSuperfaderBankBoundaryJustification()),
                           static_cast<std::int32_t>(unit.GetGlobalSuperfaderBankBoundaryJustification()), kGroupFilter,
                           group);
@@ -199,8 +190,8 @@ void TQV4_BankSelectSessMode::EditGroups() {
         if (unit.GetGlobalSuperfaderGroupEnableMode()) return;
         Broadcast(SSetGlobalSuperfaderGroupAssignModeToken(kOff));
         if (id == kNoGroup) return;
-        unit.SendCommandToken(Command::kSelectGroup, id, 0, 1);
-        unit.SendCommandToken(Command::kUpdateGroup, id, 1);
+        unit.SendCommandToken(GroupCommand::kSelect, id, 0, 1);
+        unit.SendCommandToken(GroupCommand::kUpdate, id, 1);
         return;
     }
     mEditPress = TarnTickCount();
@@ -216,8 +207,8 @@ void TQV4_BankSelectSessMode::EditCustomGroups() {
         ForgetEditPress();
         const auto shown = static_cast<std::int32_t>(unit.GetBankState(kSuperfaderBank).GetFilterParam());
         Broadcast(SSetGlobalSuperfaderCustomGroupAssignModeToken(kOff));
-        unit.SendCommandToken(Command::kCommitCustomGroup, kSuperfaderBank, shown, 1);
-        unit.SendCommandToken(Command::kCommitCustomGroup, kSuperfaderBank, shown, 0);
+        unit.SendCommandToken(BankCommand::kCommitCustomGroup, kSuperfaderBank, shown, 1);
+        unit.SendCommandToken(BankCommand::kCommitCustomGroup, kSuperfaderBank, shown, 0);
         return;
     }
     mEditPress = TarnTickCount();

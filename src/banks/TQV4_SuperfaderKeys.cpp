@@ -6,6 +6,7 @@
 #include "core/TQV4_GlobalTokens.h"
 #include "platform/srx/SDSMenuData.h"
 #include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TSRX_StringUtils.h"
@@ -28,10 +29,6 @@ constexpr std::int16_t kCellWidth = 6;
 constexpr std::int32_t kCloseAllWindows = 2;
 
 namespace Command {
-constexpr std::uint32_t kClearCustomGroup = FourCC("FBDD");
-constexpr std::uint32_t kDeleteGroup = FourCC("GRDG");
-constexpr std::uint32_t kToggleGroup = FourCC("GRTA");
-constexpr std::uint32_t kNextPage = FourCC("FBNK");
 constexpr std::uint32_t kChangeCount = FourCC("INCC");
 constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
 constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
@@ -124,7 +121,7 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderCustomSwitch(bool pressed) {
         return;
     }
     if (ThreeModifiers(*unit.GetAppStateRecord())) {
-        unit.SendCommandToken(Command::kClearCustomGroup, kSuperfaderBank,
+        unit.SendCommandToken(BankCommand::kClearCustomGroup, kSuperfaderBank,
                               static_cast<std::int32_t>(unit.GetBankState(kSuperfaderBank).GetFilterParam()), 1);
         return;
     }
@@ -169,14 +166,14 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderGroupsSwitch(bool pressed) {
     std::int32_t id = kNoGroup;
     const SDSMenuData* item = FindShownGroupItem(id);
     if (ThreeModifiers(state)) {
-        if (id != kNoGroup) unit.SendCommandToken(Command::kDeleteGroup, id, 1);
+        if (id != kNoGroup) unit.SendCommandToken(GroupCommand::kDelete, id, 1);
         return;
     }
     if (state.IsModifier4Down() && state.IsModifier2Down()) {
         if (item == nullptr) return;
         const std::uint32_t flags = item->GetFlags();
         const bool editOnly = (flags & kGroupEdit) != 0 && (flags & kGroupMix) == 0;
-        unit.SendCommandToken(Command::kToggleGroup, id, editOnly ? 0 : 1, 1);
+        unit.SendCommandToken(GroupCommand::kToggle, id, editOnly ? 0 : 1, 1);
         return;
     }
     if (unit.GetGlobalSuperfaderGroupAssignMode()) Broadcast(SSetGlobalSuperfaderGroupAssignModeToken(kOff));
@@ -357,7 +354,7 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderBankSwitch(bool pressed) {
     default:
         break;
     }
-    unit.SendCommandToken(Command::kNextPage, unit.GetCommandSourceID(), kSuperfaderBank, 0, 1, 1);
+    unit.SendCommandToken(BankCommand::kNextPage, unit.GetCommandSourceID(), kSuperfaderBank, 0, 1, 1);
 }
 
 const TInsertSectionDataIf* TQV4_SuperfaderSessMode::TargetInsert() const {

@@ -8,6 +8,7 @@
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
 
@@ -24,8 +25,6 @@ using TSRX_AppTrackEffectWindowStateHasChangedListener = TSRX_AppToken<FourCC("E
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kNoInsert = -1;
 constexpr std::int32_t kSuperfaderBank = TSRX_Controller::kSuperfaderBank;
-constexpr std::uint32_t kBankFilterCommand = FourCC("FBAB");
-constexpr std::uint32_t kRemoveBankCommand = FourCC("FBRB");
 // The filter kinds of the bank filter command, and the masters row's extra argument.
 enum FilterKind : std::int32_t {
     kMastersFilter = 2,
@@ -119,7 +118,7 @@ void TQV4_SuperfaderSessMode::SuperfaderModeHasChanged(std::uint8_t flag) {
 void TQV4_SuperfaderSessMode::SendBankFilter(std::int32_t kind, std::int32_t param, std::int32_t extra) {
     const TQV4_Controller& unit = Unit();
     const auto justification = static_cast<std::int32_t>(unit.GetGlobalSuperfaderBankBoundaryJustification());
-    mController->SendCommandToken(kBankFilterCommand, kSuperfaderBank, unit.GetGlobalSuperfaderMaxBankSize(),
+    mController->SendCommandToken(BankCommand::kAddBank, kSuperfaderBank, unit.GetGlobalSuperfaderMaxBankSize(),
                                   justification, justification, kind, param, extra);
 }
 
@@ -127,7 +126,7 @@ void TQV4_SuperfaderSessMode::SendSuperfaderBankFilter() {
     const TQV4_Controller& unit = Unit();
     switch (Mode()) {
     case SuperfaderMode::Normal:
-        mController->SendCommandToken(kRemoveBankCommand, kSuperfaderBank);
+        mController->SendCommandToken(BankCommand::kRemoveBank, kSuperfaderBank);
         break;
     case SuperfaderMode::Masters:
         SendBankFilter(kMastersFilter, 0, kMastersExtra);

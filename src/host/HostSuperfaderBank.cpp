@@ -14,18 +14,6 @@ namespace {
 constexpr std::int16_t kSuperfaderBank = TSRX_Controller::kSuperfaderBank;
 constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
 
-namespace Code {
-constexpr std::uint32_t kAddBank = FourCC("FBAB");
-constexpr std::uint32_t kRemoveBank = FourCC("FBRB");
-constexpr std::uint32_t kNextPage = FourCC("FBNK");
-constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
-constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
-constexpr std::uint32_t kClearCustomGroup = FourCC("FBDD");
-constexpr std::uint32_t kAddToGroup = FourCC("GADT");
-constexpr std::uint32_t kRemoveFromGroup = FourCC("GRMT");
-constexpr std::uint32_t kToggleGroup = FourCC("GRTA");
-} // namespace Code
-
 // The group flag that the toggle command sets or clears.
 constexpr std::uint32_t kGroupEnabled = Group::kEnabled;
 
@@ -55,16 +43,16 @@ std::int32_t Host::CountBankStrips() const {
 void Host::RunSuperfaderCommand(const TSRX_Command& command) {
     if (!mSessionOpen && !mOpening) return;
     switch (command.code) {
-    case Code::kAddBank:
+    case BankCommand::kAddBank:
         if (command.Arg(0) != kSuperfaderBank) return;
         mSuperfader.Show({static_cast<std::uint32_t>(command.Arg(4)), static_cast<std::uint32_t>(command.Arg(5)),
                           command.Arg(1), command.Arg(3)});
         LaySuperfaderBank();
         return;
-    case Code::kRemoveBank:
+    case BankCommand::kRemoveBank:
         if (command.Arg(0) == kSuperfaderBank) RemoveSuperfaderBank();
         return;
-    case Code::kNextPage:
+    case BankCommand::kNextPage:
         if (command.Arg(1) != kSuperfaderBank || !mSuperfader.IsShown()) return;
         mSuperfader.NextPage(mSuperfader.Members(*mSession).size(), mSuperfader.Width(CountBankStrips()));
         LaySuperfaderBank();
@@ -77,9 +65,9 @@ void Host::RunSuperfaderCommand(const TSRX_Command& command) {
     const SuperfaderBank::Filter& shown = mSuperfader.GetFilter();
     if (shown.kind != TBankState::kCustomGroup) return;
     bool changed = false;
-    if (command.code == Code::kAddToCustomGroup && command.Arg(0) == kSuperfaderBank) {
+    if (command.code == BankCommand::kAddToCustomGroup && command.Arg(0) == kSuperfaderBank) {
         changed = mSuperfader.AddToCustomGroup(shown.param, static_cast<std::uint32_t>(command.Arg(1)));
-    } else if (command.code == Code::kRemoveFromCustomGroup && command.Arg(0) == kSuperfaderBank) {
+    } else if (command.code == BankCommand::kRemoveFromCustomGroup && command.Arg(0) == kSuperfaderBank) {
         std::int32_t strips = 0;
         ForEachBankStrip([&](TSRX_Controller& c, std::int16_t strip, std::int32_t) {
             strips += c.GetBankIndex(strip) == kSuperfaderBank ? 1 : 0;
@@ -87,7 +75,7 @@ void Host::RunSuperfaderCommand(const TSRX_Command& command) {
         const auto track = command.Arg(2) != 0 ? static_cast<std::uint32_t>(command.Arg(2))
                                                : mSuperfader.CustomGroupMemberAt(shown.param, command.Arg(1), strips);
         changed = mSuperfader.RemoveFromCustomGroup(shown.param, track);
-    } else if (command.code == Code::kClearCustomGroup && command.Arg(0) == kSuperfaderBank) {
+    } else if (command.code == BankCommand::kClearCustomGroup && command.Arg(0) == kSuperfaderBank) {
         for (const std::uint32_t track : mSuperfader.Members(*mSession))
             changed = mSuperfader.RemoveFromCustomGroup(shown.param, track) || changed;
     }
@@ -101,13 +89,13 @@ void Host::RunGroupCommand(const TSRX_Command& command) {
     bool members = false;
     bool flags = false;
     switch (command.code) {
-    case Code::kAddToGroup:
+    case GroupCommand::kAddTrack:
         members = mSession->AddToGroup(id, track);
         break;
-    case Code::kRemoveFromGroup:
+    case GroupCommand::kRemoveTrack:
         members = mSession->RemoveFromGroup(id, track);
         break;
-    case Code::kToggleGroup:
+    case GroupCommand::kToggle:
         for (const Group& group : mSession->GetGroups())
             if (group.id == id)
                 flags = mSession->SetGroupFlags(id, command.Arg(1) != 0 ? group.flags | kGroupEnabled

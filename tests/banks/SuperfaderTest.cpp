@@ -86,6 +86,27 @@ TEST_F(SuperfaderTest, MastersFillsTheBankAndLeavingGivesTheStripsBack) {
     EXPECT_FALSE(desk.IsLit("superfader.masters"));
 }
 
+TEST_F(SuperfaderTest, SizeAndJustificationPlaceTheBankAcrossThePacks) {
+    EXPECT_THAT(Traced("command", [&] { Broadcast(SSetGlobalSuperfaderMaxBankSizeToken(20)); }), IsEmpty())
+        << "the normal mode has no superfader bank to move";
+    desk.Tap("superfader.masters");
+    struct Case {
+        std::int16_t justification;
+        std::size_t firstStrip;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 7}, Case{3, 13}}) {
+        EXPECT_THAT(
+            Traced("command", [&] { Broadcast(SSetGlobalSuperfaderBankBoundaryJustificationToken(c.justification)); }),
+            Contains(testing::StartsWith("command FBAB 1 20")));
+        EXPECT_EQ(SuperfaderBank().GetNumStrips(), 20);
+        EXPECT_EQ(TrackOnStrip(c.firstStrip), 6u) << "justification " << c.justification;
+        EXPECT_EQ(TrackOnStrip(c.firstStrip + 1), 8u);
+        EXPECT_EQ(TrackOnStrip(c.firstStrip + 19), 0u) << "the rest of the bank is empty";
+    }
+    EXPECT_EQ(TrackOnStrip(1), 1u) << "the main bank takes the twelve strips left of the bank";
+    EXPECT_EQ(TrackOnStrip(12), 12u);
+}
+
 TEST_F(SuperfaderTest, TrackArmPagesThroughItsTracks) {
     desk.Tap("transport.trackarm");
     EXPECT_EQ(SuperfaderBank().GetFilterType(), TBankState::kTrackArm);
