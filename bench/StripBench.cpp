@@ -1,5 +1,6 @@
 // The main road of a desk of a center section and one or five packs, session open and transport playing: a fader
-// frame in, the host changed, the frames out; and a meter pass of every strip.
+// frame in, the host changed, the frames out; a meter pass of every strip; and the main bank moved by one strip and
+// back.
 #include "desk/Desk.h"
 
 #include <benchmark/benchmark.h>
@@ -43,5 +44,20 @@ void BM_MeterPass(benchmark::State& state) {
         desk.Wait(2);
 }
 BENCHMARK(BM_MeterPass)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+void BM_BankByOne(benchmark::State& state) {
+    std::ostringstream out;
+    desk::Desk& desk = PlayingDesk(static_cast<std::size_t>(state.range(0)), out);
+    // Each iteration moves every strip of the main bank to its right neighbour's track and back: two steps.
+    for (auto _ : state) {
+        for (const char* key : {"bank.right1", "bank.left1"}) {
+            desk.Press(key);
+            desk.Release(key);
+        }
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+    if (desk.Value("strip1.fader.display") != "\"Kick  \"") state.SkipWithError("the bank did not come back");
+}
+BENCHMARK(BM_BankByOne)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 } // namespace

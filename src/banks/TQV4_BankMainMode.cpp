@@ -32,11 +32,10 @@ void TQV4_BankMainMode::BindComponents(const Components& components) {
         BindComponent(mKeys[static_cast<std::size_t>(key)], key, components);
 }
 
-template <TQV4_BankMainMode::Key K>
-void TQV4_BankMainMode::HandleBankSwitch(bool pressed) {
+void TQV4_BankMainMode::HandleStepSwitch(Key key, bool pressed) {
     // The light first, so that its frame goes out before anything the move sends.
-    if (TSRX_Switch* key = mKeys[K]) key->SetState(pressed);
-    mController->HandleBankSwitch(kSteps[K].right, kSteps[K].amount, pressed);
+    if (TSRX_Switch* component = mKeys[key]) component->SetState(pressed);
+    mController->HandleBankSwitch(kSteps[key].right, kSteps[key].amount, pressed);
 }
 
 void TQV4_BankMainMode::CreateInMessageListeners() {

@@ -21,18 +21,24 @@ public:
     void BindComponents(const Components& components) override;
     void CreateInMessageListeners() override;
 
-    template <Key K>
-    void HandleBankSwitch(bool pressed);
+    void HandleBankLeft1Switch(bool pressed) { HandleStepSwitch(kLeft1, pressed); }
+    void HandleBankRight1Switch(bool pressed) { HandleStepSwitch(kRight1, pressed); }
+    void HandleBankLeft8Switch(bool pressed) { HandleStepSwitch(kLeft8, pressed); }
+    void HandleBankRight8Switch(bool pressed) { HandleStepSwitch(kRight8, pressed); }
+    void HandleBankLeftSwitch(bool pressed) { HandleStepSwitch(kLeft, pressed); }
+    void HandleBankRightSwitch(bool pressed) { HandleStepSwitch(kRight, pressed); }
     void HandleHomeSwitch(bool pressed);
 
-    using TBankLeft1SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kLeft1>>;
-    using TBankRight1SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kRight1>>;
-    using TBankLeft8SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kLeft8>>;
-    using TBankRight8SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kRight8>>;
-    using TBankLeftSwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kLeft>>;
-    using TBankRightSwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankSwitch<kRight>>;
+    using TBankLeft1SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankLeft1Switch>;
+    using TBankRight1SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankRight1Switch>;
+    using TBankLeft8SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankLeft8Switch>;
+    using TBankRight8SwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankRight8Switch>;
+    using TBankLeftSwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankLeftSwitch>;
+    using TBankRightSwitchListener = SwitchListener<&TQV4_BankMainMode::HandleBankRightSwitch>;
     using THomeSwitchListener = SwitchListener<&TQV4_BankMainMode::HandleHomeSwitch>;
 
 private:
+    void HandleStepSwitch(Key key, bool pressed);
+
     std::array<TSRX_Switch*, kNumKeys> mKeys{};
 };

@@ -53,7 +53,7 @@ constexpr std::array<Modifier, 4> kModifiers = {{
 constexpr const Modifier& ModifierOf(GlobalSwitch key) { return kModifiers[static_cast<std::size_t>(key)]; }
 
 // The automation mode keys, each with its mode; Trim has none.
-constexpr EAutomationMode AutoModeOf(std::int16_t key) {
+constexpr EAutoMode AutoModeOf(std::int16_t key) {
     switch (key) {
     case Mode::kAutoModeWrite:
         return kAutoWrite;
@@ -350,7 +350,7 @@ void TQV4_FaderGlobalMainMode::HandleAutoSuspendSwitch(bool pressed) {
     mController->HandleAutoSuspendSwitch(pressed, Key(kAutoSuspend));
 }
 
-template <EAutomationMode AutoMode>
+template <EAutoMode AutoMode>
 void TQV4_FaderGlobalMainMode::HandleAutoModeSwitch(bool pressed) {
     if (Unit().GetGlobalSelectMode() == kFocusSelectMode)
         mController->HandleAutoModeSwitch(kFocusStrip, AutoMode, pressed);

@@ -122,7 +122,7 @@ public:
     void HandleAutoWriteToAllEnabledSwitch(bool pressed);
     void HandleSuspendMixGroupsSwitch(bool pressed);
     void HandleAutoSuspendSwitch(bool pressed);
-    template <EAutomationMode AutoMode>
+    template <EAutoMode AutoMode>
     void HandleAutoModeSwitch(bool pressed);
     void HandleAutoTrimSwitch(bool pressed);
     void HandleSoloClearSwitch(bool pressed);

@@ -366,16 +366,13 @@ const TInsertSectionDataIf* TQV4_SuperfaderSessMode::TargetInsert() const {
 
 bool TQV4_SuperfaderSessMode::IsTargetWindowOpen() const {
     const TInsertSectionDataIf* data = TargetInsert();
-    std::uint8_t flag = 0;
-    std::int16_t value1 = 0;
-    std::int16_t value2 = 0;
-    const auto stream =
-        static_cast<std::int16_t>(mController->GetStripTarget(mStrip).GetEffectTarget().GetEffectStream());
-    return data != nullptr && data->GetWindowState(stream, flag, value1, value2);
+    return data != nullptr && data->IsWindowOpen(static_cast<std::int16_t>(
+                                  mController->GetStripTarget(mStrip).GetEffectTarget().GetEffectStream()));
 }
 
 void TQV4_SuperfaderSessMode::SendWindow(bool open, std::uint8_t flag) {
     const std::int32_t source = mController->GetCommandSourceID();
+    if (open) mWindowFlag = flag;
     if (open)
         mController->SendCommandToken(Command::kOpenWindow, source, mStrip, 1, flag, mWindowValue2, mWindowValue1);
     else
@@ -559,11 +556,8 @@ void TQV4_SuperfaderSessMode::SyncWindowLeds() {
         mWindowFlag = 0;
         mWindowValue1 = mWindowValue2 = 0;
     } else {
-        const TInsertSectionDataIf* data = TargetInsert();
-        // A closed window keeps the values it was last opened with, for the next opening.
-        mWindowOpen = data != nullptr &&
-                      data->GetWindowState(static_cast<std::int16_t>(target.GetEffectTarget().GetEffectStream()),
-                                           mWindowFlag, mWindowValue1, mWindowValue2);
+        // The flag and values stay those that the window was last opened with, for the next opening.
+        mWindowOpen = IsTargetWindowOpen();
     }
     Light(kWindow, mWindowOpen ? Light::kLit : Light::kOff);
 }

@@ -4,6 +4,7 @@
 
 #include "host/MeterLevels.h"
 #include "platform/cask/Cmn_Assert.h"
+#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/tarnext/TarnExt.h"
@@ -21,6 +22,9 @@ constexpr std::int16_t kChannelsPerStrip = 2;
 constexpr double kTicksPerSecond = 60.0;
 constexpr std::int32_t kStartFlags = 0;
 constexpr std::int16_t kReserved = 0;
+// The window commands.
+constexpr std::uint32_t kPlugInWindow = FourCC("OPEF");
+constexpr std::uint32_t kMicPreWindow = FourCC("OPMW");
 // Command source ids start at 1, so that no unit's is 0.
 constexpr std::int16_t kFirstCommandSource = 1;
 constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
@@ -244,11 +248,45 @@ void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
+    if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
     if (command.kind == TSRX_Command::kCommand) {
         RunBankCommand(command);
+        ApplyWindowCommand(command);
         RunWindowCommand(unit, command);
     }
     mTransport.Receive(command);
+}
+
+void Host::ApplyWindowCommand(const TSRX_Command& command) {
+    // Each command names the track first and ends with the open flag; without the flag it closes the window.
+    enum : std::size_t { kTrack = 0 };
+    Track* track = TracksVisible() ? mSession->FindTrack(static_cast<std::uint32_t>(command.Arg(kTrack))) : nullptr;
+    if (track == nullptr) return;
+    switch (command.code) {
+    case kPlugInWindow: {
+        enum : std::size_t { kInsert = 1, kStream = 2, kOpen = 4 };
+        if (Insert* insert = track->FindInsert(static_cast<std::int16_t>(command.Arg(kInsert))))
+            insert->SetWindow(command.Arg(kOpen) != 0 ? static_cast<std::int16_t>(command.Arg(kStream)) : -1);
+        break;
+    }
+    case kMicPreWindow: {
+        enum : std::size_t { kOpen = 2 };
+        track->SetMicPreWindowOpen(command.Arg(kOpen) != 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Host::OpenOutputWindow(const TSRX_Command& command) {
+    // (track, main, send, keep the other windows, open): the window of a track's main output or of one send.
+    enum Argument : std::size_t { kTrack = 0, kMain = 1, kSend = 2, kOpen = 4 };
+    Track* track = TracksVisible() ? mSession->FindTrack(static_cast<std::uint32_t>(command.Arg(kTrack))) : nullptr;
+    if (track == nullptr) return;
+    Output* output = command.Arg(kMain) != 0 ? &track->GetMainOutput()
+                                             : track->FindSend(static_cast<std::int16_t>(command.Arg(kSend)));
+    if (output != nullptr) output->SetWindowOpen(command.Arg(kOpen) != 0);
 }
 
 // ---- The main bank ------------------------------------------------------------------------------------------------
@@ -427,6 +465,100 @@ void Host::SummariseTracks(bool automationChanged) {
         SetState(AppStateValueField(EAppStateValue::AutoModesOnSelectedTracks), automation);
     else
         SetAppStateValue(EAppStateValue::AutoModesOnSelectedTracks, automation);
+}
+
+void Host::SetInsertValue(TTrackDataIf& track, std::int16_t insert, EInsertValue value, std::int32_t number,
+                          ETrackExtent extent) {
+    ForEachReached(track, extent, [&](Track& reached) {
+        Insert* plugIn = reached.FindInsert(insert);
+        if (plugIn != nullptr && plugIn->HasPlugIn() && plugIn->StoreValue(value, number))
+            PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(),
+                           kInsertValueTokens[static_cast<std::size_t>(value)]);
+    });
+}
+
+void Host::SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::int16_t stream, std::int32_t control,
+                                 EPlugInControlValue value, std::int32_t number) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    Insert* plugIn = self != nullptr ? self->FindInsert(insert) : nullptr;
+    if (plugIn == nullptr) return;
+    const auto before = static_cast<std::uint32_t>(plugIn->GetControlValue(stream, control, value));
+    if (!plugIn->StoreControlValue(stream, control, value, number)) return;
+    TTokenTask::Scope scope(&mTask);
+    if (value == EPlugInControlValue::Touch) {
+        // A touch names the sources that came or went.
+        const auto after = static_cast<std::uint32_t>(number);
+        const std::uint32_t changed = before ^ after;
+        const SPlugInControlTouchToken touch(static_cast<std::int16_t>((after & changed) != 0 ? 1 : 0), changed);
+        mTask.PostPlugInControlFromHost(self->GetTrackID(), insert, stream, control, touch);
+        return;
+    }
+    std::array<std::uint8_t, TokenLayout::kHeaderSize> bytes{};
+    WriteTokenHeader(bytes, TokenClass::kCurrent, kPlugInControlValueTokens[static_cast<std::size_t>(value)], 0, 0);
+    mTask.PostPlugInControlFromHost(self->GetTrackID(), insert, stream, control, SZunSDSToken(bytes));
+}
+
+// ---- Assignments --------------------------------------------------------------------------------------------------
+
+void Host::AssignInput(TTrackDataIf& track, const MenuChoice& input) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    if (self == nullptr || self->GetInputAssignInfo().input == input) return;
+    self->SetInput(input);
+    IncChangeCount();
+    PostTrackToken(TSDSName::Base(0), self->GetTrackID(), kInputToken);
+}
+
+void Host::AssignOutput(TTrackDataIf& track, bool main, std::int16_t send, const MenuChoice& output) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    Output* section = self == nullptr ? nullptr : main ? &self->GetMainOutput() : self->FindSend(send);
+    if (section == nullptr) return;
+    // "none" feeds nothing; any other choice is the one output fed, all of it active.
+    section->SetOutputs(output == kNoneChoice ? std::vector<MenuChoice>{} : std::vector<MenuChoice>{output});
+    section->StoreValue(EOutputValue::InactiveOutputs, 0);
+    IncChangeCount();
+    PostTrackToken(TSDSName::Section(0, main, send), self->GetTrackID(), kOutputsToken);
+}
+
+void Host::AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId, ETrackExtent extent,
+                        bool openWindow) {
+    if (insert < 0 || insert >= TTrackDataIf::kNumInserts) return;
+    ForEachReached(track, extent, [&](Track& reached) {
+        const Insert* now = reached.FindInsert(insert);
+        if (!reached.HasInserts() || (now != nullptr ? now->GetPlugInID() : 0) == plugInId) return;
+        std::unique_ptr<Insert> plugIn = plugInId != 0 ? mSession->MakePlugIn(plugInId, reached) : nullptr;
+        if (plugIn != nullptr)
+            reached.PutInsert(insert, std::move(plugIn));
+        else
+            reached.ClearInsert(insert);
+        IncChangeCount();
+        PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(), kEffectTypeToken);
+    });
+    if (openWindow && plugInId != 0) mPlugInWindow = {track.GetTrackID(), insert};
+}
+
+void Host::SetInsertActive(TTrackDataIf& track, std::int16_t insert, bool active) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    Insert* plugIn = self != nullptr ? self->FindInsert(insert) : nullptr;
+    if (plugIn == nullptr || plugIn->IsActive() == active) return;
+    plugIn->SetActive(active);
+    IncChangeCount();
+    PostTrackToken(TSDSName::Effect(0, insert), self->GetTrackID(), kEffectTypeToken);
+}
+
+void Host::ConnectMicPreamp(Track& track, bool connected) {
+    if (track.HasMicPreamp() == connected) return;
+    track.SetMicPreamp(connected);
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreConnectedToken);
+}
+
+void Host::SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
+                       EPanValue value, std::int32_t number, ETrackExtent extent) {
+    ForEachReached(track, extent, [&](Track& reached) {
+        Output* output = main ? &reached.GetMainOutput() : reached.FindSend(send);
+        if (output != nullptr && output->StorePanValue(type, side, value, number))
+            PostTrackToken(TSDSName::Pan(0, main, send), reached.GetTrackID(),
+                           MakePanTokenID(kPanValueFamilies[static_cast<std::size_t>(value)], type, side));
+    });
 }
 
 // ---- Application state --------------------------------------------------------------------------------------------

@@ -142,11 +142,37 @@ public:
     void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) override;
     void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
                         ETrackExtent extent) override;
+    void SetInsertValue(TTrackDataIf& track, std::int16_t insert, EInsertValue value, std::int32_t number,
+                        ETrackExtent extent) override;
+    void SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::int16_t stream, std::int32_t control,
+                               EPlugInControlValue value, std::int32_t number) override;
+    void SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
+                     EPanValue value, std::int32_t number, ETrackExtent extent) override;
+
+    // Opens or closes the window of an output: (track, main, send, keep the others, open).
+    static constexpr std::uint32_t kOpenOutputWindow = FourCC("OPPW");
+
     void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) override;
     void SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) override;
     void SetAppStateValue(EAppStateValue value, std::uint32_t number) override;
+    void AssignInput(TTrackDataIf& track, const MenuChoice& input) override;
+    void AssignOutput(TTrackDataIf& track, bool main, std::int16_t send, const MenuChoice& output) override;
+    void AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t plugInId, ETrackExtent extent,
+                      bool openWindow) override;
+    void SetInsertActive(TTrackDataIf& track, std::int16_t insert, bool active) override;
+
+    // ---- The session's hardware ----------------------------------------------------------------------------
+    // A track's remote mic preamp comes or goes.
+    void ConnectMicPreamp(Track& track, bool connected);
+    // The plug-in window opened last, by track and insert; track 0 while none is open.
+    struct PlugInWindow {
+        std::uint32_t track = 0;
+        std::int16_t insert = 0;
+    };
+    PlugInWindow GetPlugInWindow() const { return mPlugInWindow; }
 
 private:
+    void OpenOutputWindow(const TSRX_Command& command);
     // The tracks that an action on `track` reaches, and those that one on all or the selected tracks reaches.
     template <class Fn>
     void ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn);
@@ -155,6 +181,8 @@ private:
     void StoreTrackValue(Track& track, ETrackValue value, std::int32_t number, bool& changed);
     void StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number);
     void PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId);
+    // The plug-in and mic-preamp windows that the units open and close by command.
+    void ApplyWindowCommand(const TSRX_Command& command);
     // What follows a change of a value of tracks: the counts and summaries that the host keeps of them.
     void TrackValuesHaveChanged(ETrackValue value, bool changed);
     // The solo and mute counts and the selected tracks' automation after a change of track values; the automation
@@ -218,6 +246,7 @@ private:
     std::uint32_t mChangeCount = 0;
     bool mMetersShowLevels = false;
     std::vector<ReceivedCommand> mCommands;
+    PlugInWindow mPlugInWindow;
     MeterSubscriptions mMeterSubscriptions;
     std::int32_t mBankOffset = 0;
     SuperfaderBank mSuperfader;

@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
 constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
 constexpr std::uint32_t kWindowStateHasChanged = FourCC("EWIN");
+constexpr std::int16_t kClosed = -1;
 } // namespace
 
 void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) {
@@ -21,8 +22,9 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
             Track& track = *mSession->FindTrack(id);
             for (std::int16_t slot = 0; slot < Track::kNumInserts; ++slot) {
                 Insert* insert = track.FindInsert(slot);
-                if (insert != nullptr && insert->SetWindow(false, 0, 0, 0))
-                    PostTrackToken(TSDSName::Base(0), id, kWindowStateHasChanged);
+                if (insert == nullptr || !insert->IsWindowOpen(insert->GetWindowStream())) continue;
+                insert->SetWindow(kClosed);
+                PostTrackToken(TSDSName::Base(0), id, kWindowStateHasChanged);
             }
         }
         return;
@@ -37,11 +39,12 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
     if (track == nullptr || target.GetTargetType() != FloatingStripTarget::kInsert) return;
     Insert* insert = track->FindInsert(static_cast<std::int16_t>(target.GetEffectTarget().GetEffectIndex()));
     if (insert == nullptr) return;
+    // The window shows the stream that the strip targets; the flag and the two values are the plug-in's own.
+    const auto stream = static_cast<std::int16_t>(target.GetEffectTarget().GetEffectStream());
     const bool open = command.Arg(2) != 0;
-    if (insert->SetWindow(open, static_cast<std::uint8_t>(open ? command.Arg(3) : 0),
-                          static_cast<std::int16_t>(open ? command.Arg(5) : 0),
-                          static_cast<std::int16_t>(open ? command.Arg(4) : 0)))
-        PostTrackToken(TSDSName::Base(0), track->GetTrackID(), kWindowStateHasChanged);
+    if (open == insert->IsWindowOpen(stream)) return;
+    insert->SetWindow(open ? stream : kClosed);
+    PostTrackToken(TSDSName::Base(0), track->GetTrackID(), kWindowStateHasChanged);
 }
 
 } // namespace vandra

@@ -5,14 +5,29 @@
 
 namespace vandra {
 
+namespace {
+constexpr std::int32_t kRootId = 0;
+constexpr std::int32_t kNoneId = 0;
+
+std::unique_ptr<SDSMenuData> AssignMenu(std::string_view name) {
+    auto root = std::make_unique<SDSMenuData>(SDSMenuData::kSubMenu, name, kRootId, 0);
+    root->AppendChild(std::make_unique<SDSMenuData>(SDSMenuData::kItem, "none", kNoneId, 0));
+    return root;
+}
+} // namespace
+
 Session::Session()
-    : mGroupMenu(std::make_unique<SDSMenuData>(SDSMenuData::kSubMenu, "Groups", 0, 0)) {}
+    : mGroupMenu(std::make_unique<SDSMenuData>(SDSMenuData::kSubMenu, "Groups", 0, 0))
+    , mInputMenu(AssignMenu("Inputs"))
+    , mOutputMenu(AssignMenu("Outputs"))
+    , mPlugInMenu(AssignMenu("Plug-ins")) {}
 
 Session::~Session() = default;
 
 Track& Session::AddTrack(std::string name, TrackType type, std::int16_t numChannels) {
     const auto id = static_cast<std::uint32_t>(mTracks.size() + 1);
-    return *mTracks.emplace_back(std::make_unique<Track>(id, std::move(name), type, numChannels));
+    const AssignMenus menus{mInputMenu.get(), mOutputMenu.get(), mPlugInMenu.get()};
+    return *mTracks.emplace_back(std::make_unique<Track>(id, std::move(name), type, numChannels, menus));
 }
 
 bool Session::AddGroup(Group group) {
@@ -50,6 +65,10 @@ bool Session::SetGroupFlags(std::int32_t id, std::uint32_t flags) {
         return true;
     }
     return false;
+}
+
+std::unique_ptr<Insert> Session::MakePlugIn(std::uint32_t plugInId, const Track& track) const {
+    return mPlugInMaker ? mPlugInMaker(plugInId, track) : nullptr;
 }
 
 Track* Session::FindTrack(std::uint32_t trackId) const {

@@ -3,12 +3,16 @@
 //
 // Group index 0 is the group of all tracks, id -1; group indices 1 to 26 have the ids 1 to 26. The menu's root has
 // id 0 and holds one item per group, whose flags say whether the group is enabled, a mix group and an edit group.
+//
+// The assignment menus (inputs, outputs and sends, plug-ins) each have a root of id 0 whose item 0 is "none"; the
+// session's maker fills them before it adds tracks, and makes the plug-ins that an assignment puts into an insert.
 #pragma once
 
 #include "host/Track.h"
 #include "platform/srx/SDSMenuData.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +35,9 @@ struct Group {
 
 class Session {
 public:
+    // A new plug-in of this id for an insert of `track`, or null for an id the session does not know.
+    using PlugInMaker = std::function<std::unique_ptr<Insert>(std::uint32_t plugInId, const Track& track)>;
+
     Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -51,12 +58,21 @@ public:
     bool RemoveFromGroup(std::int32_t id, std::uint32_t track);
     bool SetGroupFlags(std::int32_t id, std::uint32_t flags);
     SDSMenuData* GetGroupMenu() const { return mGroupMenu.get(); }
+    SDSMenuData& GetInputMenu() const { return *mInputMenu; }
+    SDSMenuData& GetOutputMenu() const { return *mOutputMenu; }
+    SDSMenuData& GetPlugInMenu() const { return *mPlugInMenu; }
+    void SetPlugInMaker(PlugInMaker maker) { mPlugInMaker = std::move(maker); }
+    std::unique_ptr<Insert> MakePlugIn(std::uint32_t plugInId, const Track& track) const;
 
 private:
     std::vector<std::unique_ptr<Track>> mTracks;
     std::vector<Group> mGroups;
     std::vector<SDSMenuData*> mGroupItems; // the menu item of each group, in the same order
     std::unique_ptr<SDSMenuData> mGroupMenu;
+    std::unique_ptr<SDSMenuData> mInputMenu;
+    std::unique_ptr<SDSMenuData> mOutputMenu;
+    std::unique_ptr<SDSMenuData> mPlugInMenu;
+    PlugInMaker mPlugInMaker;
 };
 
 } // namespace vandra

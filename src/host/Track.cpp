@@ -1,6 +1,7 @@
 #include "host/Track.h"
 
 #include "host/MeterLevels.h"
+#include "platform/srx/SDSMenuData.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,15 +14,26 @@ auto* Slot(const Array& slots, std::int16_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < slots.size() ? slots[static_cast<std::size_t>(index)].get()
                                                                         : nullptr;
 }
+
+// The main output pans a mono track with one control, a stereo track with a stereo panner and a track of more
+// channels over the surround field; a track without audio has no panner.
+EPannerType MainPanner(std::int16_t channels) {
+    constexpr std::int16_t kMono = 1;
+    constexpr std::int16_t kStereo = 2;
+    if (channels <= 0) return kNoPanner;
+    if (channels == kMono) return kMonoPanner;
+    return channels == kStereo ? kStereoPanner : kSurroundPanner;
+}
 } // namespace
 
-Track::Track(std::uint32_t id, std::string name, TrackType type, std::int16_t numChannels)
+Track::Track(std::uint32_t id, std::string name, TrackType type, std::int16_t numChannels, AssignMenus menus)
     : mId(id)
     , mUniqueId(Sys_Umid::FromParts(kUniqueIdHigh, id))
     , mName(std::move(name))
     , mType(type)
     , mNumChannels(numChannels)
-    , mMain(std::make_unique<Output>("Main")) {}
+    , mMenus(menus)
+    , mMain(std::make_unique<Output>("Main", MainPanner(numChannels), numChannels, menus.output)) {}
 
 void Track::GetName(char* buffer) const {
     if (buffer == nullptr) return;
@@ -39,9 +51,10 @@ void Track::SetInBank(std::int16_t bank, bool in) {
 }
 
 void Track::GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const {
-    if (out == nullptr || (!main && FindSend(send) == nullptr)) return;
-    // A send shows what the track sends to it: the track's own levels.
-    const bool known = channel >= 0 && channel < mNumChannels && channel < kMaxChannels;
+    const Output* output = main ? mMain.get() : FindSend(send);
+    if (out == nullptr || output == nullptr) return;
+    // A send shows what the track sends to it: the track's own levels, or silence while it is muted.
+    const bool known = channel >= 0 && channel < mNumChannels && channel < kMaxChannels && (main || !output->IsMuted());
     out->SetSample(0, known ? mMeters[static_cast<std::size_t>(channel)] : MeterDataRecord::Sample{});
 }
 
@@ -72,8 +85,24 @@ Insert& Track::PutInsert(std::int16_t insert, std::unique_ptr<Insert> plugIn) {
 
 Output& Track::AddSend(std::int16_t send) {
     auto& slot = mSends.at(static_cast<std::size_t>(send));
-    slot = std::make_unique<Output>(std::string("Send ") + static_cast<char>('A' + send));
+    // A send feeds a bus that it pans onto with one control per channel side.
+    slot = std::make_unique<Output>(std::string("Send ") + static_cast<char>('A' + send), kMonoPanner, mNumChannels,
+                                    mMenus.output);
+    slot->StoreValue(EOutputValue::PostFader, 1);
     return *slot;
+}
+
+InsertAssignInfo Track::GetInsertAssignInfo(std::int16_t insert) const {
+    InsertAssignInfo info;
+    info.menu = mMenus.plugIns;
+    const Insert* plugIn = FindInsert(insert);
+    if (plugIn == nullptr || !plugIn->HasPlugIn() || info.menu == nullptr) return info;
+    // The plug-in's first place in the menu.
+    std::int16_t index = 0;
+    const SDSMenuData* item =
+        info.menu->FindItem(static_cast<std::int32_t>(plugIn->GetPlugInID()), SDSMenuData::kItem, &index);
+    if (item != nullptr) info.plugIn = {static_cast<std::uint32_t>(item->GetParentID()), index};
+    return info;
 }
 
 } // namespace vandra

@@ -19,12 +19,19 @@ namespace vandra {
 
 enum class TrackType : std::int32_t { Audio = 0, Midi = 1, Aux = 2, Master = 5 };
 
+// The session's assignment menus, which every track hands out in its records.
+struct AssignMenus {
+    const SDSMenuData* input = nullptr;
+    const SDSMenuData* output = nullptr;
+    const SDSMenuData* plugIns = nullptr;
+};
+
 class Track final : public TTrackDataIf {
 public:
     // The high half of every track's unique id; the low half is the track id.
     static constexpr std::uint64_t kUniqueIdHigh = 0x56616E6472615472; // "VandraTr"
 
-    Track(std::uint32_t id, std::string name, TrackType type, std::int16_t numChannels);
+    Track(std::uint32_t id, std::string name, TrackType type, std::int16_t numChannels, AssignMenus menus = {});
 
     std::uint32_t GetTrackID() const override { return mId; }
     Sys_Umid GetUniqueID() const override { return mUniqueId; }
@@ -41,6 +48,12 @@ public:
     bool IsInBank(std::int16_t bank) const override;
     std::int32_t GetTrackValue(ETrackValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
     void GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const override;
+    bool IsMicPreWindowOpen() const override { return mMicPreWindow; }
+    InputAssignInfo GetInputAssignInfo() const override { return {mMenus.input, mInput}; }
+    // A MIDI track holds no plug-ins.
+    bool HasInserts() const override { return mType != TrackType::Midi; }
+    InsertAssignInfo GetInsertAssignInfo(std::int16_t insert) const override;
+    bool IsMicPreConnected() const override { return mMicPreamp; }
 
     const std::string& GetName() const { return mName; }
     TrackType GetType() const { return mType; }
@@ -58,10 +71,13 @@ public:
 
     // Building a session.
     Insert& PutInsert(std::int16_t insert, std::unique_ptr<Insert> plugIn);
+    void ClearInsert(std::int16_t insert) { mInserts.at(static_cast<std::size_t>(insert)).reset(); }
     // Send 0 is A, 4 is E.
     Output& AddSend(std::int16_t send);
     void SetMicPreamp(bool present) { mMicPreamp = present; }
+    void SetInput(const MenuChoice& input) { mInput = input; }
     void SetTargetable(bool targetable) { mTargetable = targetable; }
+    void SetMicPreWindowOpen(bool open) { mMicPreWindow = open; }
 
 private:
     std::uint32_t mId;
@@ -74,6 +90,9 @@ private:
     std::array<bool, 2> mInBank{};
     std::array<MeterDataRecord::Sample, kMaxChannels> mMeters{};
     bool mMicPreamp = false;
+    bool mMicPreWindow = false;
+    AssignMenus mMenus;
+    MenuChoice mInput;
     std::array<std::unique_ptr<Insert>, kNumInserts> mInserts;
     std::unique_ptr<Output> mMain;
     std::array<std::unique_ptr<Output>, kNumSends> mSends;

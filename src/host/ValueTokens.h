@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/srx/FourCC.h"
+#include "platform/srx/TInsertValues.h"
+#include "platform/srx/TPanValues.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <array>
@@ -23,6 +25,15 @@ inline constexpr std::array<std::uint32_t, kNumTrackValues> kTrackValueTokens = 
     FourCC("HRCR"), // ClearHeadroom
     FourCC("TINA"), // Inactive
     FourCC("STRK"), // MachineArmed
+    FourCC("TINP"), // InputInactive
+    FourCC("TMPG"), // MicPreGain
+    FourCC("TMPS"), // MicPreSource
+    FourCC("TMPZ"), // MicPreImpedance
+    FourCC("TMPL"), // MicPrePad
+    FourCC("TMPP"), // MicPrePolarity
+    FourCC("TMPO"), // MicPrePhantom
+    FourCC("TMPH"), // MicPreHighPass
+    FourCC("TMPI"), // MicPreInsert
 };
 
 inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens = {
@@ -34,6 +45,45 @@ inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens 
     FourCC("TCMC"), // Clip
     FourCC("TSRP"), // RecordProtect
     FourCC("HRCR"), // Headroom
+    FourCC("TOUT"), // InactiveOutputs
+    FourCC("TSPR"), // PostFader
+    FourCC("TALF"), // LFELevel
+    FourCC("TTLF"), // LFETouched
+    FourCC("TNLF"), // NullLFE
+    FourCC("GAST"), // LFEAutoState
 };
+
+// A pan value is announced under its output's pan name, one id per control and side.
+inline constexpr std::array<std::uint32_t, kNumPanValues> kPanValueFamilies = {
+    PanTokenFamily::kPan,             // Position
+    PanTokenFamily::kTouch,           // Touched
+    PanTokenFamily::kNull,            // Null
+    PanTokenFamily::kAutomationState, // AutoState
+};
+
+// An insert value is announced under the insert's effect name; the bypass's automation enable shows with its
+// automation state.
+inline constexpr std::array<std::uint32_t, kNumInsertValues> kInsertValueTokens = {
+    FourCC("TEBY"), // Bypass
+    FourCC("DAST"), // BypassAutoState
+    FourCC("DAST"), // MasterBypassAutoEnable
+    FourCC("TERP"), // RecordProtect
+    FourCC("TCMC"), // Clip
+};
+
+// A control value is announced under the name of every strip control that maps it; the automation enable shows
+// with the automation state, and a touch is a setting with the touched flag and the sources' mask.
+inline constexpr std::array<std::uint32_t, kNumPlugInControlValues> kPlugInControlValueTokens = {
+    FourCC("CAVL"), // Value
+    FourCC("CAST"), // AutoState
+    FourCC("CAST"), // AutoEnable
+    FourCC("CANV"), // NullValue
+    FourCC("CTCH"), // Touch
+};
+// The assignments, announced under the track's name (input), its section's name (outputs) or its insert's name.
+inline constexpr std::uint32_t kInputToken = FourCC("TINP");
+inline constexpr std::uint32_t kOutputsToken = FourCC("TOUT");
+inline constexpr std::uint32_t kEffectTypeToken = FourCC("TETY");
+inline constexpr std::uint32_t kMicPreConnectedToken = FourCC("TMPC");
 
 } // namespace vandra

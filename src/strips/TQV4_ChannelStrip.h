@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_ComponentSet.h"
 
 #include <cstdint>
@@ -15,6 +16,11 @@ class TQV4_Controller;
 
 using SSetChannelStripFaderFlipRowToken = SetToken<FourCC("CSFL"), std::int16_t>;
 using SChannelStripFaderFlipRowHasChangedToken = CurrentToken<FourCC("CSFL")>;
+
+// Hears a strip's announcement of its new fader flip row, under the strip's controller name.
+template <class Owner, auto Method>
+using TQV4_ChannelStripFaderFlipRowHasChangedListener =
+    TQV4_NotifyListener<Owner, TokenClass::kCurrent, SChannelStripFaderFlipRowHasChangedToken::kId, Method>;
 
 class TQV4_ChannelStrip : public TSRX_RelComponentSet {
 public:

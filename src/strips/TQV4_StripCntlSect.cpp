@@ -4,6 +4,20 @@
 #include "core/TQV4_CoreTokens.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "strips/TQV4_StripCntlSectBaseMode.h"
+#include "strips/TQV4_StripCntlSectInAssMode.h"
+#include "strips/TQV4_StripCntlSectInInacMode.h"
+#include "strips/TQV4_StripCntlSectInsNameMode.h"
+#include "strips/TQV4_StripCntlSectInsrtMode.h"
+#include "strips/TQV4_StripCntlSectIsAssMode.h"
+#include "strips/TQV4_StripCntlSectMnInacMode.h"
+#include "strips/TQV4_StripCntlSectOpAssMode.h"
+#include "strips/TQV4_StripCntlSectOtInacMode.h"
+#include "strips/TQV4_StripCntlSectPIInacMode.h"
+#include "strips/TQV4_StripCntlSectPanMode.h"
+#include "strips/TQV4_StripCntlSectPreMode.h"
+#include "strips/TQV4_StripCntlSectSendsMode.h"
+#include "strips/TQV4_StripCntlSectSnAssMode.h"
+#include "strips/TQV4_StripCntlSectSnInacMode.h"
 
 #include <array>
 
@@ -31,6 +45,41 @@ TSRX_ComponentInterpreter* TQV4_StripCntlSect::CreateInterpreter(std::int16_t in
     TQV4_Controller* controller = &Controller();
     const std::int16_t id = kModeIds[static_cast<std::size_t>(index)];
     switch (index) {
+    case kMainPanMode:
+        return new TQV4_StripCntlSectPanMode(controller, this, mStrip, true, 0, id);
+    case kFirstSendPanMode:
+    case kFirstSendPanMode + 1:
+    case kFirstSendPanMode + 2:
+    case kFirstSendPanMode + 3:
+    case kFirstSendPanMode + 4:
+        return new TQV4_StripCntlSectPanMode(controller, this, mStrip, false,
+                                             static_cast<std::int16_t>(index - kFirstSendPanMode), id);
+    case kSendsMode:
+        return new TQV4_StripCntlSectSendsMode(controller, this, mStrip, id);
+    case kInsertNamesMode:
+        return new TQV4_StripCntlSectInsNameMode(controller, this, mStrip, id);
+    case kInsertMode:
+        return new TQV4_StripCntlSectInsrtMode(controller, this, mStrip, id);
+    case kMicPreMode:
+        return new TQV4_StripCntlSectPreMode(controller, this, mStrip, id);
+    case kInputAssignMode:
+        return new TQV4_StripCntlSectInAssMode(controller, this, mStrip, id);
+    case kOutputAssignMode:
+        return new TQV4_StripCntlSectOpAssMode(controller, this, mStrip, id);
+    case kSendAssignMode:
+        return new TQV4_StripCntlSectSnAssMode(controller, this, mStrip, id);
+    case kInsertAssignMode:
+        return new TQV4_StripCntlSectIsAssMode(controller, this, mStrip, id);
+    case kInputsInactiveMode:
+        return new TQV4_StripCntlSectInInacMode(controller, this, mStrip, id);
+    case kInsertsInactiveMode:
+        return new TQV4_StripCntlSectPIInacMode(controller, this, mStrip, id);
+    case kOutputsInactiveMode:
+        return new TQV4_StripCntlSectMnInacMode(controller, this, mStrip, id);
+    case kSendsInactiveMode:
+        return new TQV4_StripCntlSectSnInacMode(controller, this, mStrip, id);
+    case kOutputInactiveMode:
+        return new TQV4_StripCntlSectOtInacMode(controller, this, mStrip, id);
     default:
         // A view that is not built yet is the blank base mode.
         return new TQV4_StripCntlSectBaseMode(controller, this, mStrip, id);

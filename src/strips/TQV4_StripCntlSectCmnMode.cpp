@@ -86,8 +86,7 @@ void TQV4_StripCntlSectCmnMode::CreateSDSListeners() {
     Listen<TQV4_GlobalBottomJustifySendsInsertsHasChangedListener<Mode, &Mode::BottomJustifySendsInsertsHasChanged>>(
         c, controller, this);
     Listen<TQV4_GlobalPageUpDownListener<Mode, &Mode::PageUpDown>>(c, c.GetSDSAllControllersName(), this);
-    Listen<TQV4_NotifyListener<Mode, TokenClass::kCurrent, SChannelStripFaderFlipRowHasChangedToken::kId,
-                               &Mode::ChannelStripFaderFlipRowHasChanged>>(
+    Listen<TQV4_ChannelStripFaderFlipRowHasChangedListener<Mode, &Mode::ChannelStripFaderFlipRowHasChanged>>(
         c, TSRX_Controller::GetSDSControllerStripName(mStrip), this);
 }
 

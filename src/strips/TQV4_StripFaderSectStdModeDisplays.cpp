@@ -376,6 +376,6 @@ void TQV4_StripFaderSectStdMode::CreateSDSListeners() {
     Listen<TSRX_AppTrackMuteListener<Mode, &Mode::TrackMuteChanged>>(c, section, this);
     Listen<TSRX_AppTrackClipListener<Mode, &Mode::TrackClipChanged>>(c, section, this);
     Listen<TSRX_AppOutSectionAutoRecordProtectedListener<Mode, &Mode::TrackRecordProtectChanged>>(c, section, this);
-    Listen<TQV4_NotifyListener<Mode, TokenClass::kCurrent, SChannelStripFaderFlipRowHasChangedToken::kId,
-                               &Mode::ChannelStripFaderFlipRowChanged>>(c, strip, this);
+    Listen<TQV4_ChannelStripFaderFlipRowHasChangedListener<Mode, &Mode::ChannelStripFaderFlipRowChanged>>(c, strip,
+                                                                                                          this);
 }

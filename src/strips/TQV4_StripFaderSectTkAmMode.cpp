@@ -8,8 +8,10 @@
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TTrackDataIf.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <span>
+#include <string_view>
 
 namespace {
 constexpr std::uint32_t kArmTrack = FourCC("ARMT");
@@ -75,8 +77,10 @@ void TQV4_StripFaderSectTkAmMode::UpdateArmScribble() {
     std::array<char, kCell + 1> text{};
     if (name[0] == '\0') {
         // A track without a name shows its number in two figures.
-        const int number = std::abs(track->GetTrackNumber() % 100);
-        text = {'T', 'r', 'c', 'k', static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10), '\0'};
+        constexpr std::string_view kUnnamed = "Trck";
+        std::copy(kUnnamed.begin(), kUnnamed.end(), text.begin());
+        TSRX_StringUtils::GetNumStr(track->GetTrackNumber(), kCell - static_cast<std::int16_t>(kUnnamed.size()),
+                                    std::span(text).subspan(kUnnamed.size()));
     } else
         TSRX_StringUtils::NormalizeStringLength(name.data(), kCell, text);
     mMainScribble->SetString(text.data(), 0);

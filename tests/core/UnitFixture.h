@@ -32,9 +32,17 @@ public:
     void SetOutputValue(TTrackDataIf&, bool, std::int16_t, EOutputValue, std::int32_t, ETrackExtent) override {
         ++valueChanges;
     }
+    void SetPanValue(TTrackDataIf&, bool, std::int16_t, EPanControlType, bool, EPanValue, std::int32_t,
+                     ETrackExtent) override {
+        ++valueChanges;
+    }
     void SetTracksValue(ETrackExtent, ETrackValue, std::int32_t) override { ++valueChanges; }
     void SetTracksOutputValue(ETrackExtent, EOutputValue, std::int32_t) override { ++valueChanges; }
     void SetAppStateValue(EAppStateValue, std::uint32_t) override { ++valueChanges; }
+    void AssignInput(TTrackDataIf&, const MenuChoice&) override { ++valueChanges; }
+    void AssignOutput(TTrackDataIf&, bool, std::int16_t, const MenuChoice&) override { ++valueChanges; }
+    void AssignPlugIn(TTrackDataIf&, std::int16_t, std::uint32_t, ETrackExtent, bool) override { ++valueChanges; }
+    void SetInsertActive(TTrackDataIf&, std::int16_t, bool) override { ++valueChanges; }
 
     struct Request {
         TSRX_Controller* unit;

@@ -174,6 +174,10 @@ public:
     bool IsInBank(std::int16_t) const override { return false; }
     std::int32_t GetTrackValue(ETrackValue) const override { return 0; }
     void GetOutputMeterData(bool, std::int16_t, std::int16_t, MeterDataRecord*) const override {}
+    InputAssignInfo GetInputAssignInfo() const override { return {}; }
+    bool HasInserts() const override { return true; }
+    InsertAssignInfo GetInsertAssignInfo(std::int16_t) const override { return {}; }
+    bool IsMicPreConnected() const override { return false; }
     bool targetable = true;
     TestInsert insert;
 };

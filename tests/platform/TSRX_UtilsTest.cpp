@@ -1,9 +1,12 @@
 #include "platform/srx/TSRX_Utils.h"
+#include "platform/srx/TSRX_StringUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 using namespace TSRX_Utils;
 
@@ -72,5 +75,19 @@ TEST(TSRX_Utils, InterpolateValueMapsLinearlyRoundedAndClamped) {
         SCOPED_TRACE(testing::Message() << c.inLow << ".." << c.inHigh << " @" << c.value << " -> " << c.outLow << ".."
                                         << c.outHigh);
         EXPECT_EQ(InterpolateValue(c.inLow, c.inHigh, c.value, c.outLow, c.outHigh), c.expected);
+    }
+}
+
+TEST(TSRX_StringUtils, NumbersTakeTheirLastFiguresWithLeadingZerosAndStayInTheirBuffer) {
+    struct Case {
+        std::int32_t number;
+        std::int16_t width;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, 2, "01"}, Case{42, 2, "42"}, Case{123, 2, "23"}, Case{-7, 2, "07"},
+                          Case{kInt32Min, 3, "648"}, Case{5, 0, ""}, Case{5, 9, "0005"}}) {
+        std::array<char, 5> out{'x', 'x', 'x', 'x', 'x'};
+        TSRX_StringUtils::GetNumStr(c.number, c.width, out);
+        EXPECT_EQ(std::string(out.data()), c.text) << c.number << " in " << c.width;
     }
 }

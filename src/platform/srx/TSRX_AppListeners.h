@@ -1,16 +1,17 @@
 // The framework's listeners of Vandra's state: one per state token, each calling one member of its owner when
 // the state changed. Track and output tokens are heard under a strip's names, application state under the
-// controller's own.
+// controller's own. A listener may keep values to hand to its member, such as the output it listens for.
 #pragma once
 
 #include "platform/srx/FourCC.h"
 #include "platform/srx/TAppStateValues.h"
+#include "platform/srx/TPanValues.h"
 #include "platform/srx/TSRX_TokenListener.h"
 
 template <std::uint32_t Id>
 struct TSRX_AppToken {
-    template <class Owner, auto Method>
-    using Current = TSRX_NotifyListener<Owner, TokenClass::kCurrent, Id, Method>;
+    template <class Owner, auto Method, class... Kept>
+    using Current = TSRX_NotifyListener<Owner, TokenClass::kCurrent, Id, Method, Kept...>;
     template <class Owner, auto Method>
     using State = TSRX_NotifyListener<Owner, TokenClass::kState, Id, Method>;
 };
@@ -38,22 +39,80 @@ template <class Owner, auto M>
 using TSRX_AppTrackClearHeadRoomListener = TSRX_AppToken<FourCC("HRCR")>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppTrackInputMonitorListener = TSRX_AppToken<FourCC("TTIM")>::Current<Owner, M>;
+// The track's input: its assignment and whether it is inactive.
+template <class Owner, auto M>
+using TSRX_AppTrackInputListener = TSRX_AppToken<FourCC("TINP")>::Current<Owner, M>;
+// The track's mic preamp: connected, then each of its parameters.
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreIsConnectedListener = TSRX_AppToken<FourCC("TMPC")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInputGainListener = TSRX_AppToken<FourCC("TMPG")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInputSourceListener = TSRX_AppToken<FourCC("TMPS")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInputZListener = TSRX_AppToken<FourCC("TMPZ")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreLimiterListener = TSRX_AppToken<FourCC("TMPL")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPrePhaseListener = TSRX_AppToken<FourCC("TMPP")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPrePhantomListener = TSRX_AppToken<FourCC("TMPO")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreHPFilterListener = TSRX_AppToken<FourCC("TMPH")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreInsertListener = TSRX_AppToken<FourCC("TMPI")>::Current<Owner, M>;
 
 // An output's state, under its section's name.
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackVolListener = TSRX_AppToken<FourCC("TAVL")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackVolTouchListener = TSRX_AppToken<FourCC("TTVL")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackNullVolListener = TSRX_AppToken<FourCC("TNVL")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackVolAutoStateListener = TSRX_AppToken<FourCC("EAST")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackMuteListener = TSRX_AppToken<FourCC("TMTE")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppOutSectionAutoRecordProtectedListener = TSRX_AppToken<FourCC("TSRP")>::Current<Owner, M, Kept...>;
+// The outputs that the main output or a send feeds, and which of them are inactive.
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackOutputListener = TSRX_AppToken<FourCC("TOUT")>::Current<Owner, M, Kept...>;
+// The same, handing back the strip, main flag and send it was built for.
 template <class Owner, auto M>
-using TSRX_AppTrackVolListener = TSRX_AppToken<FourCC("TAVL")>::Current<Owner, M>;
+using TSRX_AppTrackOutputSectionListener = TSRX_AppTrackOutputListener<Owner, M, std::int16_t, bool, std::int16_t>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackSendPrePostListener = TSRX_AppToken<FourCC("TSPR")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackLFEListener = TSRX_AppToken<FourCC("TALF")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackLFETouchListener = TSRX_AppToken<FourCC("TTLF")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackNullLFEListener = TSRX_AppToken<FourCC("TNLF")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackLFEAutoStateListener = TSRX_AppToken<FourCC("GAST")>::Current<Owner, M, Kept...>;
+
+// A pan control's state, under its output's pan name: one id per control type and side (`MakePanTokenID`).
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackPanListener = TSRX_FamilyListener<Owner, TokenClass::kCurrent, PanTokenFamily::kPan, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackPanTouchListener =
+    TSRX_FamilyListener<Owner, TokenClass::kCurrent, PanTokenFamily::kTouch, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackNullPanListener =
+    TSRX_FamilyListener<Owner, TokenClass::kCurrent, PanTokenFamily::kNull, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackPanAutoStateListener =
+    TSRX_FamilyListener<Owner, TokenClass::kCurrent, PanTokenFamily::kAutomationState, M, Kept...>;
+
+// An insert's plug-in and its state, under the insert's effect name; each hands back the strip and insert it was
+// built for.
 template <class Owner, auto M>
-using TSRX_AppTrackVolTouchListener = TSRX_AppToken<FourCC("TTVL")>::Current<Owner, M>;
+using TSRX_AppTrackEffectTypeListener = TSRX_AppToken<FourCC("TETY")>::Current<Owner, M, std::int16_t, std::int16_t>;
 template <class Owner, auto M>
-using TSRX_AppTrackNullVolListener = TSRX_AppToken<FourCC("TNVL")>::Current<Owner, M>;
-template <class Owner, auto M>
-using TSRX_AppTrackVolAutoStateListener = TSRX_AppToken<FourCC("EAST")>::Current<Owner, M>;
-template <class Owner, auto M>
-using TSRX_AppTrackMuteListener = TSRX_AppToken<FourCC("TMTE")>::Current<Owner, M>;
-template <class Owner, auto M>
-using TSRX_AppTrackClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M>;
-template <class Owner, auto M>
-using TSRX_AppOutSectionAutoRecordProtectedListener = TSRX_AppToken<FourCC("TSRP")>::Current<Owner, M>;
+using TSRX_AppTrackEffectBypassListener = TSRX_AppToken<FourCC("TEBY")>::Current<Owner, M, std::int16_t, std::int16_t>;
 
 // The banks and the application state, under the controller's own name.
 template <class Owner, auto M>
@@ -114,6 +173,7 @@ template <class Owner, auto M>
 using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<FourCC("STRK")>::State<Owner, M>;
+
 template <class Owner, auto M>
 using TSRX_AppStateTrimScrubFromCSHasChangedListener = TSRX_AppToken<FourCC("TRMS")>::State<Owner, M>;
 template <class Owner, auto M>
@@ -144,3 +204,54 @@ using TSRX_AppStateMachineRecordModeHasChangedListener = TSRX_AppToken<FourCC("S
 // The master machine is announced by its echo, not by a state token.
 template <class Owner, auto M>
 using TSRX_MasterMachineHasChangedListener = TSRX_AppToken<FourCC("HMMC")>::Current<Owner, M>;
+
+// More of an insert's state, handing back the strip and insert it was built for.
+template <class Owner, auto M>
+using TSRX_AppTrackEffectBypassAutoStateListener =
+    TSRX_AppToken<FourCC("DAST")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectAutoRecordProtectStateListener =
+    TSRX_AppToken<FourCC("TERP")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppEffectClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M, std::int16_t, std::int16_t>;
+
+// A plug-in control's state, under the name of a strip control that maps it; each keeps its strip and control.
+template <class Owner, auto M>
+using TSRX_AppTrackPlugInAbsValueListener =
+    TSRX_AppToken<FourCC("CAVL")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackPlugInControlAutoStateListener =
+    TSRX_AppToken<FourCC("CAST")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackPlugInControlNullValueListener =
+    TSRX_AppToken<FourCC("CANV")>::Current<Owner, M, std::int16_t, std::int16_t>;
+
+// Who touches a plug-in control: the touched flag and the mask of touching sources. A token whose header word 5
+// is -2 is no touch of a source and is ignored.
+using SPlugInControlTouchToken = Token<TokenClass::kSet, FourCC("CTCH"), std::int16_t, std::uint32_t>;
+inline constexpr std::int32_t kNoTouchSource = -2;
+
+template <class Owner, auto Method>
+class TSRX_AppTrackPlugInTouchListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = TokenClass::kSet;
+    static constexpr std::uint32_t kId = SPlugInControlTouchToken::kId;
+    TSRX_AppTrackPlugInTouchListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::int16_t strip,
+                                     std::int16_t control)
+        : TSRX_TokenListener<Owner>(source, owner, kClass, kId, flag)
+        , mStrip(strip)
+        , mControl(control) {}
+
+protected:
+    void Notify(const SZunSDSToken& token) override {
+        if (token.GetWord5() == kNoTouchSource) return;
+        if (const auto fields = SPlugInControlTouchToken::Read(token)) {
+            const auto& [touched, mask] = *fields;
+            (this->mOwner->*Method)(mStrip, mControl, mask, touched != 0);
+        }
+    }
+
+private:
+    std::int16_t mStrip;
+    std::int16_t mControl;
+};

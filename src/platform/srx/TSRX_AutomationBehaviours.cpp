@@ -80,7 +80,7 @@ void TSRX_AutomationBehaviours::HandleSuspendGroupsSwitch(EGroupType type, bool 
         ToggleOnPress(EAppStateValue::EditGroupsSuspended, State().IsEditGroupsSuspended(), pressed);
 }
 
-void TSRX_AutomationBehaviours::HandleGlobalAutoModeSwitch(EAutomationMode mode, bool pressed) {
+void TSRX_AutomationBehaviours::HandleGlobalAutoModeSwitch(EAutoMode mode, bool pressed) {
     SetSelectedTracks(ETrackValue::AutomationMode, mode, pressed);
 }
 
@@ -114,7 +114,7 @@ void TSRX_AutomationBehaviours::SyncSuspendGroupsLed(EGroupType type, TSRX_Led* 
     FlashWhile(type == kMixGroups ? State().IsMixGroupsSuspended() : State().IsEditGroupsSuspended(), led);
 }
 
-void TSRX_AutomationBehaviours::SyncAutoModesOnSelectedTracksLed(EAutomationMode mode, TSRX_Led* led) {
+void TSRX_AutomationBehaviours::SyncAutoModesOnSelectedTracksLed(EAutoMode mode, TSRX_Led* led) {
     LightWhile(State().IsAutoModeOnSelectedTracks(mode), led);
 }
 void TSRX_AutomationBehaviours::SyncAutoTrimOnSelectedTracksLed(TSRX_Led* led) {

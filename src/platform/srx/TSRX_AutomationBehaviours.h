@@ -36,7 +36,7 @@ public:
     void HandleAutoSuspendSwitch(bool pressed, TSRX_Led* led);
     void HandleSuspendGroupsSwitch(EGroupType type, bool pressed);
     // The automation mode, or the trim, of the selected tracks.
-    void HandleGlobalAutoModeSwitch(EAutomationMode mode, bool pressed);
+    void HandleGlobalAutoModeSwitch(EAutoMode mode, bool pressed);
     void HandleGlobalAutoTrimSwitch(bool pressed);
     void ClearAllSolos();
     void ClearAllMutes();
@@ -49,7 +49,7 @@ public:
     void SyncAutoSuspendLed(TSRX_Led* led);
     void SyncSuspendGroupsLed(EGroupType type, TSRX_Led* led);
     // Lit while a selected track is in the mode, or trims.
-    void SyncAutoModesOnSelectedTracksLed(EAutomationMode mode, TSRX_Led* led);
+    void SyncAutoModesOnSelectedTracksLed(EAutoMode mode, TSRX_Led* led);
     void SyncAutoTrimOnSelectedTracksLed(TSRX_Led* led);
 
 protected:

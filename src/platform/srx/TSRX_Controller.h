@@ -14,12 +14,18 @@
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/StripRecords.h"
 #include "platform/srx/TSDSName.h"
+#include "platform/srx/TSRX_AssignmentBehaviours.h"
 #include "platform/srx/TSRX_AutomationBehaviours.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
+#include "platform/srx/TSRX_InactiveBehaviours.h"
+#include "platform/srx/TSRX_InsertBehaviours.h"
+#include "platform/srx/TSRX_MicPreBehaviours.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
-#include "platform/srx/TSRX_PlugInSearchBehaviours.h"
+#include "platform/srx/TSRX_PanBehaviours.h"
+#include "platform/srx/TSRX_PlugInBehaviours.h"
+#include "platform/srx/TSRX_SendBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
 #include "platform/srx/TSRX_TransportBehaviours.h"
@@ -64,10 +70,16 @@ public:
 class TSRX_Controller : public TBaseController,
                         public TSRX_ComponentSet,
                         public TSRX_MixingBehaviours,
+                        public TSRX_InsertBehaviours,
+                        public TSRX_PlugInBehaviours,
+                        public TSRX_SendBehaviours,
+                        public TSRX_PanBehaviours,
                         public TSRX_BankBehaviours,
-                        public TSRX_PlugInSearchBehaviours,
                         public TSRX_AutomationBehaviours,
-                        public TSRX_TransportBehaviours {
+                        public TSRX_TransportBehaviours,
+                        public TSRX_AssignmentBehaviours,
+                        public TSRX_InactiveBehaviours,
+                        public TSRX_MicPreBehaviours {
 public:
     // A strip's record key and the transport's share a name.
     using TSRX_MixingBehaviours::HandleRecordSwitch;
@@ -217,6 +229,9 @@ public:
     // Delivery from the token task.
     void DeliverToken(const TSDSName& name, const SZunSDSToken& token);
     void DeliverHostToken(const TSDSName& name, std::uint32_t track, const SZunSDSToken& token);
+    // Under the name of every strip control that maps plug-in control `control` of that insert and stream.
+    void DeliverPlugInControlToken(std::uint32_t track, std::int16_t insert, std::int16_t stream, std::int32_t control,
+                                   const SZunSDSToken& token);
     // The I/O manager's road out.
     void SendPacketToHardware(std::span<const std::uint8_t> packet, std::uint32_t flags);
 

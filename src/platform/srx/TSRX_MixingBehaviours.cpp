@@ -7,37 +7,20 @@
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
+#include "platform/srx/TSRX_ShownText.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "platform/srx/TVandraLink.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 
 namespace {
-constexpr std::int32_t kBottom = static_cast<std::int32_t>(0xC0000000u);
-constexpr std::int32_t kTop = 0x3FFFFFFF;
-constexpr std::int32_t kUnity = 0x1C000000;
-constexpr double kTopDecibels = 12.0;
-constexpr double kBottomDecibels = -60.0;
-constexpr std::int16_t kCell = 6;
-using Cell = std::array<char, kCell + 1>;
-
-// The fader law: unity at 0x1C000000, +12 dB at the top, linear in dB down to -60 dB, silence at the bottom.
-double Decibels(std::int32_t level) {
-    if (level >= kUnity)
-        return kTopDecibels * (static_cast<double>(level) - kUnity) / (static_cast<double>(kTop) - kUnity);
-    return kBottomDecibels * (static_cast<double>(kUnity) - level) / (static_cast<double>(kUnity) - kBottom);
-}
-
-template <class Text>
-void FormatLevel(std::int32_t level, Text& text) {
-    if (level <= kBottom)
-        std::snprintf(text.data(), text.size(), "%6s", "-inf");
-    else
-        std::snprintf(text.data(), text.size(), "%6.1f", Decibels(level));
-}
+using ShownText::FormatLevel;
+using ShownText::kBottom;
+using ShownText::kTop;
+using ShownText::kUnity;
+using ShownText::ShowMadeText;
 
 template <class Text>
 void FormatHeadroom(std::int32_t tenths, Text& text) {
@@ -138,7 +121,7 @@ void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, bool presse
     Unit().GetHost()->SetTrackValue(*track, ETrackValue::AutomationMode, next, kExtentThisTrack);
 }
 
-void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, EAutomationMode mode, bool pressed) {
+void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, EAutoMode mode, bool pressed) {
     TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     if (pressed && track != nullptr && Unit().GetHost() != nullptr)
         Unit().GetHost()->SetTrackValue(*track, ETrackValue::AutomationMode, mode, Unit().GetTrackExtent(false));
@@ -147,6 +130,22 @@ void TSRX_MixingBehaviours::HandleAutoModeSwitch(std::int16_t strip, EAutomation
 void TSRX_MixingBehaviours::HandleDefaultVolumeSwitch(std::int16_t strip, bool main, std::int16_t send,
                                                       ETrackExtent extent) {
     SetOutput(strip, main, send, EOutputValue::Level, kUnity, extent);
+}
+
+void TSRX_MixingBehaviours::HandleMuteAllSendsSwitch(std::int16_t strip, bool pressed, ETrackExtent extent,
+                                                     TSRX_Switch* /*key*/) {
+    if (!pressed) return;
+    constexpr std::int16_t kSends = TTrackDataIf::kNumSends;
+    bool anyPlaying = false;
+    for (std::int16_t send = 0; send < kSends; ++send) {
+        const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, false, send);
+        anyPlaying = anyPlaying || (output != nullptr && output->IsAssigned() && !output->IsMuted());
+    }
+    for (std::int16_t send = 0; send < kSends; ++send) {
+        const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, false, send);
+        if (output != nullptr && output->IsAssigned())
+            SetOutput(strip, false, send, EOutputValue::Mute, anyPlaying ? 1 : 0, extent);
+    }
 }
 
 // ---- Lights, faders, rings and displays ---------------------------------------------------------------------
@@ -160,7 +159,7 @@ void TSRX_MixingBehaviours::SyncSelectSwitch(std::int16_t strip, TSRX_Led* key) 
 void TSRX_MixingBehaviours::SyncAutoTrimSwitch(std::int16_t strip, TSRX_Led* key) {
     ShowTrackValue(strip, ETrackValue::AutomationTrim, key);
 }
-void TSRX_MixingBehaviours::SyncAutoModeSwitch(std::int16_t strip, EAutomationMode mode, TSRX_Led* key) {
+void TSRX_MixingBehaviours::SyncAutoModeSwitch(std::int16_t strip, EAutoMode mode, TSRX_Led* key) {
     if (key == nullptr) return;
     const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     key->SetState(track != nullptr && track->GetTrackValue(ETrackValue::AutomationMode) == mode);
@@ -253,23 +252,6 @@ void TSRX_MixingBehaviours::SyncVolumeRotary(std::int16_t strip, bool main, std:
     if (output != nullptr) rotary->SetValue(output->GetLevel());
     rotary->SetOnline(output != nullptr);
 }
-
-namespace {
-// A text made of what `subject` gives; a cleared display while there is nothing to show.
-template <class Subject, class Format>
-void ShowMadeText(TSRX_Scribble* scribble, Subject* subject, std::int16_t displayType, Format&& format) {
-    if (scribble == nullptr) return;
-    if (subject == nullptr) {
-        scribble->Clear();
-        return;
-    }
-    std::array<char, TTrackDataIf::kNameBuffer + 1> text{};
-    format(*subject, text);
-    Cell cell{};
-    TSRX_StringUtils::NormalizeStringLength(text.data(), kCell, cell);
-    scribble->SetString(cell.data(), displayType);
-}
-} // namespace
 
 void TSRX_MixingBehaviours::SyncVolumeScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
                                                     TSRX_Scribble* scribble, std::int16_t displayType) {

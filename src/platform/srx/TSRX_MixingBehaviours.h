@@ -17,6 +17,7 @@ class TSRX_Fader;
 class TSRX_Led;
 class TSRX_Rotary;
 class TSRX_Scribble;
+class TSRX_Switch;
 
 class TSRX_MixingBehaviours {
 public:
@@ -34,19 +35,21 @@ public:
     void HandleRecordSwitch(std::int16_t strip, bool pressed);
     void HandleAutoModeSwitch(std::int16_t strip, bool pressed);
     // Puts the strip's track, and the tracks that the unit's track extent adds, into one automation mode.
-    void HandleAutoModeSwitch(std::int16_t strip, EAutomationMode mode, bool pressed);
+    void HandleAutoModeSwitch(std::int16_t strip, EAutoMode mode, bool pressed);
     void HandleAutoTrimSwitch(std::int16_t strip, bool pressed);
     void HandleTrackInputSwitch(std::int16_t strip);
     void HandleTrackInactiveSwitch(std::int16_t strip, bool pressed);
     void HandleOutSectionAutoRecordProtectSwitch(std::int16_t strip, bool main, std::int16_t send);
     void HandleDefaultVolumeSwitch(std::int16_t strip, bool main, std::int16_t send, ETrackExtent extent);
+    // Every send in use: muted while any of them plays, else all back on.
+    void HandleMuteAllSendsSwitch(std::int16_t strip, bool pressed, ETrackExtent extent, TSRX_Switch* key);
 
     // ---- Lights, faders, rings and displays ---------------------------------------------------------------------
     void SyncSoloSwitch(std::int16_t strip, TSRX_Led* key);
     void SyncSelectSwitch(std::int16_t strip, TSRX_Led* key);
     void SyncAutoTrimSwitch(std::int16_t strip, TSRX_Led* key);
     // Lit while the strip's track is in this automation mode.
-    void SyncAutoModeSwitch(std::int16_t strip, EAutomationMode mode, TSRX_Led* key);
+    void SyncAutoModeSwitch(std::int16_t strip, EAutoMode mode, TSRX_Led* key);
     void SyncTrackRecordSwitch(std::int16_t strip, TSRX_Led* key);
     void SyncTrackInputLed(std::int16_t strip, TSRX_Led* key);
     void SyncMixGroupLed(std::int16_t strip, TSRX_Led* led);

@@ -1,5 +1,6 @@
 #include "platform/srx/TSRX_StringUtils.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -24,4 +25,16 @@ void TSRX_StringUtils::GetFixedStringSection(const char* text, std::int16_t sect
     const std::size_t start =
         section > 0 && width > 0 ? static_cast<std::size_t>(section) * static_cast<std::size_t>(width) : 0;
     CopyCell(section < 0 ? nullptr : text, start, width, out);
+}
+
+void TSRX_StringUtils::GetNumStr(std::int32_t number, std::int16_t width, std::span<char> out) {
+    if (out.empty()) return;
+    const std::size_t figures = std::min(width > 0 ? static_cast<std::size_t>(width) : 0, out.size() - 1);
+    // The magnitude in 64 bits, so that the most negative number has one.
+    auto rest = static_cast<std::uint64_t>(number < 0 ? -static_cast<std::int64_t>(number) : number);
+    for (std::size_t i = figures; i > 0; --i) {
+        out[i - 1] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    out[figures] = '\0';
 }

@@ -1,5 +1,5 @@
 // Text fitting for the surface's fixed-width displays: cutting and padding texts to cells of six characters and
-// taking one cell-wide section of a longer text.
+// taking one cell-wide section of a longer text, and numbers in a fixed count of figures.
 #pragma once
 
 #include <cstddef>
@@ -12,4 +12,7 @@ public:
     static void NormalizeStringLength(const char* text, std::int16_t width, std::span<char> out);
     // Section `section` (0 first) of `width` characters of `text`, padded with blanks; blank past the end.
     static void GetFixedStringSection(const char* text, std::int16_t section, std::int16_t width, std::span<char> out);
+    // The last `width` decimal figures of `number`'s magnitude, with leading zeros, written into `out`
+    // (width + 1 bytes).
+    static void GetNumStr(std::int32_t number, std::int16_t width, std::span<char> out);
 };

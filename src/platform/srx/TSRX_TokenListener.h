@@ -79,15 +79,42 @@ protected:
     }
 };
 
-// A listener that only needs to know that its token arrived, and calls `Method` of its owner without arguments.
-template <class Owner, std::uint32_t Class, std::uint32_t Id, auto Method>
-class TSRX_NotifyListener : public TSRX_TokenListener<Owner> {
+// A listener that keeps the values it was made with, and calls `Method` of its owner with them when its token
+// arrives; its fields are not read. With no values kept it only tells that the token arrived.
+template <class Owner, auto Method, class... Kept>
+class TSRX_KeptValuesListener : public TSRX_TokenListener<Owner> {
+public:
+    TSRX_KeptValuesListener(const TSDSName& source, Owner* owner, std::uint32_t tokenClass, std::uint32_t id,
+                            std::uint16_t flag, Kept... kept)
+        : TSRX_TokenListener<Owner>(source, owner, tokenClass, id, flag)
+        , mKept(kept...) {}
+
+protected:
+    void Notify(const SZunSDSToken& /*token*/) override {
+        std::apply([this](const auto&... v) { (this->mOwner->*Method)(v...); }, mKept);
+    }
+
+private:
+    std::tuple<Kept...> mKept;
+};
+
+// The same for one class and id.
+template <class Owner, std::uint32_t Class, std::uint32_t Id, auto Method, class... Kept>
+class TSRX_NotifyListener : public TSRX_KeptValuesListener<Owner, Method, Kept...> {
 public:
     static constexpr std::uint32_t kClass = Class;
     static constexpr std::uint32_t kId = Id;
-    TSRX_NotifyListener(const TSDSName& source, Owner* owner, std::uint16_t flag)
-        : TSRX_TokenListener<Owner>(source, owner, Class, Id, flag) {}
+    TSRX_NotifyListener(const TSDSName& source, Owner* owner, std::uint16_t flag, Kept... kept)
+        : TSRX_KeptValuesListener<Owner, Method, Kept...>(source, owner, Class, Id, flag, kept...) {}
+};
 
-protected:
-    void Notify(const SZunSDSToken& /*token*/) override { (this->mOwner->*Method)(); }
+// The same for one member of a family of ids (one per pan control and side, say): the id is the family's base
+// plus an offset given when the listener is made.
+template <class Owner, std::uint32_t Class, std::uint32_t Family, auto Method, class... Kept>
+class TSRX_FamilyListener : public TSRX_KeptValuesListener<Owner, Method, Kept...> {
+public:
+    static constexpr std::uint32_t kClass = Class;
+    static constexpr std::uint32_t kId = Family;
+    TSRX_FamilyListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::uint32_t id, Kept... kept)
+        : TSRX_KeptValuesListener<Owner, Method, Kept...>(source, owner, Class, id, flag, kept...) {}
 };

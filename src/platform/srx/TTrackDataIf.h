@@ -2,13 +2,14 @@
 #pragma once
 
 #include "platform/cask/Sys_Umid.h"
+#include "platform/srx/AssignRecords.h"
+#include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <cstdint>
 
 class MeterDataRecord;
-class TInsertSectionDataIf;
-class TOutputSectionDataIf;
 
 class TTrackDataIf {
 public:
@@ -38,7 +39,30 @@ public:
     virtual std::int32_t GetTrackValue(ETrackValue value) const = 0;
     // The meter of one channel of the main output or of a send, into sample 0 of `out`.
     virtual void GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const = 0;
+    // The input menu and the track's input in it.
+    virtual InputAssignInfo GetInputAssignInfo() const = 0;
+    // The track can hold plug-ins; only then do its inserts' records mean anything.
+    virtual bool HasInserts() const = 0;
+    // The plug-in menu and the plug-in in insert `insert` (0 to 4).
+    virtual InsertAssignInfo GetInsertAssignInfo(std::int16_t insert) const = 0;
+    // The track's input comes through a remote mic preamp.
+    virtual bool IsMicPreConnected() const = 0;
+
+    // The window of the track's mic preamp is open.
+    virtual bool IsMicPreWindowOpen() const { return false; }
 
     bool IsSelected() const { return GetTrackValue(ETrackValue::Selected) != 0; }
+    // The plug-in of an insert clipped; false for an insert the track lacks.
+    bool IsEffectClipped(std::int16_t insert) const;
+    // The main output or a send shows a clip.
+    bool IsOutputClipped(bool main, std::int16_t send) const {
+        const TOutputSectionDataIf* output = GetOutput(main, send);
+        return output != nullptr && output->GetOutputValue(EOutputValue::Clip) != 0;
+    }
     bool IsMachineTrackArmed() const { return GetTrackValue(ETrackValue::MachineArmed) != 0; }
 };
+
+inline bool TTrackDataIf::IsEffectClipped(std::int16_t insert) const {
+    const TInsertSectionDataIf* plugIn = GetInsert(insert);
+    return plugIn != nullptr && plugIn->GetInsertValue(EInsertValue::Clip) != 0;
+}

@@ -20,6 +20,16 @@ enum class ETrackValue : std::uint8_t {
     ClearHeadroom,
     Inactive,
     MachineArmed,
+    InputInactive,
+    // The mic preamp's parameters, each a step number (see TMicPreParams.h).
+    MicPreGain,
+    MicPreSource,
+    MicPreImpedance,
+    MicPrePad,
+    MicPrePolarity,
+    MicPrePhantom,
+    MicPreHighPass,
+    MicPreInsert,
     Count
 };
 
@@ -31,7 +41,13 @@ enum class EOutputValue : std::uint8_t {
     LevelAutoState, // the level's automation state: 0 off, 1 read, 2 write
     Clip,
     RecordProtect,
-    Headroom, // dB below full scale, in tenths
+    Headroom,        // dB below full scale, in tenths
+    InactiveOutputs, // bit n set: output n of the assigned outputs is inactive
+    PostFader,       // a send taps the track after its fader
+    LFELevel,        // extended range, as the level
+    LFETouched,
+    NullLFE,
+    LFEAutoState,
     Count
 };
 
@@ -39,5 +55,5 @@ inline constexpr std::size_t kNumTrackValues = static_cast<std::size_t>(ETrackVa
 inline constexpr std::size_t kNumOutputValues = static_cast<std::size_t>(EOutputValue::Count);
 
 // Automation modes of a track.
-enum EAutomationMode : std::int32_t { kAutoOff = 0, kAutoRead = 1, kAutoTouch = 2, kAutoLatch = 3, kAutoWrite = 4 };
+enum EAutoMode : std::int32_t { kAutoOff = 0, kAutoRead = 1, kAutoTouch = 2, kAutoLatch = 3, kAutoWrite = 4 };
 inline constexpr std::int32_t kNumAutomationModes = 5;
