@@ -34,6 +34,7 @@ TEST(SuperfaderFlipRows, TheLowestRowLeavesNoRowEmptyAndNeverDividesByNothing) {
         {1, 0, 1, 6, 5},    // one page: the top row only
         {0, 0, 2, 12, 0},   // no pages
         {5, 0, 0, 0, 0},    // no superfader bank
+        {5, 0, 0, 12, 0},   // no bank, whatever the step says
         {5, 0, -1, -6, 0},  // a bank count below zero
         {5, 7, 2, 12, 0},   // the first page past the last
     };
