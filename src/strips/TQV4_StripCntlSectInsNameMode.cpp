@@ -6,9 +6,12 @@
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
 #include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TOutputSectionDataIf.h"
+#include "platform/srx/TSRX_Fader.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "strips/StripFlip.h"
 #include "strips/StripModeChoice.h"
 #include "strips/TQV4_ChannelStrip.h"
 #include "strips/TQV4_StripCntlSect.h"
@@ -20,6 +23,13 @@
 using namespace ControlSection;
 
 namespace {
+constexpr bool kMain = true;
+constexpr std::int16_t kNoSend = 0;
+constexpr std::int16_t kFocusStrip = -1;
+constexpr bool kFirstSide = true;
+constexpr bool kSecondSide = false;
+// What the joystick's custom assignment takes from a touched pan row.
+constexpr std::uint32_t kJoystickPan = 2;
 constexpr std::uint32_t kPlugInWindow = FourCC("OPEF");
 constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
 constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
@@ -55,21 +65,40 @@ void TQV4_StripCntlSectInsNameMode::LoadL10NStrings() {
 
 // ---- Rows and inserts -----------------------------------------------------------------------------------------
 
-std::optional<std::int16_t> TQV4_StripCntlSectInsNameMode::RowToInsert(std::int16_t row) const {
-    SwapFlopRow(row);
-    // From the top, the inserts fill rows 0 to 4; justified to the bottom, insert 0 sits on the bottom row.
-    const std::int16_t insert =
-        Controller().GetGlobalBottomJustifySendsInserts() ? static_cast<std::int16_t>(kBottomRow - row) : row;
-    if (!TSRX_Utils::ValidEffectIndex(insert)) return std::nullopt;
-    return insert;
+TQV4_StripCntlSect& TQV4_StripCntlSectInsNameMode::Section() const {
+    return static_cast<TQV4_StripCntlSect&>(*GetComponentSet());
 }
 
-std::optional<std::int16_t> TQV4_StripCntlSectInsNameMode::InsertToRow(std::int16_t insert) const {
-    if (!TSRX_Utils::ValidEffectIndex(insert)) return std::nullopt;
-    auto row =
-        Controller().GetGlobalBottomJustifySendsInserts() ? static_cast<std::int16_t>(kBottomRow - insert) : insert;
+bool TQV4_StripCntlSectInsNameMode::GetPanView() const { return Section().GetPanView(); }
+
+SendRowLayout::Settings TQV4_StripCntlSectInsNameMode::Layout() const {
+    const TQV4_Controller& controller = Controller();
+    const TOutputSectionDataIf* main = controller.GetOutputSectionDataIf(mStrip, kMain, kNoSend);
+    return {controller.GetGlobalBottomJustifySendsInserts(), controller.GetGlobalPanOnBottomEncoder(),
+            main != nullptr && main->GetPannerType() == kMonoPanner};
+}
+
+std::optional<std::int16_t> TQV4_StripCntlSectInsNameMode::RowToInsertSlot(std::int16_t row) const {
     SwapFlopRow(row);
+    return SendRowLayout::RowToSlot(row, Layout());
+}
+
+std::optional<std::int16_t> TQV4_StripCntlSectInsNameMode::InsertSlotToRow(std::int16_t slot) const {
+    std::optional<std::int16_t> row = SendRowLayout::SlotToRow(slot, Layout());
+    if (row) SwapFlopRow(*row);
     return row;
+}
+
+std::optional<std::int16_t> TQV4_StripCntlSectInsNameMode::InsertSlotToInsert(std::int16_t slot) {
+    if (slot < 0 || slot >= kNumSlots || !TSRX_Utils::ValidEffectIndex(slot)) return std::nullopt;
+    return slot;
+}
+
+TQV4_StripCntlSectInsNameMode::Row TQV4_StripCntlSectInsNameMode::Content(std::int16_t row) const {
+    const std::optional<std::int16_t> slot = RowToInsertSlot(row);
+    if (!slot) return {};
+    if (*slot == SendRowLayout::kPanSlot) return {true, std::nullopt};
+    return {false, InsertSlotToInsert(*slot)};
 }
 
 bool TQV4_StripCntlSectInsNameMode::IsMapAssigning() const {
@@ -93,8 +122,15 @@ void TQV4_StripCntlSectInsNameMode::HandleRowSelectSwitch(std::int16_t row, bool
 
 void TQV4_StripCntlSectInsNameMode::HandleInsertSelect(std::int16_t row, bool pressed) {
     TQV4_Controller& controller = Controller();
-    const auto insert = RowToInsert(row);
-    if (!pressed || !insert || controller.GetAppStateRecord()->IsScrubbingOrShuttling(true)) return;
+    if (!pressed) return;
+    const Row content = Content(row);
+    // The pan row switches sides also while the transport scrubs.
+    if (content.pan) {
+        TogglePanView();
+        return;
+    }
+    const auto insert = content.insert;
+    if (!insert || controller.GetAppStateRecord()->IsScrubbingOrShuttling(true)) return;
     const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
     const TInsertSectionDataIf* plugIn = controller.GetInsertSectionDataIf(mStrip, *insert);
     if (track == nullptr || plugIn == nullptr) return;
@@ -120,6 +156,20 @@ void TQV4_StripCntlSectInsNameMode::HandleInsertSelect(std::int16_t row, bool pr
     }
     if (controller.GetGlobalOpenWindowsFromChannelStrip())
         controller.SendCommandToken(kPlugInWindow, trackId, *insert, 0, modifier1, kOpen);
+}
+
+void TQV4_StripCntlSectInsNameMode::TogglePanView() {
+    const TOutputSectionDataIf* main = Controller().GetOutputSectionDataIf(mStrip, kMain, kNoSend);
+    if (main == nullptr) return;
+    // The first side always; the second only where the panner has one.
+    if (!GetPanView())
+        Section().SetPanView(kFirstSide);
+    else if (main->HasPanControl(kPanPosition, kSecondSide))
+        Section().SetPanView(kSecondSide);
+    else
+        return;
+    SyncComponents();
+    AnnounceState();
 }
 
 void TQV4_StripCntlSectInsNameMode::PressBypass(std::int16_t row, bool pressed, TSRX_Switch* key, Bypass& pending) {
@@ -174,10 +224,84 @@ void TQV4_StripCntlSectInsNameMode::HandleFlipSelectSwitch(bool pressed) {
     HandleInsertSelect(row, pressed);
 }
 
+// ---- The pan row --------------------------------------------------------------------------------------------
+
+void TQV4_StripCntlSectInsNameMode::HandleRowRotary(std::int16_t row, std::int16_t delta) {
+    if (IsFlipRow(row) || !Content(row).pan) return;
+    Controller().HandlePanRotary(mStrip, kMain, kNoSend, GetPanView(), kPanPosition, delta,
+                                 mRotaries[static_cast<std::size_t>(row)]);
+}
+
+void TQV4_StripCntlSectInsNameMode::ReleasePanTouch(AcceptedPress<bool>& touch, TSRX_Component* component) {
+    // Vandra keeps writing automation until it hears the release, on the side that was touched.
+    if (touch.Release())
+        Controller().HandlePanTouch(mStrip, kMain, kNoSend, touch.On(), kPanPosition, false, component);
+}
+
+void TQV4_StripCntlSectInsNameMode::HandleRowRotaryTouch(std::int16_t row, bool touched) {
+    TQV4_Controller& controller = Controller();
+    const auto r = static_cast<std::size_t>(row);
+    if (!touched) {
+        ReleasePanTouch(mPanTouch[r], mRotaries[r]);
+        return;
+    }
+    if (IsFlipRow(row)) return;
+    if (IsMapAssigning()) {
+        controller.SendControllerStripToken(SSetChannelStripFaderFlipRowToken(row), mStrip);
+        return;
+    }
+    if (!Content(row).pan) return;
+    if (mStrip == kFocusStrip && controller.GetGlobalJoystickCustomAssignMode()) {
+        const JoystickAxisAssignment pan(JoystickAxisAssignment::kMainOutput, kNoSend, GetPanView() ? 0 : 1,
+                                         kJoystickPan, kPanPosition, 0);
+        controller.SendAllControllersToken(SSetGlobalJoystickCustomAssignModeControlToken(pan));
+        return;
+    }
+    mPanTouch[r].Keep(controller.HandlePanTouch(mStrip, kMain, kNoSend, GetPanView(), kPanPosition, true, mRotaries[r]),
+                      GetPanView());
+}
+
+void TQV4_StripCntlSectInsNameMode::HandleFlipFaderTouch(bool touched) {
+    TQV4_Controller& controller = Controller();
+    if (!touched) {
+        // Also once the row has left the fader: what the fader took is let go.
+        ReleasePanTouch(mFlipPanTouch, mFlipFader);
+        return;
+    }
+    const std::int16_t flip = GetFaderFlipRow();
+    if (flip == StripFlip::kNoRow || controller.GetGlobalFadersOffMode() || !Content(flip).pan) return;
+    mFlipPanTouch.Keep(controller.HandlePanTouch(mStrip, kMain, kNoSend, GetPanView(), kPanPosition, true, mFlipFader),
+                       GetPanView());
+}
+
+void TQV4_StripCntlSectInsNameMode::HandleFlipFader(std::int32_t position) {
+    const std::int16_t flip = GetFaderFlipRow();
+    if (flip == StripFlip::kNoRow || Controller().GetGlobalFadersOffMode() || !Content(flip).pan) return;
+    Controller().HandlePanFader(mStrip, kMain, kNoSend, GetPanView(), kPanPosition, position, mFlipFader);
+}
+
 void TQV4_StripCntlSectInsNameMode::ReleaseAllTouchControls() {
-    for (std::int16_t row = 0; row < kRows; ++row)
+    for (std::int16_t row = 0; row < kRows; ++row) {
+        HandleRowRotaryTouch(row, false);
         HandleRowFuncSwitch(row, false);
+    }
+    HandleFlipFaderTouch(false);
     HandleFlipFuncSwitch(false);
+}
+
+void TQV4_StripCntlSectInsNameMode::ValidatePanSide() {
+    const TOutputSectionDataIf* main = Controller().GetOutputSectionDataIf(mStrip, kMain, kNoSend);
+    if (main != nullptr && (GetPanView() || main->HasPanControl(kPanPosition, kSecondSide))) return;
+    // The side this view drives is gone with the panner: back to the first.
+    Section().SetPanView(kFirstSide);
+    AnnounceState();
+}
+
+void TQV4_StripCntlSectInsNameMode::TrackOutputHasChanged(std::int16_t /*strip*/, bool main, std::int16_t /*send*/) {
+    if (!main || !Controller().GetGlobalPanOnBottomEncoder()) return;
+    ReleaseAllTouchControls();
+    ValidatePanSide();
+    SyncComponents();
 }
 
 // ---- Layout changes -------------------------------------------------------------------------------------------
@@ -207,6 +331,7 @@ void TQV4_StripCntlSectInsNameMode::BottomJustifySendsInsertsHasChanged() {
 // ---- Activation and meters ------------------------------------------------------------------------------------
 
 void TQV4_StripCntlSectInsNameMode::Activate() {
+    ValidatePanSide();
     TQV4_StripCntlSectCmnMode::Activate();
     if (!Controller().GetGlobalChannelStripInsertMeters()) return;
     SetUpRingMeters();

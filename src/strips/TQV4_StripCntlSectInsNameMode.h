@@ -5,17 +5,26 @@
 // modifier, or takes the plug-in out while Default is held. With the insert meters on, a row's ring shows the
 // plug-in's meters.
 //
-// The global settings decide the layout: the inserts from the top or from the bottom. The row that those layouts
-// give the main output's pan is left empty in this view: the sends view drives the pan.
+// The global settings decide the layout, shared with the sends view: the inserts from the top or from the bottom,
+// and the main output's pan on the bottom row. The pan row's encoder pans the main output, its touch touches the
+// pan, and its select key switches the side of a two-sided panner that the row drives.
+//
+// The row flipped onto the fader is served by the flip elements; a release is always let go, wherever the rows
+// went in between.
 #pragma once
 
 #include "platform/srx/SRX_Types.h"
+#include "platform/srx/TPanValues.h"
+#include "strips/AcceptedPress.h"
+#include "strips/SendRowLayout.h"
 #include "strips/TQV4_StripCntlSectCmnMode.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+class TQV4_StripCntlSect;
 
 class TQV4_StripCntlSectInsNameMode : public TQV4_StripCntlSectCmnMode {
 public:
@@ -37,6 +46,10 @@ public:
     // ---- Handlers ----------------------------------------------------------------------------------------------
     void HandleRowSelectSwitch(std::int16_t row, bool pressed) override;
     void HandleRowFuncSwitch(std::int16_t row, bool pressed) override;
+    void HandleRowRotary(std::int16_t row, std::int16_t delta) override;
+    void HandleRowRotaryTouch(std::int16_t row, bool touched) override;
+    void HandleFlipFaderTouch(bool touched) override;
+    void HandleFlipFader(std::int32_t position) override;
     void HandleFlipSelectSwitch(bool pressed) override;
     void HandleFlipFuncSwitch(bool pressed) override;
     void FaderFlipRowHasChanged() override;
@@ -48,6 +61,7 @@ public:
     void SyncRowFuncLed(std::int16_t row) override;
     void SyncRowRotary(std::int16_t row) override;
     void SyncRowScribble(std::int16_t row) override;
+    void SyncRowAutoLed(std::int16_t row) override;
     void SyncRowEQLed(std::int16_t row) override;
     void SyncRowDYNLed(std::int16_t row) override;
     void SyncFlipFader() override;
@@ -59,6 +73,7 @@ public:
 
     // ---- Token reactions ---------------------------------------------------------------------------------------
     virtual void TrackEffectTypeHasChanged(std::int16_t strip, std::int16_t insert);
+    virtual void TrackOutputHasChanged(std::int16_t strip, bool main, std::int16_t send);
     void TrackEffectBypassHasChanged(std::int16_t strip, std::int16_t insert);
     void TrackEffectBypassAutoStateHasChanged(std::int16_t strip, std::int16_t insert);
     void TrackEffectRecordProtectStateHasChanged(std::int16_t strip, std::int16_t insert);
@@ -66,6 +81,18 @@ public:
     void SafeEnableModeHasChanged();
     void PIAutoEnableModeHasChanged();
     void SyncInsertMeterSubscriptions();
+    void TrackPanHasChanged(std::int16_t strip, bool main, std::int16_t send, EPanControlType type, bool side);
+    void TrackPanTouchHasChanged(std::int16_t strip, bool main, std::int16_t send, EPanControlType type, bool side);
+    void TrackNullPanHasChanged(std::int16_t strip, bool main, std::int16_t send, EPanControlType type, bool side);
+    void TrackPanAutoStateHasChanged(std::int16_t strip, bool main, std::int16_t send, EPanControlType type, bool side);
+
+    // ---- Rows --------------------------------------------------------------------------------------------------
+    // The slot a row holds (inserts 1 to 5 are 0 to 4, the pan 5), after the flop swap; nothing for an empty row.
+    std::optional<std::int16_t> RowToInsertSlot(std::int16_t row) const;
+    std::optional<std::int16_t> InsertSlotToRow(std::int16_t slot) const;
+    // The insert of slot 0 to 4 when the framework knows it; the pan slot is no insert.
+    static std::optional<std::int16_t> InsertSlotToInsert(std::int16_t slot);
+    static std::int16_t InsertToInsertSlot(std::int16_t insert) { return insert; }
 
 private:
     // A function-key press that was taken, with the insert and extent it went to.
@@ -79,15 +106,32 @@ private:
         std::size_t count = 0;
     };
 
-    // ---- Rows and inserts ----------------------------------------------------------------------------------
-    // The insert a row shows, none for an empty row or an insert that cannot be one.
-    std::optional<std::int16_t> RowToInsert(std::int16_t row) const;
+    // What a row holds, as every handler and sync reads it.
+    struct Row {
+        bool pan = false;
+        std::optional<std::int16_t> insert; // an insert row with a valid insert
+    };
+    Row Content(std::int16_t row) const;
+    // The insert a row shows, none for the pan row, an empty row or an insert that cannot be one.
+    std::optional<std::int16_t> RowToInsert(std::int16_t row) const { return Content(row).insert; }
     // The row that shows an insert, none while it is not shown.
-    std::optional<std::int16_t> InsertToRow(std::int16_t insert) const;
+    std::optional<std::int16_t> InsertToRow(std::int16_t insert) const {
+        return InsertSlotToRow(InsertToInsertSlot(insert));
+    }
+    SendRowLayout::Settings Layout() const;
+    TQV4_StripCntlSect& Section() const;
+    bool GetPanView() const;
     bool IsFlipRow(std::int16_t row) const { return row == GetFaderFlipRow(); }
     bool IsMapAssigning() const;
 
     void HandleInsertSelect(std::int16_t row, bool pressed);
+    void TogglePanView();
+    void ValidatePanSide();
+    void ReleasePanTouch(AcceptedPress<bool>& touch, TSRX_Component* component);
+    // The pan row's reaction: the flip elements' when it is on the fader, else the row's own.
+    template <class Flipped, class Plain>
+    void OnPanRow(bool main, std::int16_t send, EPanControlType type, bool side, Flipped flipped, Plain plain);
+    void SyncPanScribble(TSRX_Scribble* display);
     void PressBypass(std::int16_t row, bool pressed, TSRX_Switch* key, Bypass& pending);
     void SyncInsertScribble(std::int16_t row, TSRX_Scribble* display);
     void SyncFuncLed(std::int16_t row, TSRX_Led* key);
@@ -102,6 +146,9 @@ private:
 
     std::array<Bypass, ControlSection::kRows> mBypasses{};
     Bypass mFlipBypass;
+    // A pan touch that was taken, with the side it went to.
+    std::array<AcceptedPress<bool>, ControlSection::kRows> mPanTouch{};
+    AcceptedPress<bool> mFlipPanTouch;
     std::array<MeterList, kNumSlots> mMeters{};
 
     static std::string sSafeText;

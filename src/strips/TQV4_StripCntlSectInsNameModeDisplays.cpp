@@ -4,17 +4,27 @@
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Fader.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TSRX_Utils.h"
+#include "strips/StripFlip.h"
 
 using namespace ControlSection;
 
 namespace {
 using Mode = TQV4_StripCntlSectInsNameMode;
+constexpr bool kMain = true;
+constexpr std::int16_t kNoSend = 0;
+constexpr std::int16_t kAnyChannel = -1;
+// The listeners of the main output keep (strip, main, send); those of its pan also (type, side).
+template <template <class, auto, class...> class Listener, auto Method>
+using OutputListener = Listener<Mode, Method, std::int16_t, bool, std::int16_t>;
+template <template <class, auto, class...> class Listener, auto Method>
+using PanListener = Listener<Mode, Method, std::int16_t, bool, std::int16_t, EPanControlType, bool>;
 constexpr std::uint32_t kValueMode = 1;
 constexpr std::int32_t kFlopColour = 2;
 constexpr std::uint32_t kAllFirstColour = 0xFFFFFFFF;
@@ -44,13 +54,60 @@ void TQV4_StripCntlSectInsNameMode::CreateSDSListeners() {
     Listen<TQV4_GlobalPIAutoEnableModeHasChangedListener<Mode, &Mode::PIAutoEnableModeHasChanged>>(c, controller, this);
     Listen<TQV4_GlobalChannelStripInsertMetersHasChangedListener<Mode, &Mode::SyncInsertMeterSubscriptions>>(
         c, controller, this);
+    const TSDSName pan = TSRX_Controller::GetSDSPanName(mStrip, kMain, kNoSend);
+    for (const bool side : {true, false}) {
+        Listen<PanListener<TSRX_AppTrackPanListener, &Mode::TrackPanHasChanged>>(
+            c, pan, this, MakePanTokenID(PanTokenFamily::kPan, kPanPosition, side), mStrip, kMain, kNoSend,
+            kPanPosition, side);
+        Listen<PanListener<TSRX_AppTrackPanTouchListener, &Mode::TrackPanTouchHasChanged>>(
+            c, pan, this, MakePanTokenID(PanTokenFamily::kTouch, kPanPosition, side), mStrip, kMain, kNoSend,
+            kPanPosition, side);
+        Listen<PanListener<TSRX_AppTrackNullPanListener, &Mode::TrackNullPanHasChanged>>(
+            c, pan, this, MakePanTokenID(PanTokenFamily::kNull, kPanPosition, side), mStrip, kMain, kNoSend,
+            kPanPosition, side);
+        Listen<PanListener<TSRX_AppTrackPanAutoStateListener, &Mode::TrackPanAutoStateHasChanged>>(
+            c, pan, this, MakePanTokenID(PanTokenFamily::kAutomationState, kPanPosition, side), mStrip, kMain, kNoSend,
+            kPanPosition, side);
+    }
+    Listen<OutputListener<TSRX_AppTrackOutputListener, &Mode::TrackOutputHasChanged>>(
+        c, TSRX_Controller::GetSDSSectionName(mStrip, kMain, kNoSend), this, mStrip, kMain, kNoSend);
 }
 
 // ---- Displays -------------------------------------------------------------------------------------------------
 
+void TQV4_StripCntlSectInsNameMode::SyncPanScribble(TSRX_Scribble* display) {
+    TQV4_Controller& controller = Controller();
+    const TOutputSectionDataIf* main = controller.GetOutputSectionDataIf(mStrip, kMain, kNoSend);
+    if (main == nullptr) {
+        display->Clear();
+        return;
+    }
+    const bool values = controller.GetGlobalControlScribbleDisplayMode() == kValueMode;
+    const bool info = controller.IsGlobalSwitchDown(GlobalSwitch::SwitchInfo);
+    const bool side = GetPanView();
+    const EPannerType panner = main->GetPannerType();
+    const auto normal = TSRX_MixingBehaviours::kNormalDisplay;
+    // A touched pan lies over the name for a while, but for the values that the rows show anyway.
+    if (main->IsPanControlTouched(kPanPosition, side, kAnyChannel))
+        controller.SyncPanControlValueScribbleStrip(mStrip, kMain, kNoSend, side, kPanPosition, panner, display,
+                                                    values && !info ? normal : TSRX_MixingBehaviours::kValueDisplay);
+    else if (info)
+        display->SetString(kEmpty, normal);
+    else if (values)
+        controller.SyncPanControlValueScribbleStrip(mStrip, kMain, kNoSend, side, kPanPosition, panner, display,
+                                                    normal);
+    else
+        controller.SyncPanControlNameScribbleStrip(mStrip, kMain, kNoSend, side, kPanPosition, panner, display, normal);
+}
+
 void TQV4_StripCntlSectInsNameMode::SyncInsertScribble(std::int16_t row, TSRX_Scribble* display) {
     TQV4_Controller& controller = Controller();
-    const auto insert = RowToInsert(row);
+    const Row content = Content(row);
+    if (content.pan) {
+        SyncPanScribble(display);
+        return;
+    }
+    const auto insert = content.insert;
     const TInsertSectionDataIf* plugIn = insert ? controller.GetInsertSectionDataIf(mStrip, *insert) : nullptr;
     if (plugIn == nullptr || (!plugIn->HasPlugIn() && !plugIn->IsHWInsert())) {
         display->Clear();
@@ -102,8 +159,11 @@ void TQV4_StripCntlSectInsNameMode::SyncFlipScribble() {
 
 void TQV4_StripCntlSectInsNameMode::SyncFuncLed(std::int16_t row, TSRX_Led* key) {
     TQV4_Controller& controller = Controller();
-    const auto insert = RowToInsert(row);
-    if (!insert)
+    const Row content = Content(row);
+    const auto insert = content.insert;
+    if (content.pan)
+        key->SetState(false);
+    else if (!insert)
         key->Clear();
     else if (controller.GetGlobalSafeEnableMode())
         controller.SyncEffectIsRecordProtectedLed(mStrip, *insert, key);
@@ -123,12 +183,26 @@ void TQV4_StripCntlSectInsNameMode::SyncFlipFuncLed() {
 
 void TQV4_StripCntlSectInsNameMode::SyncRowRotary(std::int16_t row) {
     if (IsFlipRow(row)) return;
-    // While the insert meters are on the ring meter owns an insert row's ring.
-    if (RowToInsert(row) && Controller().GetGlobalChannelStripInsertMeters()) return;
     TSRX_Rotary* rotary = mRotaries[static_cast<std::size_t>(row)];
+    const Row content = Content(row);
+    if (content.pan) {
+        Controller().SyncPanRotary(mStrip, kMain, kNoSend, GetPanView(), kPanPosition, rotary);
+        return;
+    }
+    // While the insert meters are on the ring meter owns an insert row's ring.
+    if (content.insert && Controller().GetGlobalChannelStripInsertMeters()) return;
     rotary->SetProperty(1, static_cast<std::int32_t>(kAllFirstColour));
     rotary->SetProperty(2, 0);
     rotary->Clear();
+}
+
+void TQV4_StripCntlSectInsNameMode::SyncRowAutoLed(std::int16_t row) {
+    if (IsFlipRow(row)) return;
+    TSRX_Led* led = mAutoLeds[static_cast<std::size_t>(row)];
+    if (Content(row).pan)
+        Controller().SyncPanAutoLed(mStrip, kMain, kNoSend, GetPanView(), kPanPosition, led);
+    else
+        led->Clear();
 }
 
 void TQV4_StripCntlSectInsNameMode::SyncRowEQLed(std::int16_t row) {
@@ -144,15 +218,31 @@ void TQV4_StripCntlSectInsNameMode::SyncRowDYNLed(std::int16_t row) {
         TSRX_Utils::EffectHasCategory(Controller().GetInsertSectionDataIf(mStrip, *insert), kCategoryDynamics));
 }
 
-// An insert row has nothing for the fader: the flip components stay dark but for the function key.
+// An insert row has nothing for the fader: the flip components stay dark but for the function key. The pan row
+// gives the fader the pan.
 void TQV4_StripCntlSectInsNameMode::SyncFlipFader() {
-    if (GetFaderFlipRow() >= 0) mFlipFader->Clear();
+    const std::int16_t flip = GetFaderFlipRow();
+    if (flip == StripFlip::kNoRow) return;
+    if (!Controller().GetGlobalFadersOffMode() && Content(flip).pan)
+        Controller().SyncPanFader(mStrip, kMain, kNoSend, GetPanView(), kPanPosition, mFlipFader);
+    else
+        mFlipFader->Clear();
 }
 void TQV4_StripCntlSectInsNameMode::SyncNullUpLed() {
-    if (GetFaderFlipRow() >= 0) mNullUpLed->Clear();
+    const std::int16_t flip = GetFaderFlipRow();
+    if (flip == StripFlip::kNoRow) return;
+    if (Content(flip).pan)
+        Controller().SyncPanControlNullValueUpLed(mStrip, kMain, kNoSend, GetPanView(), kPanPosition, mNullUpLed);
+    else
+        mNullUpLed->Clear();
 }
 void TQV4_StripCntlSectInsNameMode::SyncNullDownLed() {
-    if (GetFaderFlipRow() >= 0) mNullDownLed->Clear();
+    const std::int16_t flip = GetFaderFlipRow();
+    if (flip == StripFlip::kNoRow) return;
+    if (Content(flip).pan)
+        Controller().SyncPanControlNullValueDownLed(mStrip, kMain, kNoSend, GetPanView(), kPanPosition, mNullDownLed);
+    else
+        mNullDownLed->Clear();
 }
 void TQV4_StripCntlSectInsNameMode::SyncFlipSelectLed() {
     if (GetFaderFlipRow() >= 0) mFlipSelectKey->Clear();
@@ -221,3 +311,53 @@ void TQV4_StripCntlSectInsNameMode::SafeEnableModeHasChanged() {
 }
 
 void TQV4_StripCntlSectInsNameMode::PIAutoEnableModeHasChanged() { SafeEnableModeHasChanged(); }
+
+// The pan row follows only the main output's position on the side that it drives.
+template <class Flipped, class Plain>
+void TQV4_StripCntlSectInsNameMode::OnPanRow(bool main, std::int16_t send, EPanControlType type, bool side,
+                                             Flipped flipped, Plain plain) {
+    if (!main || send != kNoSend || type != kPanPosition || side != GetPanView()) return;
+    const std::optional<std::int16_t> row = InsertSlotToRow(SendRowLayout::kPanSlot);
+    if (!row) return;
+    if (IsFlipRow(*row))
+        flipped();
+    else
+        plain(*row);
+}
+
+void TQV4_StripCntlSectInsNameMode::TrackPanHasChanged(std::int16_t /*strip*/, bool main, std::int16_t send,
+                                                       EPanControlType type, bool side) {
+    OnPanRow(
+        main, send, type, side,
+        [this] {
+            SyncFlipFader();
+            SyncFlipScribble();
+        },
+        [this](std::int16_t row) {
+            SyncRowRotary(row);
+            SyncRowScribble(row);
+        });
+}
+
+void TQV4_StripCntlSectInsNameMode::TrackPanTouchHasChanged(std::int16_t /*strip*/, bool main, std::int16_t send,
+                                                            EPanControlType type, bool side) {
+    OnPanRow(
+        main, send, type, side, [this] { SyncFlipScribble(); }, [this](std::int16_t row) { SyncRowScribble(row); });
+}
+
+void TQV4_StripCntlSectInsNameMode::TrackNullPanHasChanged(std::int16_t /*strip*/, bool main, std::int16_t send,
+                                                           EPanControlType type, bool side) {
+    OnPanRow(
+        main, send, type, side,
+        [this] {
+            SyncNullUpLed();
+            SyncNullDownLed();
+        },
+        [](std::int16_t) {});
+}
+
+void TQV4_StripCntlSectInsNameMode::TrackPanAutoStateHasChanged(std::int16_t /*strip*/, bool main, std::int16_t send,
+                                                                EPanControlType type, bool side) {
+    OnPanRow(
+        main, send, type, side, [] {}, [this](std::int16_t row) { SyncRowAutoLed(row); });
+}

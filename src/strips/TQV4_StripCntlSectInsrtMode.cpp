@@ -69,8 +69,13 @@ std::int16_t TQV4_StripCntlSectInsrtMode::ControlIndexToSlot(std::int16_t contro
     return control >= 0 && control < kPageControls ? control : std::int16_t{0};
 }
 
-std::int16_t TQV4_StripCntlSectInsrtMode::SlotToRow(std::int16_t slot) const {
-    std::int16_t row = slot >= kFirstSwitchControl ? static_cast<std::int16_t>(slot - kFirstSwitchControl) : slot;
+std::int16_t TQV4_StripCntlSectInsrtMode::RotaryControlToRow(std::int16_t slot) const {
+    SwapFlopRow(slot);
+    return slot;
+}
+
+std::int16_t TQV4_StripCntlSectInsrtMode::SwitchControlToRow(std::int16_t slot) const {
+    auto row = static_cast<std::int16_t>(slot - kFirstSwitchControl);
     SwapFlopRow(row);
     return row;
 }

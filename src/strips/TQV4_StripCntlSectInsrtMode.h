@@ -97,7 +97,9 @@ private:
     std::int16_t RowToRotaryControl(std::int16_t row) const;
     std::int16_t RowToSwitchControl(std::int16_t row) const;
     static std::int16_t ControlIndexToSlot(std::int16_t control);
-    std::int16_t SlotToRow(std::int16_t slot) const;
+    // The row of a rotary control slot (0 to 5) or a switch control slot (6 to 11), after the flop swap.
+    std::int16_t RotaryControlToRow(std::int16_t slot) const;
+    std::int16_t SwitchControlToRow(std::int16_t slot) const;
     std::int16_t RowToStreamIndex(std::int16_t row) const;
     std::optional<ESRX_EffectStream> RowToEffectStream(std::int16_t row) const;
     bool IsFlipRow(std::int16_t row) const { return row == GetFaderFlipRow(); }

@@ -207,8 +207,8 @@ void TQV4_StripCntlSectInsrtMode::SyncFlipFuncLed() {
 
 void TQV4_StripCntlSectInsrtMode::PlugInControlValueHasChanged(std::int16_t /*strip*/, std::int16_t control) {
     const std::int16_t slot = ControlIndexToSlot(control);
-    const std::int16_t row = SlotToRow(slot);
     const bool rotary = slot < kFirstSwitchControl;
+    const std::int16_t row = rotary ? RotaryControlToRow(slot) : SwitchControlToRow(slot);
     if (IsFlipRow(row)) {
         if (rotary)
             SyncFlipFader();
@@ -226,17 +226,20 @@ void TQV4_StripCntlSectInsrtMode::PlugInControlValueHasChanged(std::int16_t /*st
 
 void TQV4_StripCntlSectInsrtMode::PlugInControlNullValueHasChanged(std::int16_t /*strip*/, std::int16_t control) {
     const std::int16_t slot = ControlIndexToSlot(control);
-    if (slot >= kFirstSwitchControl || !IsFlipRow(SlotToRow(slot))) return;
+    if (slot >= kFirstSwitchControl || !IsFlipRow(RotaryControlToRow(slot))) return;
     SyncNullUpLed();
     SyncNullDownLed();
 }
 
 void TQV4_StripCntlSectInsrtMode::PlugInControlAutoStateHasChanged(std::int16_t /*strip*/, std::int16_t control) {
     const std::int16_t slot = ControlIndexToSlot(control);
-    const std::int16_t row = SlotToRow(slot);
     if (slot < kFirstSwitchControl) {
+        const std::int16_t row = RotaryControlToRow(slot);
         if (!IsFlipRow(row)) SyncRowAutoLed(row);
-    } else if (IsFlipRow(row)) {
+        return;
+    }
+    const std::int16_t row = SwitchControlToRow(slot);
+    if (IsFlipRow(row)) {
         SyncFlipFuncLed();
     } else {
         SyncRowFuncLed(row);
@@ -251,7 +254,7 @@ void TQV4_StripCntlSectInsrtMode::PlugInControlTouchHasChanged(std::int16_t /*st
     const std::int16_t slot = ControlIndexToSlot(control);
     // An encoder's value shows while it is touched and goes when let go; a key's text follows its last release.
     if (slot >= kFirstSwitchControl && touches != 0) return;
-    const std::int16_t row = SlotToRow(slot);
+    const std::int16_t row = slot < kFirstSwitchControl ? RotaryControlToRow(slot) : SwitchControlToRow(slot);
     if (IsFlipRow(row))
         SyncFlipScribble();
     else

@@ -31,8 +31,9 @@ constexpr std::int16_t kNotAvailableText = 73;
 // The edit keys in the order of the section's components.
 enum Key : std::int16_t { kSendsKey, kPanKey, kMicPreKey, kInputKey, kInsertKey, kBypassMuteKey, kEQKey, kDYNKey };
 
-using TSetChannelStripModeListener = TQV4_TokenListener<Mode, SSetChannelStripModeToken, &Mode::ApplyChannelStripMode>;
-using TControlSectionModeHasChangedListener =
+using TQV4_SetChannelStripModeListener =
+    TQV4_TokenListener<Mode, SSetChannelStripModeToken, &Mode::ApplyChannelStripMode>;
+using TQV4_ControlSectionModeHasChangedListener =
     TQV4_NotifyListener<Mode, TokenClass::kCurrent, SControlSectionModeHasChangedToken::kId,
                         &Mode::ControlSectionModeChanged>;
 } // namespace
@@ -85,7 +86,7 @@ void TQV4_StripEditSectMainMode::CreateSDSListeners() {
     TQV4_Controller& c = Controller();
     Listen<TQV4_GlobalChannelStripModeHasChangedListener<Mode, &Mode::ChannelStripModeChanged>>(
         c, c.GetSDSControllerName(), this);
-    Listen<TSetChannelStripModeListener>(c, c.GetSDSAllControllersName(), this);
+    Listen<TQV4_SetChannelStripModeListener>(c, c.GetSDSAllControllersName(), this);
     for (std::int16_t send = 0; send < kNumSends; ++send) {
         const TSDSName name = TSRX_Controller::GetSDSSectionName(mStrip, false, send);
         Listen<TSRX_AppTrackMuteListener<Mode, &Mode::SendMuteChanged, std::int16_t, bool, std::int16_t>>(
@@ -101,7 +102,7 @@ void TQV4_StripEditSectMainMode::CreateSDSListeners() {
                                                                                              insert);
         Listen<TSRX_AppEffectClipListener<Mode, &Mode::InsertClipChanged>>(c, name, this, mStrip, insert);
     }
-    Listen<TControlSectionModeHasChangedListener>(c, TSRX_Controller::GetSDSControllerStripName(mStrip), this);
+    Listen<TQV4_ControlSectionModeHasChangedListener>(c, TSRX_Controller::GetSDSControllerStripName(mStrip), this);
     Listen<TQV4_GlobalPIAutoEnableModeHasChangedListener<Mode, &Mode::PIAutoEnableModeChanged>>(
         c, c.GetSDSControllerName(), this);
 }

@@ -191,8 +191,16 @@ TEST(CenterSection, RefusesRetargetsThatNoSectionCanShow) {
     EXPECT_FALSE(center.RequestToChangeStripTarget(-1, nullptr, 1, 0, 0, true));
     EXPECT_TRUE(world.host.requests.empty()) << "no track, no focus change";
 
-    // No section of this unit shows a plug-in of the strip's table, so the request ends as a focus change.
-    track.insert.table = FourCC("QnCS");
+    // The EQ panel takes an EQ, the superfader another plug-in; the focus strip keeps what it shows.
+    EXPECT_FALSE(center.RequestToChangeStripTarget(-1, &track, 1, 0, 0, true));
+    EXPECT_EQ(center.GetStripTarget(-9).GetTargetType(), FloatingStripTarget::kInsert);
+    track.insert.table = FourCC("PgTL");
+    EXPECT_FALSE(center.RequestToChangeStripTarget(-1, &track, 1, 0, 0, true));
+    EXPECT_EQ(center.GetStripTarget(-2).GetTargetType(), FloatingStripTarget::kInsert);
+    EXPECT_TRUE(world.host.requests.empty());
+
+    // An inactive plug-in is no one's to show, so the request ends as a focus change.
+    track.insert.active = false;
     EXPECT_FALSE(center.RequestToChangeStripTarget(-1, &track, 1, 0, 0, true));
     ASSERT_EQ(world.host.requests.size(), 1u);
     EXPECT_EQ(world.host.requests[0].strip, -1);
@@ -200,7 +208,7 @@ TEST(CenterSection, RefusesRetargetsThatNoSectionCanShow) {
     center.SendAllControllersToken(SSetGlobalSupressAppTargetingToken(1));
     EXPECT_FALSE(center.RequestToChangeStripTarget(-1, &track, 1, 0, 0, true));
     EXPECT_EQ(world.host.requests.size(), 1u);
-    EXPECT_EQ(world.host.changes, 0);
+    EXPECT_EQ(world.host.changes, 2) << "only the two takings changed the session";
 }
 
 TEST(CenterSection, AnswersThePerStripQuestions) {

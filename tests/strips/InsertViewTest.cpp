@@ -1,6 +1,6 @@
 // The insert-name and insert views played as a person would: the names and lights of a track's inserts, bypass
-// and safe state, entering one insert, its controls turned, pressed, touched and paged, the fader on a flipped row,
-// and what the view keeps in the strip's saved state.
+// and safe state, the layout settings and the pan row, entering one insert, its controls turned, pressed, touched and
+// paged, the fader on a flipped row, and what the view keeps in the strip's saved state.
 #include "../core/UnitFixture.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalTokens.h"
@@ -11,8 +11,10 @@
 #include "platform/cask/Sys_CrossPlatformInStream.h"
 #include "platform/cask/Sys_CrossPlatformOutStream.h"
 #include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/srx/TSRX_Utils.h"
+#include "platform/srx/TTokenTask.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "strips/TQV4_StripCntlSect.h"
 #include "strips/TQV4_StripCntlSectInsrtMode.h"
@@ -44,6 +46,9 @@ protected:
     TTrackDataIf& Track(std::uint32_t id) { return *desk.GetHost().GetSession().FindTrack(id); }
     TSRX_Controller& Pack1() { return *desk.GetUnit(1); }
     void Broadcast(const SZunSDSToken& token) { desk.GetUnit(0)->SendAllControllersToken(token); }
+    std::int32_t Pan(EPanValue value = EPanValue::Position) {
+        return Track(1).GetOutput(true, 0)->GetPanValue(kPanPosition, true, value);
+    }
     std::int32_t Bypass(std::int16_t insert) {
         return Track(1).GetInsert(insert)->GetInsertValue(EInsertValue::Bypass);
     }
@@ -212,6 +217,78 @@ TEST_F(InsertViewTest, TheFlippedRowsControlIsOnTheFaderAndLetGoUnderAHeldFader)
     Broadcast(SSetGlobalFaderFlipRowToken(-1));
     desk.Release("strip1.fader.fader");
     EXPECT_EQ(Control(2, EPlugInControlValue::Touch), 0) << "switching the flip off leaves nothing touched";
+}
+
+TEST_F(InsertViewTest, TheLayoutSettingsJustifyTheInsertsAndPutThePanOnTheBottomRow) {
+    struct Case {
+        std::uint8_t bottom;
+        std::uint8_t pan;
+        std::array<const char*, 6> rows;
+    };
+    constexpr const char* kBlank = "\"      \"";
+    for (const Case& c : {
+             Case{0, 1, {"\"EQ    \"", "\"Comp  \"", kBlank, kBlank, kBlank, "\"Pan   \""}},
+             Case{1, 0, {kBlank, kBlank, kBlank, kBlank, "\"Comp  \"", "\"EQ    \""}},
+             Case{1, 1, {kBlank, kBlank, kBlank, "\"Comp  \"", "\"EQ    \"", "\"Pan   \""}},
+         }) {
+        Broadcast(SSetGlobalBottomJustifySendsInsertsToken(c.bottom));
+        Broadcast(SSetGlobalPanOnBottomEncoderToken(c.pan));
+        for (std::size_t row = 0; row < c.rows.size(); ++row)
+            EXPECT_EQ(desk.Value("strip1.control.display" + std::to_string(row + 1)), c.rows[row])
+                << "bottom " << int(c.bottom) << " pan " << int(c.pan) << " row " << row + 1;
+    }
+    desk.Tap("strip1.control.function5");
+    EXPECT_EQ(Bypass(0), kBypassOut) << "with both on, the first insert lies on row 5";
+
+    // The stereo track's main output pans with a panner that this row does not drive: the cell stays empty.
+    desk.Tap("strip4.edit.insert");
+    EXPECT_EQ(desk.Value("strip4.control.display6"), kBlank);
+    desk.Turn("strip4.control.rotary6", 10);
+    EXPECT_EQ(Track(4).GetOutput(true, 0)->GetPanValue(kPanPosition, true, EPanValue::Position), 0);
+}
+
+TEST_F(InsertViewTest, ThePanRowPansTheMainOutputAndItsRingFollows) {
+    Broadcast(SSetGlobalPanOnBottomEncoderToken(1));
+    const std::string centred = desk.Value("strip1.control.rotary6");
+    desk.Turn("strip1.control.rotary6", 10);
+    EXPECT_GT(Pan(), 0);
+    EXPECT_NE(desk.Value("strip1.control.rotary6"), centred) << "the ring shows the new pan";
+    desk.Press("strip1.control.rotary6");
+    EXPECT_EQ(Pan(EPanValue::Touched), 1);
+    desk.Release("strip1.control.rotary6");
+    EXPECT_EQ(Pan(EPanValue::Touched), 0);
+
+    // The host moves the pan back: the ring follows the token, without a turn.
+    {
+        TTokenTask::Scope scope(&desk.GetHost().GetTokenTask());
+        desk.GetHost().SetPanValue(Track(1), true, 0, kPanPosition, true, EPanValue::Position, 0, kExtentThisTrack);
+    }
+    EXPECT_EQ(desk.Value("strip1.control.rotary6"), centred);
+
+    desk.Tap("strip1.control.select6");
+    EXPECT_TRUE(
+        static_cast<TQV4_StripCntlSect&>(*desk.GetUnit(1)->GetSubSet(0)->GetSubSet(0)->GetSubSet(0)).GetPanView())
+        << "a mono track's panner has no second side to switch to";
+    desk.Turn("strip1.control.rotary1", 10);
+    EXPECT_EQ(Pan(), 0) << "an insert row's encoder leaves the pan alone";
+}
+
+TEST_F(InsertViewTest, AFlippedPanRowGoesOntoTheFaderAndLetsGoWhenTheFlipEnds) {
+    Broadcast(SSetGlobalPanOnBottomEncoderToken(1));
+    Broadcast(SSetGlobalFaderFlipRowToken(5));
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"Pan   \"");
+    desk.Press("strip1.fader.fader");
+    desk.Move("strip1.fader.fader", 1000);
+    EXPECT_GT(Pan(), 0);
+    EXPECT_EQ(Pan(EPanValue::Touched), 1);
+    desk.Turn("strip1.control.rotary6", -50);
+    EXPECT_GT(Pan(), 0) << "the flipped row's own encoder does nothing";
+
+    Broadcast(SSetGlobalFaderFlipRowToken(-1));
+    EXPECT_EQ(Pan(EPanValue::Touched), 0);
+    desk.Release("strip1.fader.fader");
+    EXPECT_EQ(Pan(EPanValue::Touched), 0);
+    EXPECT_FALSE(Track(1).GetOutput(true, 0)->IsLevelTouched(-1)) << "the fader's release finds nothing held";
 }
 
 TEST_F(InsertViewTest, TheViewComesBackWithTheSessionOnItsInsertStreamAndPage) {

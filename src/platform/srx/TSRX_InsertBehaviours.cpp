@@ -9,6 +9,7 @@
 #include "platform/srx/TTrackDataIf.h"
 #include "platform/srx/TVandraLink.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -75,14 +76,12 @@ void TSRX_InsertBehaviours::HandlePlugInMasterBypassAutoEnableSwitch(std::int16_
     ToggleInsert(strip, insert, EInsertValue::MasterBypassAutoEnable);
 }
 
-bool TSRX_InsertBehaviours::JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool fromCurrent, bool wrap,
-                                             bool (*fits)(const TInsertSectionDataIf*, std::uint32_t),
-                                             std::uint32_t what) {
-    const std::int16_t start = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
-    for (std::int16_t step = fromCurrent ? 0 : 1; step <= kNumInserts; ++step) {
-        if (!wrap && start + step >= kNumInserts) break;
+template <class Accept>
+bool TSRX_InsertBehaviours::FindPlugIn(std::int16_t strip, std::int16_t& insert, std::int16_t start, std::int16_t steps,
+                                       Accept&& accept) {
+    for (std::int16_t step = 0; step < steps; ++step) {
         const auto candidate = static_cast<std::int16_t>((start + step) % kNumInserts);
-        if (fits(PlugIn(strip, candidate), what)) {
+        if (const TInsertSectionDataIf* plugIn = PlugIn(strip, candidate); plugIn != nullptr && accept(*plugIn)) {
             insert = candidate;
             return true;
         }
@@ -92,23 +91,40 @@ bool TSRX_InsertBehaviours::JumpToNextPlugIn(std::int16_t strip, std::int16_t& i
 
 bool TSRX_InsertBehaviours::JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert,
                                                        EPlugInCategory category, bool fromCurrent) {
-    return JumpToNextPlugIn(
-        strip, insert, fromCurrent, true,
-        [](const TInsertSectionDataIf* plugIn, std::uint32_t c) {
-            return TSRX_Utils::EffectHasCategory(plugIn, static_cast<EPlugInCategory>(c));
-        },
-        static_cast<std::uint32_t>(category));
+    const std::int16_t start = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    return FindPlugIn(
+        strip, insert, static_cast<std::int16_t>(fromCurrent ? start : start + 1), kNumInserts,
+        [&](const TInsertSectionDataIf& plugIn) { return TSRX_Utils::EffectHasCategory(&plugIn, category); });
+}
+
+bool TSRX_InsertBehaviours::JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool first, bool wrap) {
+    const std::int16_t start = !first && TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    return FindPlugIn(strip, insert, start, wrap ? kNumInserts : static_cast<std::int16_t>(kNumInserts - start),
+                      [](const TInsertSectionDataIf&) { return true; });
+}
+
+bool TSRX_InsertBehaviours::JumpToNextPlugInWithoutPageTable(std::int16_t strip, std::int16_t& insert,
+                                                             std::uint32_t table1, std::uint32_t table2,
+                                                             std::uint32_t table3, bool wrap) {
+    const std::int16_t start = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    const auto withoutTables = [&](const TInsertSectionDataIf& plugIn) {
+        for (const std::uint32_t table : {table1, table2, table3})
+            if (plugIn.HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false))) return false;
+        return true;
+    };
+    return FindPlugIn(strip, insert, start, wrap ? kNumInserts : static_cast<std::int16_t>(kNumInserts - start),
+                      withoutTables);
 }
 
 bool TSRX_InsertBehaviours::JumpToNextPlugInWithPageTable(std::int16_t strip, std::int16_t& insert,
                                                           std::uint32_t pageTable, bool fromCurrent, bool wrap) {
-    return JumpToNextPlugIn(
-        strip, insert, fromCurrent, wrap,
-        [](const TInsertSectionDataIf* plugIn, std::uint32_t table) {
-            return plugIn != nullptr && plugIn->HasPlugIn() &&
-                   plugIn->HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false));
-        },
-        pageTable);
+    const std::int16_t current = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    const auto start = static_cast<std::int16_t>(fromCurrent ? current : current + 1);
+    const std::int16_t steps = wrap ? kNumInserts : static_cast<std::int16_t>(std::max(0, kNumInserts - start));
+    return FindPlugIn(strip, insert, start, steps, [pageTable](const TInsertSectionDataIf& plugIn) {
+        return plugIn.HasPlugIn() &&
+               plugIn.HasPageTable(pageTable, TSRX_Utils::GetNumPlugInControlsPerPage(pageTable, false));
+    });
 }
 
 // ---- Lights and displays --------------------------------------------------------------------------------------

@@ -40,6 +40,8 @@ enum SetId : std::int16_t {
     kDynamicsSet = 16,
     kMasterMeterSet = 13,
     kTrackMeterSet = 14,
+    kBankSelectSet = 17,
+    kSuperfaderSet = 23,
     // The unit's own keys, on the controller itself.
     kControllerSet = 31,
 };
