@@ -229,47 +229,40 @@ void TQV4_EQSectionMainMode::SyncClipLed() {
         Clear(mClipLed);
 }
 
-void TQV4_EQSectionMainMode::SyncComponents() {
-    TQV4_DedicatedPIMainMode::SyncComponents();
-    for (std::int16_t control = 0; control < kNumControls; ++control) {
-        switch (RowOf(control).kind) {
-        case Kind::Knob:
-            SyncKnob(control);
-            SyncAutoLed(control);
-            break;
-        case Kind::InKey:
-            SyncKey(control);
-            break;
-        case Kind::TypeKey:
-            SyncTypeLed(control, 0);
-            SyncTypeLed(control, 1);
-            break;
-        default:
-            break;
-        }
+bool TQV4_EQSectionMainMode::SyncControlParts(std::int16_t control, bool link) {
+    if (!InTable(control)) return false;
+    switch (RowOf(control).kind) {
+    case Kind::Knob:
+        SyncKnob(control);
+        return true;
+    case Kind::InKey:
+        SyncKey(control);
+        return true;
+    case Kind::TypeKey:
+        SyncTypeLed(control, 0);
+        SyncTypeLed(control, 1);
+        return true;
+    case Kind::Link:
+        if (link) SyncLinkLed();
+        return true;
+    case Kind::Unused:
+        break;
     }
+    return false;
+}
+
+void TQV4_EQSectionMainMode::SyncComponents() {
+    // The base has synced the Link light already.
+    TQV4_DedicatedPIMainMode::SyncComponents();
+    for (std::int16_t control = 0; control < kNumControls; ++control)
+        SyncControlParts(control, false);
+    for (std::int16_t control = 0; control < kNumControls; ++control)
+        if (RowOf(control).kind == Kind::Knob) SyncAutoLed(control);
     SyncClipLed();
 }
 
 void TQV4_EQSectionMainMode::SyncControlComponents(std::int16_t /*strip*/, std::int16_t control) {
-    if (!InTable(control)) return;
-    switch (RowOf(control).kind) {
-    case Kind::Knob:
-        SyncKnob(control);
-        break;
-    case Kind::InKey:
-        SyncKey(control);
-        break;
-    case Kind::TypeKey:
-        SyncTypeLed(control, 0);
-        SyncTypeLed(control, 1);
-        break;
-    case Kind::Link:
-        SyncLinkLed();
-        break;
-    case Kind::Unused:
-        return;
-    }
+    if (!SyncControlParts(control, true)) return;
     SyncBottomScribble();
     if (IsSwitchPlugInControl(control)) SyncTopScribble();
 }

@@ -54,6 +54,9 @@ private:
         TSRX_Led* autoLed = nullptr;
     };
 
+    // Refreshes what shows the control (its ring, key or type lights; the Link light with `link`); false for a
+    // number the table does not use.
+    bool SyncControlParts(std::int16_t control, bool link);
     void SyncKnob(std::int16_t control);
     void SyncKey(std::int16_t control);
     void SyncTypeLed(std::int16_t control, std::size_t which);

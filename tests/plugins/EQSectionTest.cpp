@@ -144,6 +144,23 @@ TEST_F(EQSectionTest, AKnobHeldAcrossATrackChangeIsLetGo) {
     EXPECT_EQ(touch(2, 1), 0) << "and nothing reaches Snare's";
 }
 
+TEST_F(EQSectionTest, AKeyHeldAcrossATrackChangeIsLetGoAsAKey) {
+    // The HPF In key drives the EQ's first control, which strip 1 shows on its first encoder.
+    desk.Tap("strip1.fader.select");
+    desk.Tap("strip1.edit.insert");
+    desk.Tap("strip1.control.select1");
+    const std::int32_t control = Center().GetStripPlugInControlNum(kEQStrip, 0);
+    ASSERT_EQ(control, desk.GetUnit(1)->GetStripPlugInControlNum(0, 0));
+    const auto touch = [&] { return Track(1).GetInsert(0)->GetControlValue(0, control, EPlugInControlValue::Touch); };
+    desk.Press("strip1.control.rotary1");
+    desk.Press("eq.hpfin");
+    desk.Tap("strip2.fader.select");
+    EXPECT_NE(touch(), 0) << "the strip's touch stands: the key let go is no touch";
+    desk.Release("eq.hpfin");
+    desk.Release("strip1.control.rotary1");
+    EXPECT_EQ(touch(), 0);
+}
+
 TEST_F(EQSectionTest, CycleChoosesTheNextEQAndTheChoiceComesBackWithTheSession) {
     GiveBassTwoEQs();
     desk.Tap("strip3.fader.select");
