@@ -130,6 +130,25 @@ TEST_F(EQSectionTest, TheKeysActOnThePlugInAndItsLightsFollowVandra) {
     EXPECT_TRUE(desk.IsLit("eq.bypass"));
 }
 
+TEST_F(EQSectionTest, TheAutoViewSetsAutomationEnablesInPlaceOfValues) {
+    desk.Tap("strip1.fader.select");
+    const std::int32_t control = Center().GetStripPlugInControlNum(kEQStrip, 2);
+    const auto value = [&](EPlugInControlValue which) {
+        return Track(1).GetInsert(0)->GetControlValue(0, control, which);
+    };
+    const std::int32_t before = value(EPlugInControlValue::Value);
+    desk.Tap("eq.auto");
+    EXPECT_TRUE(desk.IsLit("eq.auto"));
+    EXPECT_EQ(desk.Value("eq.bottom"), "\"Auto  \"");
+    desk.Turn("eq.hpffreq", 10);
+    EXPECT_EQ(value(EPlugInControlValue::Value), before) << "no value is turned in the auto view";
+    desk.Tap("eq.hpffreq");
+    EXPECT_NE(value(EPlugInControlValue::AutoEnable), 0);
+    EXPECT_EQ(value(EPlugInControlValue::Touch), 0) << "a touch here is no touch of the control";
+    desk.Tap("eq.auto");
+    EXPECT_EQ(desk.Value("eq.bottom"), "\"Kick  \"");
+}
+
 TEST_F(EQSectionTest, AKnobHeldAcrossATrackChangeIsLetGo) {
     desk.Tap("strip1.fader.select");
     const std::int32_t control = Center().GetStripPlugInControlNum(kEQStrip, 2);
