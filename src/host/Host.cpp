@@ -129,6 +129,8 @@ void Host::OpenSession() {
     mSessionOpen = true;
     // What the units asked for while the session opened, in the order they asked.
     ApplyStripRequests();
+    // The counters' modes serve now: they get the times.
+    mEditing.SendTimes();
 }
 
 void Host::AssignMainBank() {
@@ -245,6 +247,7 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
     if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
     if (command.kind == TSRX_Command::kCommand) RunBankCommand(command);
+    mEditing.Receive(command);
     mTransport.Receive(command);
 }
 
@@ -504,6 +507,7 @@ void Host::SetState(const HostStateField& field, std::uint32_t value) {
     for (const Unit& unit : mUnits)
         unit.controller->SetAppStateRecord(mAppState);
     PostState(field.tokenClass, field.tokenId);
+    mEditing.StateHasChanged(field);
 }
 
 bool Host::SetState(std::string_view name, std::uint32_t value) {
@@ -534,12 +538,18 @@ void Host::PostState(std::uint32_t tokenClass, std::uint32_t tokenId) {
     mTask.PostFromHost(TSDSName::Controller(), 0, SZunSDSToken(bytes));
 }
 
+void Host::PostTimeToken(const SZunSDSToken& token) {
+    TTokenTask::Scope scope(&mTask);
+    mTask.PostFromHost(TSDSName::TimeSource(), 0, token);
+}
+
 // ---- Time ---------------------------------------------------------------------------------------------------------
 
 void Host::Tick() {
     const std::uint32_t tick = TarnTickCount() + 1;
     TarnSetTickCount(tick);
     mTransport.Tick();
+    mEditing.Tick();
     for (const Unit& unit : mUnits)
         unit.controller->RunIdleTick();
     if (tick % kMeterTicks != 0) return;

@@ -11,6 +11,7 @@ TSRX_ResourceMap CenterSection() {
     AddStripSets(map);
     AddBankSets(map);
     AddTransportSet(map);
+    AddEditingSets(map);
     return map;
 }
 

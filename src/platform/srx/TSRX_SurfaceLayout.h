@@ -36,8 +36,12 @@ enum SetId : std::int16_t {
     kFaderGlobalSet = 3,
     kTransportSet = 4,
     kBankSet = 5,
+    kCounterSet = 6,
+    kZoomNavSet = 9,
     kMasterMeterSet = 13,
     kTrackMeterSet = 14,
+    kUtilitySet = 19,
+    kEditKeysSet = 21,
     // The unit's own keys, on the controller itself.
     kControllerSet = 31,
 };
@@ -54,5 +58,6 @@ TSRX_ResourceMap FaderPack();
 // The center section's sets, one source each.
 void AddBankSets(TSRX_ResourceMap& map);
 void AddTransportSet(TSRX_ResourceMap& map);
+void AddEditingSets(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout
