@@ -37,14 +37,10 @@ constexpr std::uint32_t kEntryFieldsPerSelection = 3;
 constexpr std::array<std::int16_t, Mode::kNumMenuKeys> kMenuItems = {
     EditingCommand::kCutItem, EditingCommand::kCopyItem, EditingCommand::kPasteItem, EditingCommand::kRepeatItem};
 
-void Light(TSRX_Led* led, bool lit) {
-    if (led != nullptr) led->SetState(lit);
-}
-
 } // namespace
 
 TQV4_MiscMainMode::TQV4_MiscMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_KeyMode(controller, set, 0) {}
 
 TQV4_Controller& TQV4_MiscMainMode::Unit() const { return static_cast<TQV4_Controller&>(*mController); }
 const AppStateRecord& TQV4_MiscMainMode::State() const { return *mController->GetAppStateRecord(); }

@@ -7,9 +7,7 @@
 // and the lights it derives from Vandra's state.
 #pragma once
 
-#include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
-#include "platform/srx/TSRX_Controller.h"
+#include "core/TQV4_KeyMode.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +17,7 @@ class TSRX_Led;
 class TSRX_Switch;
 struct AppStateRecord;
 
-class TQV4_MiscMainMode : public TSRX_ComponentInterpreter {
+class TQV4_MiscMainMode : public TQV4_KeyMode {
 public:
     enum EntryKey : std::size_t { kStart, kEnd, kLength, kNumEntryKeys };
     // The edit-mode keys in the set's order, and the menu items whose enables light the four edit keys.
@@ -34,11 +32,6 @@ public:
     void SyncComponents() override;
 
     // ---- Keys ---------------------------------------------------------------------------------------------------
-    template <void (TSRX_EditingBehaviours::*Behaviour)(bool)>
-    void PassKey(bool pressed) {
-        TSRX_EditingBehaviours& behaviours = *mController;
-        (behaviours.*Behaviour)(pressed);
-    }
     void HandleSelectionCounterKey(bool pressed);
     void HandleMainCounterModeKey(bool pressed);
     void HandleSubCounterModeKey(bool pressed);

@@ -19,14 +19,10 @@ enum : std::int16_t { kClip = 0, kClearClip = 1, kAllNotesOff = 3, kRedo = 5, kS
 constexpr std::uint8_t kArm = 1;
 constexpr std::uint8_t kDisarm = 0;
 
-void Light(TSRX_Led* led, bool lit) {
-    if (led != nullptr) led->SetState(lit);
-}
-
 } // namespace
 
 TQV4_UtilitySessMode::TQV4_UtilitySessMode(TQV4_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_KeyMode(controller, set, 0) {}
 
 TQV4_Controller& TQV4_UtilitySessMode::Unit() const { return static_cast<TQV4_Controller&>(*mController); }
 
@@ -85,9 +81,9 @@ void TQV4_UtilitySessMode::OnSaveStateChanged() {
 
 void TQV4_UtilitySessMode::SyncSaveKeyLed() {
     if (mSave == nullptr) return;
-    if (Unit().GetGlobalPendingSaveMode()) {
-        if (!mSave->IsFlashing()) mSave->Flash(); // a flash already running keeps its phase
-    } else
+    if (Unit().GetGlobalPendingSaveMode())
+        KeepFlashing(mSave);
+    else
         mController->SyncSaveLed(mSave);
 }
 

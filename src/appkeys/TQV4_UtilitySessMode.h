@@ -6,15 +6,13 @@
 // saves. The pending save ends when Vandra's save state leaves "unsaved", and with the fader-global Escape key.
 #pragma once
 
-#include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
-#include "platform/srx/TSRX_Controller.h"
+#include "core/TQV4_KeyMode.h"
 
 class TQV4_Controller;
 class TSRX_Led;
 class TSRX_Switch;
 
-class TQV4_UtilitySessMode : public TSRX_ComponentInterpreter {
+class TQV4_UtilitySessMode : public TQV4_KeyMode {
 public:
     TQV4_UtilitySessMode(TQV4_Controller* controller, TSRX_ComponentSet* set);
 
@@ -25,11 +23,6 @@ public:
 
     void HandleClearClipKey(bool pressed);
     void HandleAllNotesOffKey(bool pressed);
-    template <void (TSRX_EditingBehaviours::*Behaviour)(bool)>
-    void PassKey(bool pressed) {
-        TSRX_EditingBehaviours& behaviours = *mController;
-        (behaviours.*Behaviour)(pressed);
-    }
     void HandleSaveKey(bool pressed);
 
     void SyncUndoRedoLeds();

@@ -1,7 +1,6 @@
 #include "appkeys/TQV4_ZoomNavMainMode.h"
 
 #include "core/TQV4_Controller.h"
-#include "platform/srx/TSRX_Led.h"
 
 using Mode = TQV4_ZoomNavMainMode;
 
@@ -30,7 +29,7 @@ constexpr std::array<ArrowRow, Mode::kNumArrows> kArrows = {{
 } // namespace
 
 TQV4_ZoomNavMainMode::TQV4_ZoomNavMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_KeyMode(controller, set, 0) {}
 
 void TQV4_ZoomNavMainMode::BindComponents(const Components& components) {
     BindComponent(mZoom, Index::kZoom, components);
@@ -75,12 +74,8 @@ void TQV4_ZoomNavMainMode::HandleZoomPresetKey(std::size_t preset, bool pressed)
     mController->HandleZoomPresetSwitch(mPresets[preset], static_cast<std::int16_t>(preset), pressed);
 }
 
-void TQV4_ZoomNavMainMode::SyncZoomLed() {
-    if (mZoom != nullptr) mZoom->SetState(mState == kZoom);
-}
-void TQV4_ZoomNavMainMode::SyncNavigateLed() {
-    if (mNavigate != nullptr) mNavigate->SetState(mState == kNavigate);
-}
+void TQV4_ZoomNavMainMode::SyncZoomLed() { Light(mZoom, mState == kZoom); }
+void TQV4_ZoomNavMainMode::SyncNavigateLed() { Light(mNavigate, mState == kNavigate); }
 
 void TQV4_ZoomNavMainMode::SyncComponents() {
     TSRX_ComponentInterpreter::SyncComponents();

@@ -6,9 +6,7 @@
 // choice of the moment selects, even when the press went elsewhere.
 #pragma once
 
-#include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
-#include "platform/srx/TSRX_Controller.h"
+#include "core/TQV4_KeyMode.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +14,7 @@
 class TQV4_Controller;
 class TSRX_Switch;
 
-class TQV4_ZoomNavMainMode : public TSRX_ComponentInterpreter {
+class TQV4_ZoomNavMainMode : public TQV4_KeyMode {
 public:
     enum State : std::uint32_t { kNavigate = 0, kZoom = 1 };
     enum Arrow : std::size_t { kUp, kDown, kLeft, kRight, kNumArrows };
