@@ -8,9 +8,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using EditKeysTest = EditingDesk;
+using EditKeysSectionTest = EditingDesk;
 
-TEST_F(EditKeysTest, TheSelectionSwitchBroadcastsTheOtherSelectionAndLightsOnlyWhileHeld) {
+TEST_F(EditKeysSectionTest, TheSelectionSwitchBroadcastsTheOtherSelectionAndLightsOnlyWhileHeld) {
     for (const bool timeline : {true, false}) {
         desk.Press("edit.selection");
         EXPECT_TRUE(IsLitAt("edit.selection"));
@@ -23,7 +23,7 @@ TEST_F(EditKeysTest, TheSelectionSwitchBroadcastsTheOtherSelectionAndLightsOnlyW
     }
 }
 
-TEST_F(EditKeysTest, EntryKeysTypeInTheFieldsOfTheChosenSelectionAndFlashWhileTheirFieldIsTyped) {
+TEST_F(EditKeysSectionTest, EntryKeysTypeInTheFieldsOfTheChosenSelectionAndFlashWhileTheirFieldIsTyped) {
     struct Case {
         const char* key;
         bool timeline;
@@ -48,7 +48,7 @@ TEST_F(EditKeysTest, EntryKeysTypeInTheFieldsOfTheChosenSelectionAndFlashWhileTh
     EXPECT_TRUE(FlashesAt("edit.start"));
 }
 
-TEST_F(EditKeysTest, AnEndedEntryTakesTheMainCountersTimeIntoTheSelection) {
+TEST_F(EditKeysSectionTest, AnEndedEntryTakesTheMainCountersTimeIntoTheSelection) {
     Play(60);
     desk.Tap("edit.end");
     desk.Tap("edit.end");
@@ -68,7 +68,7 @@ TEST_F(EditKeysTest, AnEndedEntryTakesTheMainCountersTimeIntoTheSelection) {
     EXPECT_EQ(Digits("end"), "   13000");
 }
 
-TEST_F(EditKeysTest, KeysPassPressAndReleaseAndLightFromVandrasState) {
+TEST_F(EditKeysSectionTest, KeysPassPressAndReleaseAndLightFromVandrasState) {
     struct Case {
         const char* key;
         std::uint32_t mode;
@@ -100,7 +100,7 @@ TEST_F(EditKeysTest, KeysPassPressAndReleaseAndLightFromVandrasState) {
     EXPECT_TRUE(IsLitAt("counter.subminsecs"));
 }
 
-TEST_F(EditKeysTest, TheEditMenuLightsTheEditKeysItEnables) {
+TEST_F(EditKeysSectionTest, TheEditMenuLightsTheEditKeysItEnables) {
     SetHost("editmenu", 1u << 13);
     EXPECT_TRUE(IsLitAt("edit.repeat"));
     for (const char* key : {"edit.cut", "edit.copy", "edit.paste"})
