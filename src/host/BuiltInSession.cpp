@@ -1,6 +1,7 @@
 #include "host/BuiltInSession.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,24 +18,59 @@ constexpr std::int16_t kEQControls = 36;
 constexpr std::int16_t kDynamicsControls = 20;
 constexpr std::int16_t kDelayControls = 120;
 
-std::unique_ptr<Insert> EQ() {
-    return std::make_unique<Insert>("EQ", PlugIn::kEQ, kEQControls,
-                                    std::vector<Insert::PageTable>{{PageTable::kEQ, kEQControls}});
+constexpr std::int16_t kSwitchSteps = 2;
+
+// A plug-in's controls come in groups of four roles (a band of an EQ, say): three continuous ones and a switch,
+// each named after its role and the group's number.
+using Roles = std::array<const char*, 4>;
+std::vector<Insert::Control> Controls(const Roles& roles, std::int16_t count) {
+    std::vector<Insert::Control> controls;
+    for (std::int16_t i = 0; i < count; ++i) {
+        const auto role = static_cast<std::size_t>(i % 4);
+        const bool last = role + 1 == roles.size();
+        controls.push_back({roles[role] + std::to_string(i / 4 + 1), last ? kSwitchSteps : std::int16_t{0}});
+    }
+    return controls;
 }
 
-std::unique_ptr<Insert> Compressor() {
-    return std::make_unique<Insert>("Comp", PlugIn::kCompressor, kDynamicsControls,
-                                    std::vector<Insert::PageTable>{{PageTable::kCompressor, kDynamicsControls}});
-}
+struct CatalogueEntry {
+    const char* name;
+    std::uint32_t id;
+    EPlugInCategory category;
+    Roles roles;
+    std::int16_t controls;
+    std::uint32_t pageTable; // 0 for none
+    bool multiMono;          // one stream per channel of its track
+};
+constexpr CatalogueEntry kCatalogue[] = {
+    {"EQ", PlugIn::kEQ, kCategoryEQ, {"Freq", "Gain", "Q", "In"}, kEQControls, PageTable::kEQ, false},
+    {"Comp",
+     PlugIn::kCompressor,
+     kCategoryDynamics,
+     {"Thr", "Ratio", "Atk", "Knee"},
+     kDynamicsControls,
+     PageTable::kCompressor,
+     false},
+    {"Gate",
+     PlugIn::kGate,
+     kCategoryDynamics,
+     {"Thr", "Range", "Hold", "Key"},
+     kDynamicsControls,
+     PageTable::kGate,
+     false},
+    {"Delay", PlugIn::kDelay, kCategoryNone, {"Time", "Fdbk", "Mix", "Sync"}, kDelayControls, 0, true},
+};
 
-std::unique_ptr<Insert> Gate() {
-    return std::make_unique<Insert>("Gate", PlugIn::kGate, kDynamicsControls,
-                                    std::vector<Insert::PageTable>{{PageTable::kGate, kDynamicsControls}});
-}
-
-// One stream per channel of the track it sits on.
-std::unique_ptr<Insert> MultiMonoDelay(std::int16_t streams) {
-    return std::make_unique<Insert>("Delay", PlugIn::kDelay, kDelayControls, std::vector<Insert::PageTable>{}, streams);
+// The stem format of a track of that many channels.
+ESMgr_StemFormat StemOf(std::int16_t channels) {
+    switch (channels) {
+    case kStereo:
+        return kStemStereo;
+    case kSurround51:
+        return kStem51;
+    default:
+        return kStemMono;
+    }
 }
 
 constexpr std::int32_t kNumInputs = 16;
@@ -81,18 +117,13 @@ void BuildMenus(Session& s) {
 }
 
 std::unique_ptr<Insert> MakePlugIn(std::uint32_t plugInId, const Track& track) {
-    switch (plugInId) {
-    case PlugIn::kEQ:
-        return EQ();
-    case PlugIn::kCompressor:
-        return Compressor();
-    case PlugIn::kGate:
-        return Gate();
-    case PlugIn::kDelay:
-        return MultiMonoDelay(std::max<std::int16_t>(track.GetNumChannels(), 1));
-    default:
-        return nullptr;
+    for (const CatalogueEntry& entry : kCatalogue) {
+        if (entry.id != plugInId) continue;
+        const std::int16_t channels = std::max<std::int16_t>(track.GetNumChannels(), 1);
+        return entry.multiMono ? std::make_unique<Insert>(DescribePlugIn(plugInId), channels, StemOf(channels))
+                               : std::make_unique<Insert>(DescribePlugIn(plugInId));
     }
+    return nullptr;
 }
 
 std::vector<MenuChoice> Ports(std::int16_t first, std::int16_t count) {
@@ -119,6 +150,16 @@ void Route(Track& track) {
 
 } // namespace
 
+Insert::Description DescribePlugIn(std::uint32_t plugInId) {
+    for (const CatalogueEntry& entry : kCatalogue) {
+        if (entry.id != plugInId) continue;
+        std::vector<Insert::PageTable> tables;
+        if (entry.pageTable != 0) tables.push_back({entry.pageTable, entry.controls});
+        return {entry.name, entry.id, entry.category, Controls(entry.roles, entry.controls), std::move(tables)};
+    }
+    return {};
+}
+
 std::unique_ptr<Session> MakeBuiltInSession() {
     auto session = std::make_unique<Session>();
     Session& s = *session;
@@ -126,20 +167,20 @@ std::unique_ptr<Session> MakeBuiltInSession() {
     s.SetPlugInMaker(&MakePlugIn);
 
     Track& kick = s.AddTrack("Kick", TrackType::Audio, kMono);
-    kick.PutInsert(0, EQ());
-    kick.PutInsert(1, Compressor());
+    kick.PutInsert(0, MakePlugIn(PlugIn::kEQ, kick));
+    kick.PutInsert(1, MakePlugIn(PlugIn::kCompressor, kick));
     kick.AddSend(0).SetOutputs({Bus(0)});
     kick.AddSend(1).SetOutputs({Bus(1)});
     kick.SetMicPreamp(true);
 
     Track& snare = s.AddTrack("Snare", TrackType::Audio, kMono);
-    snare.PutInsert(0, Gate());
-    snare.PutInsert(1, EQ());
+    snare.PutInsert(0, MakePlugIn(PlugIn::kGate, snare));
+    snare.PutInsert(1, MakePlugIn(PlugIn::kEQ, snare));
 
     s.AddTrack("Bass", TrackType::Audio, kMono);
 
     Track& keys = s.AddTrack("Keys", TrackType::Audio, kStereo);
-    keys.PutInsert(0, MultiMonoDelay(kStereo));
+    keys.PutInsert(0, MakePlugIn(PlugIn::kDelay, keys));
 
     Track& choir = s.AddTrack("Choir", TrackType::Audio, kSurround51);
     choir.AddSend(0).SetOutputs({Bus(2), Bus(3)});

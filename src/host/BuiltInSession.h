@@ -4,7 +4,7 @@
 //   1 Kick    audio, mono     EQ in insert 0, compressor in insert 1, sends A and B, a mic preamp
 //   2 Snare   audio, mono     gate in insert 0, EQ in insert 1
 //   3 Bass    audio, mono     nothing
-//   4 Keys    audio, stereo   a multi-mono delay with 120 controls in insert 0
+//   4 Keys    audio, stereo   a multi-mono delay with 120 controls in insert 0, one stream a channel
 //   5 Choir   audio, 5.1      send A
 //   6 Reverb  aux, stereo
 //   7 Synth   MIDI
@@ -38,5 +38,9 @@ inline constexpr std::uint32_t kGate = FourCC("TrGT");
 inline constexpr std::size_t kBuiltInTracks = 96;
 
 std::unique_ptr<Session> MakeBuiltInSession();
+
+// A plug-in of the session's catalogue by its id, its controls at their start; an empty description (id 0) for
+// an id it does not know.
+Insert::Description DescribePlugIn(std::uint32_t plugInId);
 
 } // namespace vandra

@@ -4,6 +4,7 @@
 
 #include "host/MeterLevels.h"
 #include "platform/cask/Cmn_Assert.h"
+#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/tarnext/TarnExt.h"
@@ -21,6 +22,9 @@ constexpr std::int16_t kChannelsPerStrip = 2;
 constexpr double kTicksPerSecond = 60.0;
 constexpr std::int32_t kStartFlags = 0;
 constexpr std::int16_t kReserved = 0;
+// The window commands.
+constexpr std::uint32_t kPlugInWindow = FourCC("OPEF");
+constexpr std::uint32_t kMicPreWindow = FourCC("OPMW");
 // Command source ids start at 1, so that no unit's is 0.
 constexpr std::int16_t kFirstCommandSource = 1;
 constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
@@ -246,9 +250,34 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
     if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
-    if (command.kind == TSRX_Command::kCommand) RunBankCommand(command);
+    if (command.kind == TSRX_Command::kCommand) {
+        RunBankCommand(command);
+        ApplyWindowCommand(command);
+    }
     mEditing.Receive(command);
     mTransport.Receive(command);
+}
+
+void Host::ApplyWindowCommand(const TSRX_Command& command) {
+    // Each command names the track first and ends with the open flag; without the flag it closes the window.
+    enum : std::size_t { kTrack = 0 };
+    Track* track = TracksVisible() ? mSession->FindTrack(static_cast<std::uint32_t>(command.Arg(kTrack))) : nullptr;
+    if (track == nullptr) return;
+    switch (command.code) {
+    case kPlugInWindow: {
+        enum : std::size_t { kInsert = 1, kStream = 2, kOpen = 4 };
+        if (Insert* insert = track->FindInsert(static_cast<std::int16_t>(command.Arg(kInsert))))
+            insert->SetWindow(command.Arg(kOpen) != 0 ? static_cast<std::int16_t>(command.Arg(kStream)) : -1);
+        break;
+    }
+    case kMicPreWindow: {
+        enum : std::size_t { kOpen = 2 };
+        track->SetMicPreWindowOpen(command.Arg(kOpen) != 0);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void Host::OpenOutputWindow(const TSRX_Command& command) {
@@ -435,6 +464,37 @@ void Host::SummariseTracks(bool automationChanged) {
         SetState(AppStateValueField(EAppStateValue::AutoModesOnSelectedTracks), automation);
     else
         SetAppStateValue(EAppStateValue::AutoModesOnSelectedTracks, automation);
+}
+
+void Host::SetInsertValue(TTrackDataIf& track, std::int16_t insert, EInsertValue value, std::int32_t number,
+                          ETrackExtent extent) {
+    ForEachReached(track, extent, [&](Track& reached) {
+        Insert* plugIn = reached.FindInsert(insert);
+        if (plugIn != nullptr && plugIn->HasPlugIn() && plugIn->StoreValue(value, number))
+            PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(),
+                           kInsertValueTokens[static_cast<std::size_t>(value)]);
+    });
+}
+
+void Host::SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::int16_t stream, std::int32_t control,
+                                 EPlugInControlValue value, std::int32_t number) {
+    Track* self = mSession->FindTrack(track.GetTrackID());
+    Insert* plugIn = self != nullptr ? self->FindInsert(insert) : nullptr;
+    if (plugIn == nullptr) return;
+    const auto before = static_cast<std::uint32_t>(plugIn->GetControlValue(stream, control, value));
+    if (!plugIn->StoreControlValue(stream, control, value, number)) return;
+    TTokenTask::Scope scope(&mTask);
+    if (value == EPlugInControlValue::Touch) {
+        // A touch names the sources that came or went.
+        const auto after = static_cast<std::uint32_t>(number);
+        const std::uint32_t changed = before ^ after;
+        const SPlugInControlTouchToken touch(static_cast<std::int16_t>((after & changed) != 0 ? 1 : 0), changed);
+        mTask.PostPlugInControlFromHost(self->GetTrackID(), insert, stream, control, touch);
+        return;
+    }
+    std::array<std::uint8_t, TokenLayout::kHeaderSize> bytes{};
+    WriteTokenHeader(bytes, TokenClass::kCurrent, kPlugInControlValueTokens[static_cast<std::size_t>(value)], 0, 0);
+    mTask.PostPlugInControlFromHost(self->GetTrackID(), insert, stream, control, SZunSDSToken(bytes));
 }
 
 // ---- Assignments --------------------------------------------------------------------------------------------------

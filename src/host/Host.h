@@ -143,6 +143,10 @@ public:
     void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) override;
     void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number,
                         ETrackExtent extent) override;
+    void SetInsertValue(TTrackDataIf& track, std::int16_t insert, EInsertValue value, std::int32_t number,
+                        ETrackExtent extent) override;
+    void SetPlugInControlValue(TTrackDataIf& track, std::int16_t insert, std::int16_t stream, std::int32_t control,
+                               EPlugInControlValue value, std::int32_t number) override;
     void SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
                      EPanValue value, std::int32_t number, ETrackExtent extent) override;
 
@@ -178,6 +182,8 @@ private:
     void StoreTrackValue(Track& track, ETrackValue value, std::int32_t number, bool& changed);
     void StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number);
     void PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId);
+    // The plug-in and mic-preamp windows that the units open and close by command.
+    void ApplyWindowCommand(const TSRX_Command& command);
     // What follows a change of a value of tracks: the counts and summaries that the host keeps of them.
     void TrackValuesHaveChanged(ETrackValue value, bool changed);
     // The solo and mute counts and the selected tracks' automation after a change of track values; the automation

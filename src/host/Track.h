@@ -48,6 +48,7 @@ public:
     bool IsInBank(std::int16_t bank) const override;
     std::int32_t GetTrackValue(ETrackValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
     void GetOutputMeterData(bool main, std::int16_t send, std::int16_t channel, MeterDataRecord* out) const override;
+    bool IsMicPreWindowOpen() const override { return mMicPreWindow; }
     InputAssignInfo GetInputAssignInfo() const override { return {mMenus.input, mInput}; }
     // A MIDI track holds no plug-ins.
     bool HasInserts() const override { return mType != TrackType::Midi; }
@@ -76,6 +77,7 @@ public:
     void SetMicPreamp(bool present) { mMicPreamp = present; }
     void SetInput(const MenuChoice& input) { mInput = input; }
     void SetTargetable(bool targetable) { mTargetable = targetable; }
+    void SetMicPreWindowOpen(bool open) { mMicPreWindow = open; }
 
 private:
     std::uint32_t mId;
@@ -88,6 +90,7 @@ private:
     std::array<bool, 2> mInBank{};
     std::array<MeterDataRecord::Sample, kMaxChannels> mMeters{};
     bool mMicPreamp = false;
+    bool mMicPreWindow = false;
     AssignMenus mMenus;
     MenuChoice mInput;
     std::array<std::unique_ptr<Insert>, kNumInserts> mInserts;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/srx/FourCC.h"
+#include "platform/srx/TInsertValues.h"
 #include "platform/srx/TPanValues.h"
 #include "platform/srx/TTrackValues.h"
 
@@ -60,6 +61,25 @@ inline constexpr std::array<std::uint32_t, kNumPanValues> kPanValueFamilies = {
     PanTokenFamily::kAutomationState, // AutoState
 };
 
+// An insert value is announced under the insert's effect name; the bypass's automation enable shows with its
+// automation state.
+inline constexpr std::array<std::uint32_t, kNumInsertValues> kInsertValueTokens = {
+    FourCC("TEBY"), // Bypass
+    FourCC("DAST"), // BypassAutoState
+    FourCC("DAST"), // MasterBypassAutoEnable
+    FourCC("TERP"), // RecordProtect
+    FourCC("TCMC"), // Clip
+};
+
+// A control value is announced under the name of every strip control that maps it; the automation enable shows
+// with the automation state, and a touch is a setting with the touched flag and the sources' mask.
+inline constexpr std::array<std::uint32_t, kNumPlugInControlValues> kPlugInControlValueTokens = {
+    FourCC("CAVL"), // Value
+    FourCC("CAST"), // AutoState
+    FourCC("CAST"), // AutoEnable
+    FourCC("CANV"), // NullValue
+    FourCC("CTCH"), // Touch
+};
 // The assignments, announced under the track's name (input), its section's name (outputs) or its insert's name.
 inline constexpr std::uint32_t kInputToken = FourCC("TINP");
 inline constexpr std::uint32_t kOutputsToken = FourCC("TOUT");

@@ -6,6 +6,8 @@
 #include "strips/TQV4_StripCntlSectBaseMode.h"
 #include "strips/TQV4_StripCntlSectInAssMode.h"
 #include "strips/TQV4_StripCntlSectInInacMode.h"
+#include "strips/TQV4_StripCntlSectInsNameMode.h"
+#include "strips/TQV4_StripCntlSectInsrtMode.h"
 #include "strips/TQV4_StripCntlSectIsAssMode.h"
 #include "strips/TQV4_StripCntlSectMnInacMode.h"
 #include "strips/TQV4_StripCntlSectOpAssMode.h"
@@ -54,6 +56,10 @@ TSRX_ComponentInterpreter* TQV4_StripCntlSect::CreateInterpreter(std::int16_t in
                                              static_cast<std::int16_t>(index - kFirstSendPanMode), id);
     case kSendsMode:
         return new TQV4_StripCntlSectSendsMode(controller, this, mStrip, id);
+    case kInsertNamesMode:
+        return new TQV4_StripCntlSectInsNameMode(controller, this, mStrip, id);
+    case kInsertMode:
+        return new TQV4_StripCntlSectInsrtMode(controller, this, mStrip, id);
     case kMicPreMode:
         return new TQV4_StripCntlSectPreMode(controller, this, mStrip, id);
     case kInputAssignMode:

@@ -3,6 +3,7 @@
 #include "core/TQV4_Controller.h"
 #include "platform/srx/TSRX_ComponentInterpreter.h"
 #include "strips/TQV4_StripCntlSect.h"
+#include "strips/TQV4_StripEditSectMainMode.h"
 
 namespace {
 constexpr StripModeChoice::Rule kRule = {
@@ -25,12 +26,12 @@ TSRX_ComponentSet* TQV4_StripEditSect::CreateSubSet(std::int16_t index) {
 }
 
 TSRX_ComponentInterpreter* TQV4_StripEditSect::CreateInterpreter(std::int16_t index) {
-    // The edit keys' main mode and the superfader plug-in keys are blank modes until those views are built.
+    // The superfader plug-in keys are a blank mode until that view is built.
     switch (index) {
     case kNoSessionMode:
         return new TSRX_ComponentInterpreter(GetController(), this, kNoSessionId);
     case kMainMode:
-        return new TSRX_ComponentInterpreter(GetController(), this, kMainId);
+        return new TQV4_StripEditSectMainMode(&Controller(), this, GetSubSet(kControlSection), mStrip, kMainId);
     case kChannelStripViewMode:
         return new TSRX_ComponentInterpreter(GetController(), this, kChannelStripViewId);
     case kPlugInMode:

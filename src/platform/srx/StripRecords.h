@@ -51,24 +51,52 @@ private:
     std::uint16_t mSecond = 0; // the insert's stream, or the send
 };
 
-// Which plug-in controls of the targeted insert a strip maps: by page table, with its controls per page.
+// Which plug-in controls of the targeted insert a strip maps: by page table, with its controls per page, and for
+// each of the strip's controls the page and the index on the page of the control it drives (page -1 for none).
 class StripPlugInControlTarget {
 public:
-    constexpr StripPlugInControlTarget() = default;
+    static constexpr std::int16_t kNumEntries = 14;
+    static constexpr std::int16_t kNoPage = -1;
+    using Entries = std::array<std::int16_t, kNumEntries>;
+
+    constexpr StripPlugInControlTarget() { mPages.fill(kNoPage); }
     constexpr StripPlugInControlTarget(std::uint32_t pageTable, std::int16_t controlsPerPage)
         : mPageTable(pageTable)
         , mControlsPerPage(controlsPerPage)
-        , mValid(1) {}
+        , mValid(1) {
+        mPages.fill(kNoPage);
+    }
+    constexpr StripPlugInControlTarget(std::uint32_t pageTable, std::int16_t controlsPerPage, const Entries& pages,
+                                       const Entries& indices, std::int16_t category)
+        : mPageTable(pageTable)
+        , mControlsPerPage(controlsPerPage)
+        , mValid(1)
+        , mCategory(category)
+        , mPages(pages)
+        , mIndices(indices) {}
 
     constexpr std::uint32_t GetPageTableType() const { return mPageTable; }
     constexpr std::int16_t GetNumControlsPerPage() const { return mControlsPerPage; }
     constexpr bool IsValid() const { return mValid != 0; }
+    constexpr std::int16_t GetCategory() const { return mCategory; }
+    // The page and index of control `control` of the strip; page -1 for a control that maps nothing.
+    constexpr std::int16_t GetPage(std::int32_t control) const {
+        return InRange(control) ? mPages[static_cast<std::size_t>(control)] : kNoPage;
+    }
+    constexpr std::int16_t GetIndex(std::int32_t control) const {
+        return InRange(control) ? mIndices[static_cast<std::size_t>(control)] : std::int16_t{0};
+    }
     friend constexpr bool operator==(const StripPlugInControlTarget&, const StripPlugInControlTarget&) = default;
 
 private:
+    static constexpr bool InRange(std::int32_t control) { return control >= 0 && control < kNumEntries; }
+
     std::uint32_t mPageTable = 0;
     std::int16_t mControlsPerPage = 0;
     std::uint8_t mValid = 0;
+    std::int16_t mCategory = 0;
+    Entries mPages{};
+    Entries mIndices{};
 };
 
 // One bank: how many strips it spans, how many tracks it holds, and the filter that chose them.

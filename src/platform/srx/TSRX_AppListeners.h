@@ -167,6 +167,7 @@ template <class Owner, auto M>
 using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<FourCC("STRK")>::State<Owner, M>;
+
 template <class Owner, auto M>
 using TSRX_AppStateTrimScrubFromCSHasChangedListener = TSRX_AppToken<FourCC("TRMS")>::State<Owner, M>;
 template <class Owner, auto M>
@@ -226,3 +227,54 @@ template <class Owner, auto M>
 using TSRX_AppStateNowTimeListener = TSRX_AppTimeListener<Owner, SNowTimeToken, M>;
 template <class Owner, auto M>
 using TSRX_AppStatePlayEditTimesListener = TSRX_AppTimeListener<Owner, SPlayEditTimesToken, M>;
+
+// More of an insert's state, handing back the strip and insert it was built for.
+template <class Owner, auto M>
+using TSRX_AppTrackEffectBypassAutoStateListener =
+    TSRX_AppToken<FourCC("DAST")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectAutoRecordProtectStateListener =
+    TSRX_AppToken<FourCC("TERP")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppEffectClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M, std::int16_t, std::int16_t>;
+
+// A plug-in control's state, under the name of a strip control that maps it; each keeps its strip and control.
+template <class Owner, auto M>
+using TSRX_AppTrackPlugInAbsValueListener =
+    TSRX_AppToken<FourCC("CAVL")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackPlugInControlAutoStateListener =
+    TSRX_AppToken<FourCC("CAST")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackPlugInControlNullValueListener =
+    TSRX_AppToken<FourCC("CANV")>::Current<Owner, M, std::int16_t, std::int16_t>;
+
+// Who touches a plug-in control: the touched flag and the mask of touching sources. A token whose header word 5
+// is -2 is no touch of a source and is ignored.
+using SPlugInControlTouchToken = Token<TokenClass::kSet, FourCC("CTCH"), std::int16_t, std::uint32_t>;
+inline constexpr std::int32_t kNoTouchSource = -2;
+
+template <class Owner, auto Method>
+class TSRX_AppTrackPlugInTouchListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = TokenClass::kSet;
+    static constexpr std::uint32_t kId = SPlugInControlTouchToken::kId;
+    TSRX_AppTrackPlugInTouchListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::int16_t strip,
+                                     std::int16_t control)
+        : TSRX_TokenListener<Owner>(source, owner, kClass, kId, flag)
+        , mStrip(strip)
+        , mControl(control) {}
+
+protected:
+    void Notify(const SZunSDSToken& token) override {
+        if (token.GetWord5() == kNoTouchSource) return;
+        if (const auto fields = SPlugInControlTouchToken::Read(token)) {
+            const auto& [touched, mask] = *fields;
+            (this->mOwner->*Method)(mStrip, mControl, mask, touched != 0);
+        }
+    }
+
+private:
+    std::int16_t mStrip;
+    std::int16_t mControl;
+};

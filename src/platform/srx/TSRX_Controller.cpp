@@ -429,6 +429,24 @@ void TSRX_Controller::DeliverHostToken(const TSDSName& name, std::uint32_t track
     }
 }
 
+void TSRX_Controller::DeliverPlugInControlToken(std::uint32_t track, std::int16_t insert, std::int16_t stream,
+                                                std::int32_t control, const SZunSDSToken& token) {
+    TTokenTask::Scope scope(mTask);
+    for (std::int16_t strip = static_cast<std::int16_t>(-mNumVirtualStrips); strip < mNumStrips; ++strip) {
+        const TTrackDataIf* shown = GetTrackDataIf(strip);
+        const FloatingStripTarget& target = GetStripTarget(strip);
+        const EffectStripTarget effect = target.GetEffectTarget();
+        if (shown == nullptr || shown->GetTrackID() != track ||
+            target.GetTargetType() != FloatingStripTarget::kInsert || effect.GetEffectIndex() != insert ||
+            effect.GetEffectStream() != stream)
+            continue;
+        const std::int16_t count = std::min(GetStripNumPlugInControls(strip), StripPlugInControlTarget::kNumEntries);
+        for (std::int16_t c = 0; c < count; ++c)
+            if (GetStripPlugInControlNum(strip, c) == control)
+                mListenerMgr.Deliver(GetSDSPlugInControlName(strip, c), token);
+    }
+}
+
 void TSRX_Controller::SendPacketToHardware(std::span<const std::uint8_t> packet, std::uint32_t flags) {
     if (mSend != nullptr && !packet.empty())
         mSend(packet.data(), static_cast<std::int16_t>(std::min(packet.size(), kMaxPacket)), flags, mPersonality);

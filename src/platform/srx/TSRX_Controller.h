@@ -21,9 +21,11 @@
 #include "platform/srx/TSRX_ComponentSet.h"
 #include "platform/srx/TSRX_EditingBehaviours.h"
 #include "platform/srx/TSRX_InactiveBehaviours.h"
+#include "platform/srx/TSRX_InsertBehaviours.h"
 #include "platform/srx/TSRX_MicPreBehaviours.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
 #include "platform/srx/TSRX_PanBehaviours.h"
+#include "platform/srx/TSRX_PlugInBehaviours.h"
 #include "platform/srx/TSRX_SendBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
@@ -69,6 +71,8 @@ public:
 class TSRX_Controller : public TBaseController,
                         public TSRX_ComponentSet,
                         public TSRX_MixingBehaviours,
+                        public TSRX_InsertBehaviours,
+                        public TSRX_PlugInBehaviours,
                         public TSRX_SendBehaviours,
                         public TSRX_PanBehaviours,
                         public TSRX_BankBehaviours,
@@ -227,6 +231,9 @@ public:
     // Delivery from the token task.
     void DeliverToken(const TSDSName& name, const SZunSDSToken& token);
     void DeliverHostToken(const TSDSName& name, std::uint32_t track, const SZunSDSToken& token);
+    // Under the name of every strip control that maps plug-in control `control` of that insert and stream.
+    void DeliverPlugInControlToken(std::uint32_t track, std::int16_t insert, std::int16_t stream, std::int32_t control,
+                                   const SZunSDSToken& token);
     // The I/O manager's road out.
     void SendPacketToHardware(std::span<const std::uint8_t> packet, std::uint32_t flags);
 

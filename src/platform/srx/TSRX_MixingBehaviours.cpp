@@ -132,6 +132,22 @@ void TSRX_MixingBehaviours::HandleDefaultVolumeSwitch(std::int16_t strip, bool m
     SetOutput(strip, main, send, EOutputValue::Level, kUnity, extent);
 }
 
+void TSRX_MixingBehaviours::HandleMuteAllSendsSwitch(std::int16_t strip, bool pressed, ETrackExtent extent,
+                                                     TSRX_Switch* /*key*/) {
+    if (!pressed) return;
+    constexpr std::int16_t kSends = TTrackDataIf::kNumSends;
+    bool anyPlaying = false;
+    for (std::int16_t send = 0; send < kSends; ++send) {
+        const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, false, send);
+        anyPlaying = anyPlaying || (output != nullptr && output->IsAssigned() && !output->IsMuted());
+    }
+    for (std::int16_t send = 0; send < kSends; ++send) {
+        const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, false, send);
+        if (output != nullptr && output->IsAssigned())
+            SetOutput(strip, false, send, EOutputValue::Mute, anyPlaying ? 1 : 0, extent);
+    }
+}
+
 // ---- Lights, faders, rings and displays ---------------------------------------------------------------------
 
 void TSRX_MixingBehaviours::SyncSoloSwitch(std::int16_t strip, TSRX_Led* key) {

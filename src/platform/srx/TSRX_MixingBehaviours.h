@@ -17,6 +17,7 @@ class TSRX_Fader;
 class TSRX_Led;
 class TSRX_Rotary;
 class TSRX_Scribble;
+class TSRX_Switch;
 
 class TSRX_MixingBehaviours {
 public:
@@ -40,6 +41,8 @@ public:
     void HandleTrackInactiveSwitch(std::int16_t strip, bool pressed);
     void HandleOutSectionAutoRecordProtectSwitch(std::int16_t strip, bool main, std::int16_t send);
     void HandleDefaultVolumeSwitch(std::int16_t strip, bool main, std::int16_t send, ETrackExtent extent);
+    // Every send in use: muted while any of them plays, else all back on.
+    void HandleMuteAllSendsSwitch(std::int16_t strip, bool pressed, ETrackExtent extent, TSRX_Switch* key);
 
     // ---- Lights, faders, rings and displays ---------------------------------------------------------------------
     void SyncSoloSwitch(std::int16_t strip, TSRX_Led* key);

@@ -1,8 +1,10 @@
 #include "platform/srx/TSRX_Utils.h"
 
 #include "platform/srx/FourCC.h"
+#include "platform/srx/TInsertSectionDataIf.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace TSRX_Utils {
@@ -58,4 +60,59 @@ std::int32_t TSRX_Utils::BankFilterTypeParamToGroupId(std::uint32_t param) {
     constexpr std::uint32_t kLastGroup = 26;
     if (param == 0) return -1;
     return param <= kLastGroup ? static_cast<std::int32_t>(param) : 0;
+}
+
+bool TSRX_Utils::EffectHasCategory(const TInsertSectionDataIf* insert, EPlugInCategory category) {
+    return insert != nullptr && insert->HasPlugIn() && insert->HasCategory(category);
+}
+
+namespace {
+// The channels of each stem format, in stream order.
+struct StemLayout {
+    ESMgr_StemFormat format;
+    std::array<ESRX_EffectStream, 8> streams;
+    std::int16_t count;
+};
+constexpr StemLayout kStemLayouts[] = {
+    {kStemMono, {kStreamCenter}, 1},
+    {kStemStereo, {kStreamLeft, kStreamRight}, 2},
+    {kStemLCR, {kStreamLeft, kStreamCenter, kStreamRight}, 3},
+    {kStemQuad, {kStreamLeft, kStreamRight, kStreamLeftSurround, kStreamRightSurround}, 4},
+    {kStemLCRS, {kStreamLeft, kStreamCenter, kStreamRight, kStreamCenterSurround}, 4},
+    {kStem50, {kStreamLeft, kStreamCenter, kStreamRight, kStreamLeftSurround, kStreamRightSurround}, 5},
+    {kStem51, {kStreamLeft, kStreamCenter, kStreamRight, kStreamLeftSurround, kStreamRightSurround, kStreamLFE}, 6},
+    {kStem60,
+     {kStreamLeft, kStreamCenter, kStreamRight, kStreamLeftSurround, kStreamCenterSurround, kStreamRightSurround},
+     6},
+    {kStem61,
+     {kStreamLeft, kStreamCenter, kStreamRight, kStreamLeftSurround, kStreamCenterSurround, kStreamRightSurround,
+      kStreamLFE},
+     7},
+    {kStem70,
+     {kStreamLeft, kStreamLeftCenter, kStreamCenter, kStreamRightCenter, kStreamRight, kStreamLeftSurround,
+      kStreamRightSurround},
+     7},
+    {kStem71,
+     {kStreamLeft, kStreamLeftCenter, kStreamCenter, kStreamRightCenter, kStreamRight, kStreamLeftSurround,
+      kStreamRightSurround, kStreamLFE},
+     8},
+};
+
+const StemLayout* FindStemLayout(ESMgr_StemFormat format) {
+    for (const StemLayout& layout : kStemLayouts)
+        if (layout.format == format) return &layout;
+    return nullptr;
+}
+} // namespace
+
+bool TSRX_Utils::StreamIndex2EffectStream(std::int16_t index, ESMgr_StemFormat format, ESRX_EffectStream& stream) {
+    const StemLayout* layout = FindStemLayout(format);
+    if (layout == nullptr || index < 0 || index >= layout->count) return false;
+    stream = layout->streams[static_cast<std::size_t>(index)];
+    return true;
+}
+
+std::int16_t TSRX_Utils::GetNumStreams(ESMgr_StemFormat format) {
+    const StemLayout* layout = FindStemLayout(format);
+    return layout != nullptr ? layout->count : std::int16_t{0};
 }

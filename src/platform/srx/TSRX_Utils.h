@@ -6,7 +6,11 @@
 // the trip to the extended range and back unchanged.
 #pragma once
 
+#include "platform/srx/TInsertValues.h"
+
 #include <cstdint>
+
+class TInsertSectionDataIf;
 
 namespace TSRX_Utils {
 
@@ -37,5 +41,14 @@ std::int32_t BankFilterTypeParamToGroupId(std::uint32_t param);
 // Inserts and sends are numbered 0 to 4.
 constexpr bool ValidEffectIndex(std::int32_t insert) { return insert >= 0 && insert < 5; }
 constexpr bool ValidSendIndex(std::int32_t send) { return send >= 0 && send < 5; }
+
+// The insert holds a plug-in of `category`; false without an insert or a plug-in.
+bool EffectHasCategory(const TInsertSectionDataIf* insert, EPlugInCategory category);
+
+// The channel that stream `index` of a multi-mono plug-in stands for under stem format `format`; false for a
+// stream the format does not have.
+bool StreamIndex2EffectStream(std::int16_t index, ESMgr_StemFormat format, ESRX_EffectStream& stream);
+// The number of streams of a format.
+std::int16_t GetNumStreams(ESMgr_StemFormat format);
 
 } // namespace TSRX_Utils

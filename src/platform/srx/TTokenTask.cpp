@@ -97,6 +97,15 @@ void TTokenTask::PostFromHost(const TSDSName& name, std::uint32_t track, const S
     entry.track = track;
 }
 
+void TTokenTask::PostPlugInControlFromHost(std::uint32_t track, std::int16_t insert, std::int16_t stream,
+                                           std::int32_t control, const SZunSDSToken& token) {
+    Entry& entry = Push(EKind::FromHostPlugInControl, nullptr, &token);
+    entry.track = track;
+    entry.insert = insert;
+    entry.strip = stream;
+    entry.control = control;
+}
+
 void TTokenTask::Drain() {
     while (mCount > 0) {
         // Taken out first: delivering may queue more, and the ring may grow under it.
@@ -107,6 +116,7 @@ void TTokenTask::Drain() {
         mCurrent.track = front.track;
         mCurrent.strip = front.strip;
         mCurrent.insert = front.insert;
+        mCurrent.control = front.control;
         mCurrent.command = front.command;
         mCurrent.size = front.size;
         std::memcpy(mCurrent.bytes.data(), front.bytes.data(), front.size);
@@ -145,6 +155,10 @@ void TTokenTask::Deliver(const Entry& entry) {
     case EKind::FromHost:
         for (std::size_t i = 0; i < mUnits.size(); ++i)
             mUnits[i]->DeliverHostToken(entry.name, entry.track, token);
+        break;
+    case EKind::FromHostPlugInControl:
+        for (std::size_t i = 0; i < mUnits.size(); ++i)
+            mUnits[i]->DeliverPlugInControlToken(entry.track, entry.insert, entry.strip, entry.control, token);
         break;
     }
 }

@@ -65,12 +65,24 @@ public:
     // Vandra's state: under a per-strip name, to every strip of every unit that shows `track`; under any other
     // name, to every unit.
     void PostFromHost(const TSDSName& name, std::uint32_t track, const SZunSDSToken& token);
+    // Vandra's state of one plug-in control (by its number) on one stream of an insert of `track`: to every strip
+    // control that maps it.
+    void PostPlugInControlFromHost(std::uint32_t track, std::int16_t insert, std::int16_t stream, std::int32_t control,
+                                   const SZunSDSToken& token);
 
     bool IsIdle() const { return mCount == 0; }
     std::size_t GetPending() const { return mCount; }
 
 private:
-    enum class EKind : std::uint8_t { AllControllers, Controller, StripToken, EffectToken, Command, FromHost };
+    enum class EKind : std::uint8_t {
+        AllControllers,
+        Controller,
+        StripToken,
+        EffectToken,
+        Command,
+        FromHost,
+        FromHostPlugInControl
+    };
     struct Entry {
         EKind kind = EKind::AllControllers;
         TSRX_Controller* unit = nullptr;
@@ -78,6 +90,7 @@ private:
         std::uint32_t track = 0;
         std::int16_t strip = 0;
         std::int16_t insert = 0;
+        std::int32_t control = 0;
         TSRX_Command command;
         std::uint16_t size = 0;
         std::array<std::uint8_t, TokenLayout::kMaxSize> bytes{};

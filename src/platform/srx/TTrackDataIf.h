@@ -3,13 +3,13 @@
 
 #include "platform/cask/Sys_Umid.h"
 #include "platform/srx/AssignRecords.h"
+#include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <cstdint>
 
 class MeterDataRecord;
-class TInsertSectionDataIf;
 
 class TTrackDataIf {
 public:
@@ -48,7 +48,12 @@ public:
     // The track's input comes through a remote mic preamp.
     virtual bool IsMicPreConnected() const = 0;
 
+    // The window of the track's mic preamp is open.
+    virtual bool IsMicPreWindowOpen() const { return false; }
+
     bool IsSelected() const { return GetTrackValue(ETrackValue::Selected) != 0; }
+    // The plug-in of an insert clipped; false for an insert the track lacks.
+    bool IsEffectClipped(std::int16_t insert) const;
     // The main output or a send shows a clip.
     bool IsOutputClipped(bool main, std::int16_t send) const {
         const TOutputSectionDataIf* output = GetOutput(main, send);
@@ -56,3 +61,8 @@ public:
     }
     bool IsMachineTrackArmed() const { return GetTrackValue(ETrackValue::MachineArmed) != 0; }
 };
+
+inline bool TTrackDataIf::IsEffectClipped(std::int16_t insert) const {
+    const TInsertSectionDataIf* plugIn = GetInsert(insert);
+    return plugIn != nullptr && plugIn->GetInsertValue(EInsertValue::Clip) != 0;
+}

@@ -9,6 +9,7 @@
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TAppStateValues.h"
+#include "platform/srx/TInsertValues.h"
 #include "platform/srx/TPanValues.h"
 #include "platform/srx/TSRX_Command.h"
 #include "platform/srx/TTrackValues.h"
@@ -46,6 +47,13 @@ public:
     virtual void SetTrackValue(TTrackDataIf& track, ETrackValue value, std::int32_t number, ETrackExtent extent) = 0;
     virtual void SetOutputValue(TTrackDataIf& track, bool main, std::int16_t send, EOutputValue value,
                                 std::int32_t number, ETrackExtent extent) = 0;
+    // Changes a value of an insert, or of a control (by its number) of the plug-in in it on one stream; Vandra
+    // announces each change with the value's token.
+    virtual void SetInsertValue(TTrackDataIf& /*track*/, std::int16_t /*insert*/, EInsertValue /*value*/,
+                                std::int32_t /*number*/, ETrackExtent /*extent*/) {}
+    virtual void SetPlugInControlValue(TTrackDataIf& /*track*/, std::int16_t /*insert*/, std::int16_t /*stream*/,
+                                       std::int32_t /*control*/, EPlugInControlValue /*value*/,
+                                       std::int32_t /*number*/) {}
     // Changes a value of one pan control of an output's panner, on one side.
     virtual void SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
                              EPanValue value, std::int32_t number, ETrackExtent extent) = 0;

@@ -1,0 +1,146 @@
+#include "platform/srx/TSRX_InsertBehaviours.h"
+
+#include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TSRX_Controller.h"
+#include "platform/srx/TSRX_Led.h"
+#include "platform/srx/TSRX_Scribble.h"
+#include "platform/srx/TSRX_StringUtils.h"
+#include "platform/srx/TSRX_Utils.h"
+#include "platform/srx/TTrackDataIf.h"
+#include "platform/srx/TVandraLink.h"
+
+#include <array>
+
+namespace {
+constexpr std::int16_t kCell = 6;
+constexpr std::int16_t kNumInserts = TTrackDataIf::kNumInserts;
+} // namespace
+
+TSRX_Controller& TSRX_InsertBehaviours::Unit() { return static_cast<TSRX_Controller&>(*this); }
+
+// ---- The shapes ---------------------------------------------------------------------------------------------
+
+TInsertSectionDataIf* TSRX_InsertBehaviours::PlugIn(std::int16_t strip, std::int16_t insert) {
+    TInsertSectionDataIf* plugIn = Unit().GetInsertSectionDataIf(strip, insert);
+    return plugIn != nullptr && plugIn->HasPlugIn() && plugIn->IsActive() ? plugIn : nullptr;
+}
+
+void TSRX_InsertBehaviours::SetInsert(std::int16_t strip, std::int16_t insert, EInsertValue value, std::int32_t number,
+                                      ETrackExtent extent) {
+    TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    if (track != nullptr && PlugIn(strip, insert) != nullptr && Unit().GetHost() != nullptr)
+        Unit().GetHost()->SetInsertValue(*track, insert, value, number, extent);
+}
+
+void TSRX_InsertBehaviours::ToggleInsert(std::int16_t strip, std::int16_t insert, EInsertValue value) {
+    if (const TInsertSectionDataIf* plugIn = PlugIn(strip, insert))
+        SetInsert(strip, insert, value, plugIn->GetInsertValue(value) != 0 ? 0 : 1);
+}
+
+void TSRX_InsertBehaviours::ShowInsertValue(std::int16_t strip, std::int16_t insert, EInsertValue value,
+                                            TSRX_Led* led) {
+    if (led == nullptr) return;
+    const TInsertSectionDataIf* plugIn = Unit().GetInsertSectionDataIf(strip, insert);
+    led->SetState(plugIn != nullptr && plugIn->HasPlugIn() && plugIn->GetInsertValue(value) != 0);
+}
+
+// ---- Keys -----------------------------------------------------------------------------------------------------
+
+bool TSRX_InsertBehaviours::HandleEffectBypassSwitch(std::int16_t strip, std::int16_t insert, bool pressed,
+                                                     TSRX_Switch* /*key*/, ETrackExtent extent) {
+    const TInsertSectionDataIf* plugIn = PlugIn(strip, insert);
+    if (plugIn == nullptr) return false;
+    if (pressed)
+        SetInsert(strip, insert, EInsertValue::Bypass,
+                  plugIn->GetCombinedBypassState() == kBypassOut ? kBypassIn : kBypassOut, extent);
+    return true;
+}
+
+void TSRX_InsertBehaviours::HandleEffectBypassAllSwitch(std::int16_t strip, bool pressed, TSRX_Switch* /*key*/,
+                                                        ETrackExtent extent) {
+    if (!pressed) return;
+    bool anyIn = false;
+    for (std::int16_t insert = 0; insert < kNumInserts; ++insert)
+        if (const TInsertSectionDataIf* plugIn = PlugIn(strip, insert))
+            anyIn = anyIn || plugIn->GetCombinedBypassState() != kBypassOut;
+    for (std::int16_t insert = 0; insert < kNumInserts; ++insert)
+        SetInsert(strip, insert, EInsertValue::Bypass, anyIn ? kBypassOut : kBypassIn, extent);
+}
+
+void TSRX_InsertBehaviours::HandleEffectRecordProtectSwitch(std::int16_t strip, std::int16_t insert) {
+    ToggleInsert(strip, insert, EInsertValue::RecordProtect);
+}
+
+void TSRX_InsertBehaviours::HandlePlugInMasterBypassAutoEnableSwitch(std::int16_t strip, std::int16_t insert) {
+    ToggleInsert(strip, insert, EInsertValue::MasterBypassAutoEnable);
+}
+
+bool TSRX_InsertBehaviours::JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert,
+                                                       EPlugInCategory category, bool fromCurrent) {
+    const std::int16_t start = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    for (std::int16_t step = fromCurrent ? 0 : 1; step <= kNumInserts; ++step) {
+        const auto candidate = static_cast<std::int16_t>((start + step) % kNumInserts);
+        if (TSRX_Utils::EffectHasCategory(PlugIn(strip, candidate), category)) {
+            insert = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Lights and displays --------------------------------------------------------------------------------------
+
+void TSRX_InsertBehaviours::SyncEffectCombinedBypassLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led) {
+    if (led == nullptr) return;
+    const TInsertSectionDataIf* plugIn = Unit().GetInsertSectionDataIf(strip, insert);
+    const std::int32_t state = plugIn != nullptr && plugIn->HasPlugIn() ? plugIn->GetCombinedBypassState() : kBypassIn;
+    if (state != kBypassMixed)
+        led->SetState(state == kBypassOut);
+    else if (!led->IsFlashing()) // a flash already running keeps its phase
+        led->Flash();
+}
+
+void TSRX_InsertBehaviours::SyncEffectAllCombinedBypassLed(std::int16_t strip, TSRX_Led* led) {
+    if (led == nullptr) return;
+    bool any = false;
+    bool allOut = true;
+    for (std::int16_t insert = 0; insert < kNumInserts; ++insert) {
+        if (const TInsertSectionDataIf* plugIn = PlugIn(strip, insert)) {
+            any = true;
+            allOut = allOut && plugIn->GetCombinedBypassState() == kBypassOut;
+        }
+    }
+    led->SetState(any && allOut);
+}
+
+void TSRX_InsertBehaviours::SyncEffectIsRecordProtectedLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led) {
+    ShowInsertValue(strip, insert, EInsertValue::RecordProtect, led);
+}
+
+void TSRX_InsertBehaviours::SyncEffectMasterBypassAutoEnableLed(std::int16_t strip, std::int16_t insert,
+                                                                TSRX_Led* led) {
+    ShowInsertValue(strip, insert, EInsertValue::MasterBypassAutoEnable, led);
+}
+
+void TSRX_InsertBehaviours::SyncTrackHasEffectCategoryLed(std::int16_t strip, EPlugInCategory category, TSRX_Led* led) {
+    if (led == nullptr) return;
+    bool found = false;
+    for (std::int16_t insert = 0; insert < kNumInserts && !found; ++insert)
+        found = TSRX_Utils::EffectHasCategory(Unit().GetInsertSectionDataIf(strip, insert), category);
+    led->SetState(found);
+}
+
+void TSRX_InsertBehaviours::SyncHWInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert,
+                                                          TSRX_Scribble* scribble, std::int16_t displayType) {
+    if (scribble == nullptr) return;
+    const TInsertSectionDataIf* hardware = Unit().GetInsertSectionDataIf(strip, insert);
+    if (hardware == nullptr || !hardware->IsHWInsert()) {
+        scribble->Clear();
+        return;
+    }
+    std::array<char, TInsertSectionDataIf::kNameBuffer> name{};
+    hardware->GetName(name.data());
+    std::array<char, kCell + 1> cell{};
+    TSRX_StringUtils::NormalizeStringLength(name.data(), kCell, cell);
+    scribble->SetString(cell.data(), displayType);
+}
