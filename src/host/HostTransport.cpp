@@ -104,7 +104,7 @@ void HostTransport::ReceiveTransportCommand(const TSRX_Command& command) {
             static_cast<std::int32_t>(mHost.GetAppState().GetMasterMachine() % AppStateRecord::kNumMachines + 1));
         break;
     default:
-        // Locates: Vandra moves its play position, which nothing on the surface shows.
+        // Locates: the editing moves the play position.
         break;
     }
 }
