@@ -6,8 +6,10 @@
 #include "appkeys/TQV4_Utility.h"
 #include "appkeys/TQV4_ZoomNav.h"
 #include "banks/TQV4_Bank.h"
+#include "banks/TQV4_BankSelect.h"
 #include "banks/TQV4_FaderGlobal.h"
 #include "banks/TQV4_MasterMeters.h"
+#include "banks/TQV4_Superfader.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_LockableTarget.h"
 #include "core/TQV4_SavedStateListeners.h"
@@ -96,6 +98,10 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
         return new (std::nothrow) TQV4_Utility(this, this);
     case kMisc:
         return new (std::nothrow) TQV4_Misc(this, this);
+    case kBankSelect:
+        return new (std::nothrow) TQV4_BankSelect(this, this);
+    case kSuperfader:
+        return new (std::nothrow) TQV4_Superfader(this, this);
     default:
         return nullptr;
     }

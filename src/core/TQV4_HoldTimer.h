@@ -16,6 +16,10 @@ public:
     }
     // A press is pending: started and not yet stopped.
     bool IsRunning() const { return mRunning; }
+    // The pending press has been held long enough; the idle loop asks this while the key stays down.
+    bool HasRunOut() const { return mRunning && TarnTicksSince(mTick) > kHoldTicks; }
+    // Forgets the pending press.
+    void Cancel() { mRunning = false; }
     // Ends the pending press; true when the key was held. Without a pending press, false.
     bool Stop() {
         if (!mRunning) return false;

@@ -162,6 +162,7 @@ void Host::CloseSession() {
             c.AssignStripTrack(strip, nullptr, Sys_Umid(), bank, true);
         }
     }
+    RemoveSuperfaderBank();
     WithdrawMainBank();
     for (const Unit& unit : mUnits)
         unit.controller->SetSessionOpen(false);
@@ -253,6 +254,7 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     if (command.kind == TSRX_Command::kCommand) {
         RunBankCommand(command);
         ApplyWindowCommand(command);
+        RunWindowCommand(unit, command);
     }
     mEditing.Receive(command);
     mTransport.Receive(command);
@@ -297,6 +299,8 @@ void Host::RunBankCommand(const TSRX_Command& command) {
         MoveMainBank(command.Arg(1));
     else if (command.code == BankCommand::kHome)
         HomeMainBank();
+    RunSuperfaderCommand(command);
+    RunGroupCommand(command);
 }
 
 std::int32_t Host::CountMainBankStrips() const {

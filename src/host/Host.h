@@ -15,6 +15,7 @@
 #include "host/MeterSubscriptions.h"
 #include "host/PreferenceStore.h"
 #include "host/Session.h"
+#include "host/SuperfaderBank.h"
 #include "platform/cask/Sys_FileLoc.h"
 #include "platform/srx/AppStateRecord.h"
 #include "platform/srx/SRX_Types.h"
@@ -105,6 +106,10 @@ public:
     std::int32_t GetMainBankOffset() const { return mBankOffset; }
     void MoveMainBank(std::int32_t strips);
     void HomeMainBank();
+
+    // ---- The superfader bank -------------------------------------------------------------------------------
+    // Bank 1 as the surface's last filter command left it, with the session's custom groups.
+    const SuperfaderBank& GetSuperfaderBank() const { return mSuperfader; }
 
     // ---- Application state ---------------------------------------------------------------------------------
     // Every unit's copy of the record first, then the field's token.
@@ -214,6 +219,17 @@ private:
     void LayMainBank(std::int32_t offset, bool announce);
     void AnnounceMainBank(std::int16_t strips, std::int16_t members);
     void RunBankCommand(const TSRX_Command& command);
+    // Bank 1: its filter, its strips and their tracks, then the main bank over the strips that are left.
+    void RunSuperfaderCommand(const TSRX_Command& command);
+    void RunGroupCommand(const TSRX_Command& command);
+    // Plug-in windows that a unit opens or closes for the insert one of its strips targets.
+    void RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command);
+    void LaySuperfaderBank();
+    void RemoveSuperfaderBank();
+    // Every strip of the surface that a bank can take, in unit order.
+    template <class Fn>
+    void ForEachBankStrip(Fn&& fn) const;
+    std::int32_t CountBankStrips() const;
     void ApplyStripRequests();
     void ApplyStripRequest(const StripRequest& request);
     void PostState(std::uint32_t tokenClass, std::uint32_t tokenId);
@@ -238,6 +254,7 @@ private:
     PlugInWindow mPlugInWindow;
     MeterSubscriptions mMeterSubscriptions;
     std::int32_t mBankOffset = 0;
+    SuperfaderBank mSuperfader;
     HostTransport mTransport{*this};
     HostEditing mEditing{*this};
 };

@@ -65,7 +65,7 @@ void Insert::GetName(char* buffer) const { CopyName(mPlugIn.name, buffer); }
 
 bool Insert::HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const {
     if (controlsPerPage <= 0 || !HasPlugIn()) return false;
-    return code == kStripTable ||
+    return code == kStripTable || code == kGenericTable ||
            std::any_of(mPageTables.begin(), mPageTables.end(), [&](const PageTable& t) { return t.code == code; });
 }
 

@@ -37,6 +37,8 @@ public:
     };
     // The channel strip's page table: encoders on slots 0 to 5 of a page, keys on slots 6 to 11.
     static constexpr std::uint32_t kStripTable = FourCC("QnCS");
+    // Every plug-in also offers its controls in order, a page at a time, to the superfader bank.
+    static constexpr std::uint32_t kGenericTable = FourCC("PgTL");
     static constexpr std::int16_t kStripEncoders = 6;
     static constexpr std::int16_t kStripKeys = 6;
 
@@ -89,6 +91,7 @@ public:
     bool StoreControlValue(std::int16_t stream, std::int32_t control, EPlugInControlValue value, std::int32_t number);
     // The window shows `stream`, or is closed with -1.
     void SetWindow(std::int16_t stream) { mWindowStream = stream; }
+    std::int16_t GetWindowStream() const { return mWindowStream; }
 
 private:
     using ControlValues = std::array<std::int32_t, kNumPlugInControlValues>;

@@ -34,9 +34,37 @@ bool Session::AddGroup(Group group) {
     const bool valid = group.id == Group::kAllTracksId || (group.id >= 1 && group.id <= Group::kMaxId);
     if (!valid || std::any_of(mGroups.begin(), mGroups.end(), [&](const Group& g) { return g.id == group.id; }))
         return false;
-    mGroupMenu->AppendChild(std::make_unique<SDSMenuData>(SDSMenuData::kItem, group.name, group.id, group.flags));
+    mGroupItems.push_back(
+        mGroupMenu->AppendChild(std::make_unique<SDSMenuData>(SDSMenuData::kItem, group.name, group.id, group.flags)));
     mGroups.push_back(std::move(group));
     return true;
+}
+
+bool Session::AddToGroup(std::int32_t id, std::uint32_t track) {
+    for (Group& group : mGroups) {
+        if (group.id != id || FindTrack(track) == nullptr) continue;
+        if (std::find(group.members.begin(), group.members.end(), track) != group.members.end()) return false;
+        group.members.push_back(track);
+        return true;
+    }
+    return false;
+}
+
+bool Session::RemoveFromGroup(std::int32_t id, std::uint32_t track) {
+    for (Group& group : mGroups)
+        if (group.id == id) return std::erase(group.members, track) > 0;
+    return false;
+}
+
+bool Session::SetGroupFlags(std::int32_t id, std::uint32_t flags) {
+    for (std::size_t i = 0; i < mGroups.size(); ++i) {
+        if (mGroups[i].id != id) continue;
+        if (mGroups[i].flags == flags) return false;
+        mGroups[i].flags = flags;
+        mGroupItems[i]->SetFlags(flags);
+        return true;
+    }
+    return false;
 }
 
 std::unique_ptr<Insert> Session::MakePlugIn(std::uint32_t plugInId, const Track& track) const {

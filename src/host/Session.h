@@ -53,6 +53,10 @@ public:
     Track* FindTrack(const Sys_Umid& uniqueId) const;
     Track* FindTrack(std::string_view name) const;
     const std::vector<Group>& GetGroups() const { return mGroups; }
+    // Group edits: false when the group is missing or nothing changed. The menu item follows the flags.
+    bool AddToGroup(std::int32_t id, std::uint32_t track);
+    bool RemoveFromGroup(std::int32_t id, std::uint32_t track);
+    bool SetGroupFlags(std::int32_t id, std::uint32_t flags);
     SDSMenuData* GetGroupMenu() const { return mGroupMenu.get(); }
     SDSMenuData& GetInputMenu() const { return *mInputMenu; }
     SDSMenuData& GetOutputMenu() const { return *mOutputMenu; }
@@ -63,6 +67,7 @@ public:
 private:
     std::vector<std::unique_ptr<Track>> mTracks;
     std::vector<Group> mGroups;
+    std::vector<SDSMenuData*> mGroupItems; // the menu item of each group, in the same order
     std::unique_ptr<SDSMenuData> mGroupMenu;
     std::unique_ptr<SDSMenuData> mInputMenu;
     std::unique_ptr<SDSMenuData> mOutputMenu;

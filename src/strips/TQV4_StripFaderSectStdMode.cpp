@@ -19,10 +19,10 @@ namespace {
 constexpr bool kMain = true;
 constexpr std::int16_t kNoSend = 0;
 constexpr std::int16_t kFocusStrip = -1;
-constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
-constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
-constexpr std::uint32_t kAddToGroup = FourCC("GADT");
-constexpr std::uint32_t kRemoveFromGroup = FourCC("GRMT");
+constexpr std::uint32_t kAddToCustomGroup = BankCommand::kAddToCustomGroup;
+constexpr std::uint32_t kRemoveFromCustomGroup = BankCommand::kRemoveFromCustomGroup;
+constexpr std::uint32_t kAddToGroup = GroupCommand::kAddTrack;
+constexpr std::uint32_t kRemoveFromGroup = GroupCommand::kRemoveTrack;
 constexpr std::uint32_t kScrollToTrack = FourCC("SCTO");
 constexpr std::uint32_t kShowTrackView = FourCC("TKVW");
 constexpr std::int32_t kCustomGroupBank = 1;

@@ -191,7 +191,13 @@ TEST(CenterSection, RefusesRetargetsThatNoSectionCanShow) {
     EXPECT_FALSE(center.RequestToChangeStripTarget(-1, nullptr, 1, 0, 0, true));
     EXPECT_TRUE(world.host.requests.empty()) << "no track, no focus change";
 
-    // Without its sections no virtual strip can take the plug-in, so the request ends as a focus change.
+    // Without the dedicated sections the superfader strip takes the plug-in; the focus strip keeps what it shows.
+    EXPECT_FALSE(center.RequestToChangeStripTarget(-1, &track, 1, 0, 0, true));
+    EXPECT_EQ(center.GetStripTarget(-2).GetTargetType(), FloatingStripTarget::kInsert);
+    EXPECT_TRUE(world.host.requests.empty());
+
+    // An inactive plug-in is no one's to show, so the request ends as a focus change.
+    track.insert.active = false;
     EXPECT_FALSE(center.RequestToChangeStripTarget(-1, &track, 1, 0, 0, true));
     ASSERT_EQ(world.host.requests.size(), 1u);
     EXPECT_EQ(world.host.requests[0].strip, -1);
@@ -199,7 +205,7 @@ TEST(CenterSection, RefusesRetargetsThatNoSectionCanShow) {
     center.SendAllControllersToken(SSetGlobalSupressAppTargetingToken(1));
     EXPECT_FALSE(center.RequestToChangeStripTarget(-1, &track, 1, 0, 0, true));
     EXPECT_EQ(world.host.requests.size(), 1u);
-    EXPECT_EQ(world.host.changes, 0);
+    EXPECT_EQ(world.host.changes, 1) << "only the superfader's taking changed the session";
 }
 
 TEST(CenterSection, AnswersThePerStripQuestions) {

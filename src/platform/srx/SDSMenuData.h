@@ -34,6 +34,7 @@ public:
     std::int32_t GetID() const { return mID; }
     std::int32_t GetParentID() const { return mParentID; }
     std::uint32_t GetFlags() const { return mFlags; }
+    void SetFlags(std::uint32_t flags) { mFlags = flags; }
 
     // Copies the name and its terminating zero into `out`, which holds at least kMaxNameLength + 1 characters.
     void GetName(char* out) const;

@@ -118,6 +118,10 @@ using TSRX_AppTrackEffectBypassListener = TSRX_AppToken<FourCC("TEBY")>::Current
 // The banks and the application state, under the controller's own name.
 template <class Owner, auto M>
 using TSRX_BankStateHasChangedListener = TSRX_AppToken<FourCC("HCBS")>::Current<Owner, M>;
+// Vandra changed its group menu: a group's flags or the groups themselves.
+inline constexpr std::uint32_t kGroupMenuHasChangedToken = FourCC("GRPM");
+template <class Owner, auto M>
+using TSRX_AppStateGroupMenuHasChangedListener = TSRX_AppToken<kGroupMenuHasChangedToken>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateTransportHasChangedListener = TSRX_AppToken<kTransportStateToken>::State<Owner, M>;
 template <class Owner, auto M>
@@ -154,6 +158,9 @@ using TSRX_AppStateAutoEnablesWriteToHasChangedListener =
 template <class Owner, auto M>
 using TSRX_AppStateMixGroupsSuspendedHasChangedListener =
     TSRX_AppToken<AppStateToken(EAppStateValue::MixGroupsSuspended)>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateEditGroupsSuspendedHasChangedListener =
+    TSRX_AppToken<AppStateToken(EAppStateValue::EditGroupsSuspended)>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateSoloCountHasChangedListener =
     TSRX_AppToken<AppStateToken(EAppStateValue::SoloCount)>::State<Owner, M>;

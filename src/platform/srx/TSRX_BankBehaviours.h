@@ -17,7 +17,28 @@ namespace BankCommand {
 inline constexpr std::uint32_t kMove = FourCC("FBMV");
 // Brings the first selected track, or the first track, onto the first strip of the main bank.
 inline constexpr std::uint32_t kHome = FourCC("FBTS");
+// The superfader bank: (bank, size, justification, boundary, kind, parameter, ...) fills it by a filter; (bank)
+// removes it; (source, bank, ...) shows its next page.
+inline constexpr std::uint32_t kAddBank = FourCC("FBAB");
+inline constexpr std::uint32_t kRemoveBank = FourCC("FBRB");
+inline constexpr std::uint32_t kNextPage = FourCC("FBNK");
+// Custom groups of the superfader bank: (bank, track) adds a track; (bank, place) or (bank, 0, track) removes
+// one; (bank, group, ...) empties a group; (bank, group, on) commits the members that were assigned.
+inline constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
+inline constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
+inline constexpr std::uint32_t kClearCustomGroup = FourCC("FBDD");
+inline constexpr std::uint32_t kCommitCustomGroup = FourCC("FBNC");
 } // namespace BankCommand
+
+// The group commands that Vandra answers, each with the group's id first.
+namespace GroupCommand {
+inline constexpr std::uint32_t kAddTrack = FourCC("GADT");    // (group, track)
+inline constexpr std::uint32_t kRemoveTrack = FourCC("GRMT"); // (group, track)
+inline constexpr std::uint32_t kToggle = FourCC("GRTA");      // (group, enabled, ...)
+inline constexpr std::uint32_t kDelete = FourCC("GRDG");
+inline constexpr std::uint32_t kSelect = FourCC("GRSE");
+inline constexpr std::uint32_t kUpdate = FourCC("GRUP");
+} // namespace GroupCommand
 
 // What Vandra sends every unit, under its controller's name, after it announced a new state of a bank.
 inline constexpr std::uint32_t kBankStateHasChangedToken = FourCC("HCBS");

@@ -75,17 +75,44 @@ void TSRX_InsertBehaviours::HandlePlugInMasterBypassAutoEnableSwitch(std::int16_
     ToggleInsert(strip, insert, EInsertValue::MasterBypassAutoEnable);
 }
 
-bool TSRX_InsertBehaviours::JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert,
-                                                       EPlugInCategory category, bool fromCurrent) {
-    const std::int16_t start = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
-    for (std::int16_t step = fromCurrent ? 0 : 1; step <= kNumInserts; ++step) {
+template <class Accept>
+bool TSRX_InsertBehaviours::FindPlugIn(std::int16_t strip, std::int16_t& insert, std::int16_t start, std::int16_t steps,
+                                       Accept&& accept) {
+    for (std::int16_t step = 0; step < steps; ++step) {
         const auto candidate = static_cast<std::int16_t>((start + step) % kNumInserts);
-        if (TSRX_Utils::EffectHasCategory(PlugIn(strip, candidate), category)) {
+        if (const TInsertSectionDataIf* plugIn = PlugIn(strip, candidate); plugIn != nullptr && accept(*plugIn)) {
             insert = candidate;
             return true;
         }
     }
     return false;
+}
+
+bool TSRX_InsertBehaviours::JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert,
+                                                       EPlugInCategory category, bool fromCurrent) {
+    const std::int16_t start = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    return FindPlugIn(
+        strip, insert, static_cast<std::int16_t>(fromCurrent ? start : start + 1), kNumInserts,
+        [&](const TInsertSectionDataIf& plugIn) { return TSRX_Utils::EffectHasCategory(&plugIn, category); });
+}
+
+bool TSRX_InsertBehaviours::JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool first, bool wrap) {
+    const std::int16_t start = !first && TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    return FindPlugIn(strip, insert, start, wrap ? kNumInserts : static_cast<std::int16_t>(kNumInserts - start),
+                      [](const TInsertSectionDataIf&) { return true; });
+}
+
+bool TSRX_InsertBehaviours::JumpToNextPlugInWithoutPageTable(std::int16_t strip, std::int16_t& insert,
+                                                             std::uint32_t table1, std::uint32_t table2,
+                                                             std::uint32_t table3, bool wrap) {
+    const std::int16_t start = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    const auto withoutTables = [&](const TInsertSectionDataIf& plugIn) {
+        for (const std::uint32_t table : {table1, table2, table3})
+            if (plugIn.HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false))) return false;
+        return true;
+    };
+    return FindPlugIn(strip, insert, start, wrap ? kNumInserts : static_cast<std::int16_t>(kNumInserts - start),
+                      withoutTables);
 }
 
 // ---- Lights and displays --------------------------------------------------------------------------------------

@@ -33,6 +33,12 @@ public:
     // insert itself counts first. On success `insert` names it.
     bool JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert, EPlugInCategory category,
                                     bool fromCurrent);
+    // From `insert` on (from 0 when `first`), the first insert with a plug-in; with `wrap` the search goes on from
+    // insert 0 up to where it began. Both only look: on success `insert` names it, otherwise it is left alone.
+    bool JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool first, bool wrap);
+    // The same from `insert` on, passing by plug-ins that have one of the three page tables.
+    bool JumpToNextPlugInWithoutPageTable(std::int16_t strip, std::int16_t& insert, std::uint32_t table1,
+                                          std::uint32_t table2, std::uint32_t table3, bool wrap);
 
     // ---- Lights and displays --------------------------------------------------------------------------------
     // Lit while the plug-in is out, flashing while its streams are mixed.
@@ -54,6 +60,9 @@ private:
     TSRX_Controller& Unit();
     // A plug-in that the surface may act on: present and switched on.
     TInsertSectionDataIf* PlugIn(std::int16_t strip, std::int16_t insert);
+    // From `start`, `steps` inserts round the five: the first plug-in that `accept` takes names `insert`.
+    template <class Accept>
+    bool FindPlugIn(std::int16_t strip, std::int16_t& insert, std::int16_t start, std::int16_t steps, Accept&& accept);
     // The shapes.
     void SetInsert(std::int16_t strip, std::int16_t insert, EInsertValue value, std::int32_t number,
                    ETrackExtent extent = kExtentThisTrack);

@@ -40,8 +40,10 @@ enum SetId : std::int16_t {
     kZoomNavSet = 9,
     kMasterMeterSet = 13,
     kTrackMeterSet = 14,
+    kBankSelectSet = 17,
     kUtilitySet = 19,
     kEditKeysSet = 21,
+    kSuperfaderSet = 23,
     // The unit's own keys, on the controller itself.
     kControllerSet = 31,
 };

@@ -1,11 +1,13 @@
 // The center section's sets for the banks and the whole-surface fader control: the bank keys, the fader-global
-// panel (built twice) and the master meters.
+// panel (built twice), the bank-number keys, the superfader and the master meters.
 #include "platform/srx/TSRX_SurfaceLayout.h"
 
 namespace SurfaceLayout {
 namespace {
 constexpr std::uint16_t kBankRow = kCenterSetRowBase + kBankSet;
 constexpr std::uint16_t kMasterMeterRow = kCenterSetRowBase + kMasterMeterSet;
+constexpr std::uint16_t kBankSelectRow = kCenterSetRowBase + kBankSelectSet;
+constexpr std::uint16_t kSuperfaderRow = kCenterSetRowBase + kSuperfaderSet;
 // A relative set lists its entries with the first field 0; each copy adds its relative index.
 constexpr std::uint16_t kPanelRow = 0;
 
@@ -50,6 +52,36 @@ void AddBankSets(TSRX_ResourceMap& map) {
             Panel(57, kLed, "prepost1"),        Panel(58, kLed, "select0"),          Panel(59, kLed, "select1"),
         });
     map.AddSet(kMasterMeterSet, "meters", false, {{{kMasterMeterRow, 0}, kMasterMeters, "bridge"}});
+    map.AddSet(kBankSelectSet, "bankselect", false,
+               {
+                   {{kBankSelectRow, 0}, kSwitch, "edit"},
+                   {{kBankSelectRow, 1}, kSwitch, "key1"},
+                   {{kBankSelectRow, 2}, kSwitch, "key2"},
+                   {{kBankSelectRow, 3}, kSwitch, "key3"},
+                   {{kBankSelectRow, 4}, kSwitch, "key4"},
+                   {{kBankSelectRow, 5}, kSwitch, "key5"},
+                   {{kBankSelectRow, 6}, kSwitch, "key6"},
+                   {{kBankSelectRow, 7}, kSwitch, "key7"},
+                   {{kBankSelectRow, 8}, kSwitch, "key8"},
+                   {{kBankSelectRow, 9}, kSwitch, "key9"},
+                   {{kBankSelectRow, 10}, kSwitch, "key10"},
+                   {{kBankSelectRow, 11}, kSwitch, "key11"},
+                   {{kBankSelectRow, 12}, kSwitch, "key12"},
+               });
+    // Each key function has two keys that behave alike.
+    map.AddSet(kSuperfaderSet, "superfader", false,
+               {
+                   {{kSuperfaderRow, 0}, kSwitch, "custom"},     {{kSuperfaderRow, 1}, kSwitch, "custom2"},
+                   {{kSuperfaderRow, 2}, kSwitch, "window"},     {{kSuperfaderRow, 3}, kSwitch, "window2"},
+                   {{kSuperfaderRow, 4}, kSwitch, "groups"},     {{kSuperfaderRow, 5}, kSwitch, "groups2"},
+                   {{kSuperfaderRow, 6}, kSwitch, "flip"},       {{kSuperfaderRow, 7}, kSwitch, "flip2"},
+                   {{kSuperfaderRow, 8}, kSwitch, "masters"},    {{kSuperfaderRow, 9}, kSwitch, "masters2"},
+                   {{kSuperfaderRow, 10}, kSwitch, "map"},       {{kSuperfaderRow, 11}, kSwitch, "map2"},
+                   {{kSuperfaderRow, 12}, kSwitch, "lock"},      {{kSuperfaderRow, 13}, kSwitch, "lock2"},
+                   {{kSuperfaderRow, 14}, kSwitch, "plugin"},    {{kSuperfaderRow, 15}, kSwitch, "plugin2"},
+                   {{kSuperfaderRow, 16}, kSwitch, "bank"},      {{kSuperfaderRow, 17}, kSwitch, "bank2"},
+                   {{kSuperfaderRow, 18}, kScribble, "display"}, {{kSuperfaderRow, 19}, kScribble, "display2"},
+               });
 }
 
 } // namespace SurfaceLayout
