@@ -586,6 +586,11 @@ void Host::SetAppStateValue(EAppStateValue value, std::uint32_t number) {
     if (number <= field.maxValue && field.get(mAppState) != number) SetState(field, number);
 }
 
+void Host::ChangeState(std::string_view name, std::uint32_t value) {
+    const HostStateField& field = *FindHostStateField(name);
+    if (field.get(mAppState) != value) SetState(field, value);
+}
+
 std::uint32_t Host::GetState(std::string_view name) const {
     const HostStateField* field = FindHostStateField(name);
     return field != nullptr ? field->get(mAppState) : 0;

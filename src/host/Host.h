@@ -117,6 +117,8 @@ public:
     // False for an unknown field or a value beyond it; nothing changes then.
     bool SetState(std::string_view field, std::uint32_t value);
     std::uint32_t GetState(std::string_view field) const;
+    // Sets a field of the table and announces it, only when the value changes.
+    void ChangeState(std::string_view field, std::uint32_t value);
     // A token from Vandra's time source: the times that the counters show.
     void PostTimeToken(const SZunSDSToken& token);
     HostEditing& GetEditing() { return mEditing; }

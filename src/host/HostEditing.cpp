@@ -239,9 +239,6 @@ void HostEditing::ShowEditMenu() {
     Set("redo", mRedoSteps > 0 ? 1 : 0);
 }
 
-void HostEditing::Set(std::string_view name, std::uint32_t value) {
-    const HostStateField& field = *FindHostStateField(name);
-    if (field.get(mHost.GetAppState()) != value) mHost.SetState(field, value);
-}
+void HostEditing::Set(std::string_view name, std::uint32_t value) { mHost.ChangeState(name, value); }
 
 } // namespace vandra

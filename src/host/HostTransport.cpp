@@ -132,10 +132,7 @@ void HostTransport::Tick() {
     if (waiting > 0) StartAudition(waiting);
 }
 
-void HostTransport::Set(std::string_view name, std::uint32_t value) {
-    const HostStateField& field = Field(name);
-    if (field.get(mHost.GetAppState()) != value) mHost.SetState(field, value);
-}
+void HostTransport::Set(std::string_view name, std::uint32_t value) { mHost.ChangeState(name, value); }
 
 void HostTransport::Choose(std::string_view name, std::int32_t value) {
     if (value >= 0 && static_cast<std::uint32_t>(value) <= Field(name).maxValue)
