@@ -3,23 +3,10 @@
 // one is open the main mode does.
 #pragma once
 
-#include "platform/srx/TSRX_ComponentSet.h"
+#include "appkeys/TQV4_TransportMainMode.h"
+#include "core/TQV4_SessionModeSet.h"
 
-#include <cstdint>
-
-class TQV4_Controller;
-
-class TQV4_Transport : public TSRX_ComponentSet {
+class TQV4_Transport : public TQV4_SessionModeSet<TQV4_TransportMainMode> {
 public:
-    enum Interpreter : std::int16_t { kNoSessionMode = 0, kMainMode = 1, kNumModes = 2 };
-
     TQV4_Transport(TQV4_Controller* controller, TSRX_ComponentSet* parent);
-    ~TQV4_Transport() override;
-
-    TSRX_ComponentInterpreter* CreateInterpreter(std::int16_t index) override;
-    std::int16_t GetNoSessionInterpreterIndex() override { return kNoSessionMode; }
-    std::int16_t GetSessionInterpreterIndex() override { return kMainMode; }
-
-private:
-    TQV4_Controller* mUnit;
 };

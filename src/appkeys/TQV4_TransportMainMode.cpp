@@ -90,14 +90,6 @@ constexpr std::array<AuditionKeyRow, Mode::kNumAuditionKeys> kAuditionKeys = {{
      [](TSRX_Controller& u, TSRX_Led* l) { u.SyncPostRollLed(l); }},
 }};
 
-void Light(TSRX_Led* led, bool lit) {
-    if (led != nullptr) led->SetState(lit);
-}
-
-void KeepFlashing(TSRX_Led* led) {
-    if (led != nullptr && !led->IsFlashing()) led->Flash(); // a flash already running keeps its phase
-}
-
 void Clear(TSRX_Led* led) {
     if (led != nullptr) led->Clear();
 }
@@ -105,7 +97,7 @@ void Clear(TSRX_Led* led) {
 } // namespace
 
 TQV4_TransportMainMode::TQV4_TransportMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_KeyMode(controller, set, 0) {}
 
 TQV4_TransportMainMode::~TQV4_TransportMainMode() = default;
 

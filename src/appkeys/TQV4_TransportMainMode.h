@@ -8,9 +8,7 @@
 // whether the transport runs.
 #pragma once
 
-#include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
-#include "platform/srx/TSRX_Controller.h"
+#include "core/TQV4_KeyMode.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +20,7 @@ class TSRX_Rotary;
 class TSRX_Switch;
 struct AppStateRecord;
 
-class TQV4_TransportMainMode : public TSRX_ComponentInterpreter {
+class TQV4_TransportMainMode : public TQV4_KeyMode {
 public:
     // The keys that locate or roll, and audition in audition mode.
     enum AuditionKey : std::size_t { kPreRoll, kMarkIn, kMarkOut, kPostRoll, kNumAuditionKeys };
@@ -39,12 +37,6 @@ public:
     void CreateInMessageListeners() override;
 
     // ---- Keys and the jog wheel ---------------------------------------------------------------------------------
-    // A key that the framework handles, press and release alike.
-    template <void (TSRX_TransportBehaviours::*Behaviour)(bool)>
-    void PassKey(bool pressed) {
-        TSRX_TransportBehaviours& behaviours = *mController;
-        (behaviours.*Behaviour)(pressed);
-    }
     // A key, or the jog wheel's touch, that does nothing here.
     void IgnoreKey(bool /*pressed*/) {}
     void HandleReturnToZeroKey(bool pressed);

@@ -1,6 +1,10 @@
 #include "core/TQV4_CenterSection.h"
 
+#include "appkeys/TQV4_Counter.h"
+#include "appkeys/TQV4_Misc.h"
 #include "appkeys/TQV4_Transport.h"
+#include "appkeys/TQV4_Utility.h"
+#include "appkeys/TQV4_ZoomNav.h"
 #include "banks/TQV4_Bank.h"
 #include "banks/TQV4_BankSelect.h"
 #include "banks/TQV4_FaderGlobal.h"
@@ -83,12 +87,20 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
         return new TQV4_ChannelStrip(this, this, kFocusStrip, kFocusStripRelativeIndex);
     case kBank:
         return new (std::nothrow) TQV4_Bank(this, this);
+    case kCounter:
+        return new (std::nothrow) TQV4_Counter(this, this);
     case kTransport:
         return new (std::nothrow) TQV4_Transport(this, this);
     case kMasterMeters:
         return new (std::nothrow) TQV4_MasterMeters(this, this);
     case kEQ:
         return new (std::nothrow) TQV4_EQSection(this, this, kEQStrip);
+    case kZoomNav:
+        return new (std::nothrow) TQV4_ZoomNav(this, this);
+    case kUtility:
+        return new (std::nothrow) TQV4_Utility(this, this);
+    case kMisc:
+        return new (std::nothrow) TQV4_Misc(this, this);
     case kBankSelect:
         return new (std::nothrow) TQV4_BankSelect(this, this);
     case kSuperfader:

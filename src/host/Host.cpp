@@ -133,6 +133,8 @@ void Host::OpenSession() {
     mSessionOpen = true;
     // What the units asked for while the session opened, in the order they asked.
     ApplyStripRequests();
+    // The counters' modes serve now: they get the times.
+    mEditing.SendTimes();
 }
 
 void Host::AssignMainBank() {
@@ -254,6 +256,7 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
         ApplyWindowCommand(command);
         RunWindowCommand(unit, command);
     }
+    mEditing.Receive(command);
     mTransport.Receive(command);
 }
 
@@ -568,6 +571,7 @@ void Host::SetState(const HostStateField& field, std::uint32_t value) {
     for (const Unit& unit : mUnits)
         unit.controller->SetAppStateRecord(mAppState);
     PostState(field.tokenClass, field.tokenId);
+    mEditing.StateHasChanged(field);
 }
 
 bool Host::SetState(std::string_view name, std::uint32_t value) {
@@ -580,6 +584,11 @@ bool Host::SetState(std::string_view name, std::uint32_t value) {
 void Host::SetAppStateValue(EAppStateValue value, std::uint32_t number) {
     const HostStateField& field = AppStateValueField(value);
     if (number <= field.maxValue && field.get(mAppState) != number) SetState(field, number);
+}
+
+void Host::ChangeState(std::string_view name, std::uint32_t value) {
+    const HostStateField& field = *FindHostStateField(name);
+    if (field.get(mAppState) != value) SetState(field, value);
 }
 
 std::uint32_t Host::GetState(std::string_view name) const {
@@ -598,12 +607,18 @@ void Host::PostState(std::uint32_t tokenClass, std::uint32_t tokenId) {
     mTask.PostFromHost(TSDSName::Controller(), 0, SZunSDSToken(bytes));
 }
 
+void Host::PostTimeToken(const SZunSDSToken& token) {
+    TTokenTask::Scope scope(&mTask);
+    mTask.PostFromHost(TSDSName::TimeSource(), 0, token);
+}
+
 // ---- Time ---------------------------------------------------------------------------------------------------------
 
 void Host::Tick() {
     const std::uint32_t tick = TarnTickCount() + 1;
     TarnSetTickCount(tick);
     mTransport.Tick();
+    mEditing.Tick();
     for (const Unit& unit : mUnits)
         unit.controller->RunIdleTick();
     if (tick % kMeterTicks != 0) return;

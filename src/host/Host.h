@@ -9,6 +9,7 @@
 #pragma once
 
 #include "host/BuiltInSession.h"
+#include "host/HostEditing.h"
 #include "host/HostStateField.h"
 #include "host/HostTransport.h"
 #include "host/MeterSubscriptions.h"
@@ -42,7 +43,7 @@ public:
     static constexpr std::int16_t kMaxPacket = 4096;
     static constexpr std::uint32_t kMeterTicks = 2;
     static constexpr std::size_t kMasterMeterSamples = 8;
-    static constexpr std::uint32_t kSaveStateUnsaved = 1;
+    static constexpr std::uint32_t kSaveStateUnsaved = AppStateRecord::kSaveUnsaved;
     // How many strip requests one outermost request may set off: a unit that asks again from every notification
     // it gets would otherwise never stop.
     static constexpr std::size_t kMaxStripRequests = 256;
@@ -95,6 +96,8 @@ public:
     TTrackDataIf* GetFocusTrack() const { return mFocus; }
     bool HasUnsavedChanges() const { return mAppState.saveState == kSaveStateUnsaved; }
     std::uint32_t GetChangeCount() const { return mChangeCount; }
+    // Saved, or changed since: the save state, announced when it changes.
+    void SetUnsavedChanges(bool unsaved);
 
     // ---- The main bank -------------------------------------------------------------------------------------
     // The strips that the units lend to the main bank, in unit order, show the session's tracks from the bank's
@@ -114,6 +117,11 @@ public:
     // False for an unknown field or a value beyond it; nothing changes then.
     bool SetState(std::string_view field, std::uint32_t value);
     std::uint32_t GetState(std::string_view field) const;
+    // Sets a field of the table and announces it, only when the value changes.
+    void ChangeState(std::string_view field, std::uint32_t value);
+    // A token from Vandra's time source: the times that the counters show.
+    void PostTimeToken(const SZunSDSToken& token);
+    HostEditing& GetEditing() { return mEditing; }
 
     // ---- Time ----------------------------------------------------------------------------------------------
     // One tick of 1/60 s: the clock, the idle loop of every unit and, every second tick while the transport
@@ -227,7 +235,6 @@ private:
     void ApplyStripRequests();
     void ApplyStripRequest(const StripRequest& request);
     void PostState(std::uint32_t tokenClass, std::uint32_t tokenId);
-    void SetUnsavedChanges(bool unsaved);
     void RunMeterPass(std::uint32_t tick, bool playing);
 
     TTokenTask mTask;
@@ -251,6 +258,7 @@ private:
     std::int32_t mBankOffset = 0;
     SuperfaderBank mSuperfader;
     HostTransport mTransport{*this};
+    HostEditing mEditing{*this};
 };
 
 } // namespace vandra

@@ -93,6 +93,20 @@ constexpr std::array kFields{
     Field<&AppStateRecord::machineInsertMode>("machineinsert", FourCC("SMRM"), 1),
     // The machine chosen in Vandra's machine settings, which Mach 1 makes the master.
     Field<&AppStateRecord::selectedMachine>("selected", FourCC("SMSL"), AppStateRecord::kNumMachines),
+    // Editing: the positions of a counter that a time entry types in (the first, and how many: 0 all of them),
+    // the counters' formats, the link of the selections, the edit mode, the edit-menu enables (bit n item n), undo
+    // and redo, and the clip indicators with their clearing.
+    Field<&AppStateRecord::timeEntryArgA>("entrystart", FourCC("TMEN"), 0xFFFF),
+    Field<&AppStateRecord::timeEntryArgB>("entrycount", FourCC("TMEN"), 0xFFFF),
+    Field<&AppStateRecord::mainCounterFormat>("mainformat", FourCC("TMFM"), kU32),
+    Field<&AppStateRecord::subCounterFormat>("subformat", FourCC("TMFM"), kU32),
+    Field<&AppStateRecord::linkEditTimeline>("link", FourCC("HSEP"), 1),
+    Field<&AppStateRecord::editMode>("editmode", FourCC("EMOD"), AppStateRecord::kGrid),
+    Field<&AppStateRecord::editMenuEnables>("editmenu", FourCC("EDIT"), kU32),
+    Field<&AppStateRecord::undoAvailable>("undo", FourCC("UNDO"), 1),
+    Field<&AppStateRecord::redoAvailable>("redo", FourCC("UNDO"), 1),
+    Field<&AppStateRecord::globalClip>("clip", FourCC("MCLP"), 1),
+    Field<&AppStateRecord::clearClip>("clearclip", FourCC("MCLP"), 1),
 };
 
 template <std::size_t N>

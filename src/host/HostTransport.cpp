@@ -104,7 +104,7 @@ void HostTransport::ReceiveTransportCommand(const TSRX_Command& command) {
             static_cast<std::int32_t>(mHost.GetAppState().GetMasterMachine() % AppStateRecord::kNumMachines + 1));
         break;
     default:
-        // Locates: Vandra moves its play position, which nothing on the surface shows.
+        // Locates: the editing moves the play position.
         break;
     }
 }
@@ -132,10 +132,7 @@ void HostTransport::Tick() {
     if (waiting > 0) StartAudition(waiting);
 }
 
-void HostTransport::Set(std::string_view name, std::uint32_t value) {
-    const HostStateField& field = Field(name);
-    if (field.get(mHost.GetAppState()) != value) mHost.SetState(field, value);
-}
+void HostTransport::Set(std::string_view name, std::uint32_t value) { mHost.ChangeState(name, value); }
 
 void HostTransport::Choose(std::string_view name, std::int32_t value) {
     if (value >= 0 && static_cast<std::uint32_t>(value) <= Field(name).maxValue)

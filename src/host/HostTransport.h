@@ -4,8 +4,8 @@
 // The transport stands, plays, winds either way, scrubs or shuttles, on the master machine; Vandra can be online to
 // that machine, loop, pre- and post-roll, record in one of its modes, take a time entry of the in or out point and
 // play auditions, each for a fixed time, with one more waiting behind the one that plays. The record count and
-// the count of armed tracks that monitor their input only follow the tracks. Locating and moving the play position
-// is heard and changes nothing that the surface shows.
+// the count of armed tracks that monitor their input only follow the tracks. The play position that the transport
+// moves and the locate keys set is kept with the selections, by Vandra's editing (HostEditing).
 #pragma once
 
 #include "platform/srx/TSRX_Command.h"

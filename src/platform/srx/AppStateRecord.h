@@ -23,7 +23,22 @@ struct AppStateRecord {
     static constexpr std::uint32_t kNumMachines = 4;
     enum ERecordMode : std::uint32_t { kRecordNormal = 0, kRecordPerTrackPunch = 1, kRecordInstantPunch = 2 };
     // The field whose time is being typed in; 0 none, 1 the main counter, 4 to 9 the selection counters.
-    enum ETimeEntryMode : std::uint32_t { kNoTimeEntry = 0, kMarkInEntry = 2, kMarkOutEntry = 3 };
+    enum ETimeEntryMode : std::uint32_t {
+        kNoTimeEntry = 0,
+        kMainCounterEntry = 1,
+        kMarkInEntry = 2,
+        kMarkOutEntry = 3,
+        kEditStartEntry = 4,
+        kEditEndEntry = 5,
+        kEditLengthEntry = 6,
+        kTimelineStartEntry = 7,
+        kTimelineEndEntry = 8,
+        kTimelineLengthEntry = 9,
+    };
+    static constexpr std::uint32_t kNumCounterFormats = 4;
+    enum EEditMode : std::uint32_t { kShuffle = 0, kSlip = 1, kSpot = 2, kGrid = 3 };
+    // The save state in which the session has unsaved changes.
+    static constexpr std::uint32_t kSaveUnsaved = 1;
     // Where the next automation pass writes to: nowhere, the start, the whole session or the end.
     enum EAutoWriteTo : std::uint32_t { kWriteToNone = 0, kWriteToStart = 1, kWriteToAll = 2, kWriteToEnd = 3 };
     static constexpr int kNumAutoEnables = 7;
@@ -58,8 +73,15 @@ struct AppStateRecord {
     std::uint32_t timeEntryMode = 0;
     std::uint16_t timeEntryArgA = 0;
     std::uint16_t timeEntryArgB = 0;
+    // The counters' time formats: 0 bars and beats, 1 minutes and seconds, 2 time code, 3 feet and frames.
     std::uint32_t mainCounterFormat = 0;
     std::uint32_t subCounterFormat = 0;
+    // The edit selection and the timeline selection move as one.
+    std::uint8_t linkEditTimeline = 0;
+    std::uint32_t editMode = 0;
+    // Whether there is a step to undo, and one to redo.
+    std::uint8_t undoAvailable = 0;
+    std::uint8_t redoAvailable = 0;
     std::uint8_t modalDialogUp = 0;
     std::uint8_t modalDialogType = 0;
     std::uint32_t soloCount = 0;
@@ -124,6 +146,10 @@ struct AppStateRecord {
     std::uint16_t GetTimeEntryArgB() const { return timeEntryArgB; }
     std::uint32_t GetMainCounterFormat() const { return mainCounterFormat; }
     std::uint32_t GetSubCounterFormat() const { return subCounterFormat; }
+    bool IsLinkEditTimelineOn() const { return linkEditTimeline != 0; }
+    std::uint32_t GetEditMode() const { return editMode; }
+    bool IsUndoAvailable() const { return undoAvailable != 0; }
+    bool IsRedoAvailable() const { return redoAvailable != 0; }
     bool IsModalDialogUp() const { return modalDialogUp != 0; }
     std::uint8_t GetModalDialogType() const { return modalDialogType; }
     std::uint32_t GetSoloCount() const { return soloCount; }

@@ -6,6 +6,7 @@
 #include "platform/srx/FourCC.h"
 #include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TPanValues.h"
+#include "platform/srx/TSRX_TimeText.h"
 #include "platform/srx/TSRX_TokenListener.h"
 
 template <std::uint32_t Id>
@@ -204,6 +205,35 @@ using TSRX_AppStateMachineRecordModeHasChangedListener = TSRX_AppToken<FourCC("S
 // The master machine is announced by its echo, not by a state token.
 template <class Owner, auto M>
 using TSRX_MasterMachineHasChangedListener = TSRX_AppToken<FourCC("HMMC")>::Current<Owner, M>;
+
+// The editing state, under the controller's own name.
+template <class Owner, auto M>
+using TSRX_AppStateTimeDisplayFormatListener = TSRX_AppToken<FourCC("TMFM")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateLinkEditTLineHasChangedListener = TSRX_AppToken<FourCC("HSEP")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateEditModeHasChangedListener = TSRX_AppToken<FourCC("EMOD")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateEditMenuHasChangedListener = TSRX_AppToken<FourCC("EDIT")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateUndoRedoHasChangedListener = TSRX_AppToken<FourCC("UNDO")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateSaveHasChangedListener = TSRX_AppToken<FourCC("SAVE")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateGlobalClipHasChangedListener = TSRX_AppToken<FourCC("MCLP")>::State<Owner, M>;
+
+// The times, under the time source's name: each hands its texts to its member.
+template <class Owner, class TokenT, auto M>
+class TSRX_AppTimeListener : public TSRX_TypedTokenListener<Owner, TokenT, M> {
+public:
+    static constexpr std::uint32_t kClass = TokenT::kClass;
+    static constexpr std::uint32_t kId = TokenT::kId;
+    using TSRX_TypedTokenListener<Owner, TokenT, M>::TSRX_TypedTokenListener;
+};
+template <class Owner, auto M>
+using TSRX_AppStateNowTimeListener = TSRX_AppTimeListener<Owner, SNowTimeToken, M>;
+template <class Owner, auto M>
+using TSRX_AppStatePlayEditTimesListener = TSRX_AppTimeListener<Owner, SPlayEditTimesToken, M>;
 
 // More of an insert's state, handing back the strip and insert it was built for.
 template <class Owner, auto M>

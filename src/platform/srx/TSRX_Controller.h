@@ -19,6 +19,7 @@
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_ComponentSet.h"
+#include "platform/srx/TSRX_EditingBehaviours.h"
 #include "platform/srx/TSRX_InactiveBehaviours.h"
 #include "platform/srx/TSRX_InsertBehaviours.h"
 #include "platform/srx/TSRX_MicPreBehaviours.h"
@@ -77,6 +78,7 @@ class TSRX_Controller : public TBaseController,
                         public TSRX_BankBehaviours,
                         public TSRX_AutomationBehaviours,
                         public TSRX_TransportBehaviours,
+                        public TSRX_EditingBehaviours,
                         public TSRX_AssignmentBehaviours,
                         public TSRX_InactiveBehaviours,
                         public TSRX_MicPreBehaviours {

@@ -1,5 +1,7 @@
 #include "platform/srx/TSRX_CounterDisplay.h"
 
+#include "platform/srx/TSRX_TimeText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -26,6 +28,29 @@ void TSRX_CounterDisplay::SetCString(const char* text) {
     std::array<char, kMaxPositions + 1> chars{};
     std::uint16_t flags = 0;
     ParseString(text, std::span(chars).first(static_cast<std::size_t>(mPositions)), flags);
+    Show(chars, flags);
+}
+
+void TSRX_CounterDisplay::SetCString(const TSRX_TimeText& text, bool highlight, std::int16_t entryStart,
+                                     std::int16_t entryCount) {
+    // The field has no terminating zero: only the characters that its length byte announces are read.
+    std::array<char, TSRX_TimeText::kFieldSize> terminated{};
+    const std::string_view characters = text.Text();
+    std::copy(characters.begin(), characters.end(), terminated.begin());
+    std::array<char, kMaxPositions + 1> chars{};
+    std::uint16_t flags = 0;
+    ParseString(terminated.data(), std::span(chars).first(static_cast<std::size_t>(mPositions)), flags);
+    if (highlight) {
+        const std::int16_t first = std::clamp<std::int16_t>(entryStart, 0, mPositions);
+        const std::int16_t end =
+            entryCount <= 0 ? mPositions : static_cast<std::int16_t>(std::min<int>(first + entryCount, mPositions));
+        for (std::int16_t at = first; at < end; ++at)
+            chars[static_cast<std::size_t>(at)] = ' ';
+    }
+    Show(chars, flags);
+}
+
+void TSRX_CounterDisplay::Show(const std::array<char, kMaxPositions + 1>& chars, std::uint16_t flags) {
     if (!mDirty && flags == mFlags && std::memcmp(chars.data(), mChars.data(), chars.size()) == 0) return;
     mChars = chars;
     mFlags = flags;

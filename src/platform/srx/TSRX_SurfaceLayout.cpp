@@ -12,6 +12,7 @@ TSRX_ResourceMap CenterSection() {
     AddBankSets(map);
     AddTransportSet(map);
     AddPlugInSets(map);
+    AddEditingSets(map);
     return map;
 }
 

@@ -36,11 +36,15 @@ enum SetId : std::int16_t {
     kFaderGlobalSet = 3,
     kTransportSet = 4,
     kBankSet = 5,
-    kEQSet = 15,
-    kDynamicsSet = 16,
+    kCounterSet = 6,
+    kZoomNavSet = 9,
     kMasterMeterSet = 13,
     kTrackMeterSet = 14,
+    kEQSet = 15,
+    kDynamicsSet = 16,
     kBankSelectSet = 17,
+    kUtilitySet = 19,
+    kEditKeysSet = 21,
     kSuperfaderSet = 23,
     // The unit's own keys, on the controller itself.
     kControllerSet = 31,
@@ -59,5 +63,6 @@ TSRX_ResourceMap FaderPack();
 void AddBankSets(TSRX_ResourceMap& map);
 void AddTransportSet(TSRX_ResourceMap& map);
 void AddPlugInSets(TSRX_ResourceMap& map);
+void AddEditingSets(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout

@@ -2,6 +2,7 @@
 
 #include "platform/srx/AppStateRecord.h"
 #include "platform/srx/TSRX_Controller.h"
+#include "platform/srx/TSRX_KeyShapes.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_TransportCommands.h"
 #include "platform/tarnext/TarnExt.h"
@@ -39,17 +40,8 @@ void TSRX_TransportBehaviours::ToggleOnPress(std::uint32_t code, bool on, bool p
 }
 
 void TSRX_TransportBehaviours::AskWhileLit(std::uint32_t code, bool pressed, TSRX_Switch* key) {
-    if (pressed) {
-        Unit().SendTransportCommand(code);
-        if (key == nullptr) return;
-        key->SetHeld(true);
-        key->SetState(true);
-        return;
-    }
-    // A release whose press this key never saw leaves its light alone.
-    if (key == nullptr || !key->IsHeld()) return;
-    key->SetHeld(false);
-    key->SetState(false);
+    if (pressed) Unit().SendTransportCommand(code);
+    ShowWhileHeld(key, pressed);
 }
 
 void TSRX_TransportBehaviours::Wind(std::uint32_t code, std::uint32_t windingState, WindKey& key, bool pressed) {
@@ -157,6 +149,10 @@ void TSRX_TransportBehaviours::HandleMarkOutSwitch(bool pressed, TSRX_Switch* /*
     ChooseOnPress(kTimeEntry, State().GetTimeEntryMode(), AppStateRecord::kMarkOutEntry, pressed);
 }
 
+void TSRX_TransportBehaviours::HandleTimeEntryModeSwitch(std::uint32_t field, bool pressed) {
+    ChooseOnPress(kTimeEntry, State().GetTimeEntryMode(), field, pressed);
+}
+
 // ---- Lights -------------------------------------------------------------------------------------------------
 
 void TSRX_TransportBehaviours::SyncRewindLed(TSRX_Led* led, std::uint32_t machine) {
@@ -220,4 +216,9 @@ void TSRX_TransportBehaviours::SyncMarkInLed(TSRX_Led* led) {
 }
 void TSRX_TransportBehaviours::SyncMarkOutLed(TSRX_Led* led) {
     Show(led, State().GetTimeEntryMode() == AppStateRecord::kMarkOutEntry);
+}
+
+void TSRX_TransportBehaviours::SyncTimeEntryModeLed(TSRX_Led* led, std::uint32_t field) {
+    // The field being typed in flashes until its entry ends.
+    ShowArmed(led, State().GetTimeEntryMode() == field, false);
 }

@@ -48,6 +48,8 @@ public:
     void HandlePostRollSwitch(bool pressed);
     void HandleMarkInSwitch(bool pressed, TSRX_Switch* key);
     void HandleMarkOutSwitch(bool pressed, TSRX_Switch* key);
+    // Starts typing the time of `field`, an ETimeEntryMode, in; a second press ends the entry.
+    void HandleTimeEntryModeSwitch(std::uint32_t field, bool pressed);
 
     // ---- Lights -------------------------------------------------------------------------------------------------
     // The five transport lights show the transport of `machine`, an EMasterMachine: dark while another machine is
@@ -73,6 +75,7 @@ public:
     void SyncPostRollLed(TSRX_Led* led);
     void SyncMarkInLed(TSRX_Led* led);
     void SyncMarkOutLed(TSRX_Led* led);
+    void SyncTimeEntryModeLed(TSRX_Led* led, std::uint32_t field);
 
 protected:
     TSRX_TransportBehaviours() = default;

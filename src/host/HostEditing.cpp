@@ -1,0 +1,244 @@
+#include "host/HostEditing.h"
+
+#include "host/Host.h"
+#include "host/HostStateField.h"
+#include "platform/srx/AppStateRecord.h"
+#include "platform/srx/TSRX_EditingCommands.h"
+#include "platform/srx/TSRX_TimeText.h"
+#include "platform/srx/TSRX_TransportCommands.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vandra {
+namespace {
+
+using namespace EditingCommand;
+
+constexpr std::uint32_t kTimeFormatToken = FourCC("TMFM");
+constexpr std::int32_t kTicksPerSecond = 60;
+// Bars and beats: 120 beats a minute in four, each beat in 960 parts.
+constexpr std::int32_t kTicksPerBeat = 30;
+constexpr std::int32_t kBeatsPerBar = 4;
+constexpr std::int32_t kPartsPerBeat = 960;
+// Time code at 30 frames a second; feet and frames at 24 frames a second, 16 to a foot.
+constexpr std::int32_t kTimeCodeFrames = 30;
+constexpr std::int32_t kFilmFrames = 24;
+constexpr std::int32_t kFramesPerFoot = 16;
+
+enum Format : std::uint32_t { kBarsBeats = 0, kMinSecs = 1, kTimeCode = 2, kFeetFrames = 3 };
+
+constexpr std::uint32_t kEditMenuItems = (1u << kCutItem) | (1u << kCopyItem) | (1u << kRepeatItem);
+
+bool IsSelectionEntry(std::uint32_t field) {
+    return field >= AppStateRecord::kEditStartEntry && field <= AppStateRecord::kTimelineLengthEntry;
+}
+
+} // namespace
+
+std::string HostEditing::FormatTime(std::int32_t ticks, std::uint32_t format) {
+    const auto t = static_cast<unsigned>(std::max(ticks, 0));
+    std::array<char, 32> text{};
+    switch (format) {
+    case kMinSecs:
+        std::snprintf(text.data(), text.size(), "%3u:%02u.%03u", t / (60 * kTicksPerSecond), t / kTicksPerSecond % 60,
+                      t % kTicksPerSecond * 1000 / kTicksPerSecond);
+        break;
+    case kTimeCode: {
+        const unsigned seconds = t / kTicksPerSecond;
+        std::snprintf(text.data(), text.size(), "%02u:%02u:%02u:%02u", seconds / 3600 % 100, seconds / 60 % 60,
+                      seconds % 60, t % kTicksPerSecond * kTimeCodeFrames / kTicksPerSecond);
+        break;
+    }
+    case kFeetFrames: {
+        const unsigned frames = t * kFilmFrames / kTicksPerSecond;
+        std::snprintf(text.data(), text.size(), "%6u.%02u", frames / kFramesPerFoot % 1000000, frames % kFramesPerFoot);
+        break;
+    }
+    default: {
+        const unsigned beats = t / kTicksPerBeat;
+        std::snprintf(text.data(), text.size(), "%4u.%u.%03u", beats / kBeatsPerBar % 10000 + 1,
+                      beats % kBeatsPerBar + 1, t % kTicksPerBeat * kPartsPerBeat / kTicksPerBeat);
+        break;
+    }
+    }
+    return text.data();
+}
+
+// ---- Times ----------------------------------------------------------------------------------------------------
+
+void HostEditing::SendTimes() {
+    SendNowTime();
+    SendPlayEditTimes();
+}
+
+void HostEditing::SendNowTime() {
+    const AppStateRecord& state = mHost.GetAppState();
+    const SNowTimeToken token(TSRX_TimeText::FromString(FormatTime(mPosition, state.GetMainCounterFormat())),
+                              TSRX_TimeText::FromString(FormatTime(mPosition, state.GetSubCounterFormat())));
+    mHost.PostTimeToken(token);
+}
+
+void HostEditing::SendPlayEditTimes() {
+    const std::uint32_t format = mHost.GetAppState().GetMainCounterFormat();
+    const auto text = [format](std::int32_t ticks) { return TSRX_TimeText::FromString(FormatTime(ticks, format)); };
+    const SPlayEditTimesToken token(text(mEdit.start), text(mEdit.end), text(mEdit.end - mEdit.start),
+                                    text(mTimeline.start), text(mTimeline.end), text(mTimeline.end - mTimeline.start),
+                                    text(kPreRollTicks), text(kPostRollTicks));
+    mHost.PostTimeToken(token);
+}
+
+void HostEditing::Tick() {
+    std::int32_t step = 0;
+    switch (mHost.GetAppState().GetTransportState()) {
+    case AppStateRecord::kPlaying:
+        step = 1;
+        break;
+    case AppStateRecord::kRewinding:
+        step = -kWindTicksPerTick;
+        break;
+    case AppStateRecord::kFastForwarding:
+        step = kWindTicksPerTick;
+        break;
+    default:
+        return;
+    }
+    Locate(mPosition + step);
+}
+
+void HostEditing::Locate(std::int32_t position) {
+    position = std::max(position, 0);
+    if (position == mPosition) return;
+    mPosition = position;
+    SendNowTime();
+}
+
+// ---- Commands -------------------------------------------------------------------------------------------------
+
+void HostEditing::Receive(const TSRX_Command& command) {
+    const AppStateRecord& state = mHost.GetAppState();
+    if (command.kind == TSRX_Command::kTransport) {
+        if (command.code == TransportCommand::kReturnToZero) Locate(0);
+        if (command.code == TransportCommand::kEnd) Locate(std::max(mEdit.end, mTimeline.end));
+        if (command.code == TransportCommand::kTimeEntry &&
+            static_cast<std::uint32_t>(command.Arg(0)) != state.GetTimeEntryMode())
+            EndEntry(state.GetTimeEntryMode());
+        return;
+    }
+    if (command.kind == TSRX_Command::kKey) {
+        if (command.code == static_cast<std::uint32_t>(TransportCommand::kEndKey) &&
+            command.Arg(1) == kVirtualKeyDown && state.IsTimeEntryOn())
+            EndEntry(state.GetTimeEntryMode());
+        return;
+    }
+    if (command.kind != TSRX_Command::kCommand) return;
+    switch (command.code) {
+    case kLinkEditTimeline:
+        Set("link", command.Arg(0) != 0 ? 1 : 0);
+        if (state.IsLinkEditTimelineOn()) {
+            mTimeline = mEdit;
+            SendPlayEditTimes();
+        }
+        break;
+    case kNextCounterFormat:
+        NextFormat(command.Arg(0) != 0);
+        break;
+    case kEditMode:
+        if (command.Arg(0) >= 0 && command.Arg(0) <= static_cast<std::int32_t>(AppStateRecord::kGrid))
+            Set("editmode", static_cast<std::uint32_t>(command.Arg(0)));
+        break;
+    case kCut:
+        mClipboard = true;
+        Edit();
+        break;
+    case kCopy:
+        mClipboard = true;
+        ShowEditMenu();
+        break;
+    case kPaste:
+        if (mClipboard) Edit();
+        break;
+    case kRepeat:
+        if (mEdit.end > mEdit.start) Edit();
+        break;
+    case kUndo:
+        Undo(false);
+        break;
+    case kRedo:
+        Undo(true);
+        break;
+    case kSave:
+        mHost.SetUnsavedChanges(false);
+        break;
+    case kClearClip:
+        // While the key is held the clip indicators are cleared, and stay clear.
+        Set("clearclip", command.Arg(0) != 0 ? 1 : 0);
+        if (command.Arg(0) != 0) Set("clip", 0);
+        break;
+    default:
+        // The zoom, the track sizes, the region selection and the notes: nothing that the surface shows.
+        break;
+    }
+}
+
+void HostEditing::EndEntry(std::uint32_t field) {
+    if (!IsSelectionEntry(field)) return;
+    const bool timeline = field >= AppStateRecord::kTimelineStartEntry;
+    Selection& selection = timeline ? mTimeline : mEdit;
+    switch ((field - AppStateRecord::kEditStartEntry) % 3) {
+    case 0: // start; the end is never before it
+        selection.start = mPosition;
+        selection.end = std::max(selection.end, mPosition);
+        break;
+    case 1: // end; the start is never after it
+        selection.end = mPosition;
+        selection.start = std::min(selection.start, mPosition);
+        break;
+    default: // length: the main counter's time, from the start
+        selection.end = selection.start + mPosition;
+        break;
+    }
+    if (mHost.GetAppState().IsLinkEditTimelineOn()) (timeline ? mEdit : mTimeline) = selection;
+    ShowEditMenu();
+    SendPlayEditTimes();
+}
+
+void HostEditing::NextFormat(bool mainCounter) {
+    const AppStateRecord& state = mHost.GetAppState();
+    const std::uint32_t format = mainCounter ? state.GetMainCounterFormat() : state.GetSubCounterFormat();
+    Set(mainCounter ? "mainformat" : "subformat", (format + 1) % AppStateRecord::kNumCounterFormats);
+}
+
+void HostEditing::StateHasChanged(const HostStateField& field) {
+    if (field.tokenId == kTimeFormatToken) SendTimes();
+}
+
+void HostEditing::Edit() {
+    ++mUndoSteps;
+    mRedoSteps = 0;
+    mHost.IncChangeCount();
+    ShowEditMenu();
+}
+
+void HostEditing::Undo(bool redo) {
+    std::uint32_t& from = redo ? mRedoSteps : mUndoSteps;
+    std::uint32_t& to = redo ? mUndoSteps : mRedoSteps;
+    if (from == 0) return;
+    --from;
+    ++to;
+    mHost.IncChangeCount();
+    ShowEditMenu();
+}
+
+void HostEditing::ShowEditMenu() {
+    // Cut, copy and repeat need a selection; paste needs the clipboard.
+    std::uint32_t enables = mEdit.end > mEdit.start ? kEditMenuItems : 0;
+    if (mClipboard) enables |= 1u << kPasteItem;
+    Set("editmenu", enables);
+    Set("undo", mUndoSteps > 0 ? 1 : 0);
+    Set("redo", mRedoSteps > 0 ? 1 : 0);
+}
+
+void HostEditing::Set(std::string_view name, std::uint32_t value) { mHost.ChangeState(name, value); }
+
+} // namespace vandra

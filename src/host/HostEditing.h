@@ -1,0 +1,74 @@
+// Vandra's editing: the play position and the two selections that the counters show, and the state that the edit
+// and utility keys' lights show (the link of the selections, the edit mode, the edit menu, undo and redo, the save
+// state, the clip indicators).
+//
+// The position moves with the transport, one tick a tick while it plays and faster while it winds; it sends the
+// times ready-made in the main and sub counters' formats, whenever they change and when the session opens. A time
+// entry of a selection field takes the main counter's time when it ends. An edit (cut, paste, repeat) can be
+// undone; a copy or a cut fills the clipboard that Paste needs. What the surface does not show (the zoom, the
+// track sizes, the region moved) is heard and changes nothing.
+#pragma once
+
+#include "platform/srx/TSRX_Command.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vandra {
+
+class Host;
+struct HostStateField;
+
+class HostEditing {
+public:
+    static constexpr std::int32_t kWindTicksPerTick = 10;
+    static constexpr std::int32_t kPreRollTicks = 120;
+    static constexpr std::int32_t kPostRollTicks = 60;
+
+    explicit HostEditing(Host& host)
+        : mHost(host) {}
+    HostEditing(const HostEditing&) = delete;
+    HostEditing& operator=(const HostEditing&) = delete;
+
+    // A unit's command, before the transport hears it; what is not the editing's is left alone.
+    void Receive(const TSRX_Command& command);
+    // One tick of the clock: the position follows the transport.
+    void Tick();
+    // Both time tokens, in the formats of the moment.
+    void SendTimes();
+    // After a change of the application state: a new time format sends the times again.
+    void StateHasChanged(const HostStateField& field);
+    std::int32_t GetPosition() const { return mPosition; }
+
+    // A time in ticks as a counter in `format` shows it; an unknown format shows bars and beats.
+    static std::string FormatTime(std::int32_t ticks, std::uint32_t format);
+
+private:
+    struct Selection {
+        std::int32_t start = 0;
+        std::int32_t end = 0;
+    };
+
+    void SendNowTime();
+    void SendPlayEditTimes();
+    void Locate(std::int32_t position);
+    // The time entry of `field` ends: a selection field takes the main counter's time.
+    void EndEntry(std::uint32_t field);
+    void NextFormat(bool mainCounter);
+    void Edit();
+    void Undo(bool redo);
+    void ShowEditMenu();
+    void Set(std::string_view field, std::uint32_t value);
+
+    Host& mHost;
+    std::int32_t mPosition = 0;
+    Selection mEdit;
+    Selection mTimeline;
+    bool mClipboard = false;
+    std::uint32_t mUndoSteps = 0;
+    std::uint32_t mRedoSteps = 0;
+};
+
+} // namespace vandra

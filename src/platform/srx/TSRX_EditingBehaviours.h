@@ -1,0 +1,71 @@
+// The framework's editing behaviours: what the edit, utility and zoom and navigation keys ask of Vandra, and how the
+// lights that show its editing state follow it.
+//
+// A key asks by a host command (TSRX_EditingCommands.h); what Vandra changes that a light shows (the link of the
+// selections, the edit mode, undo and redo, the save state) is announced with its state token, and the light
+// follows from the unit's copy of the application state. The shapes: a key that asks once on its press, a key
+// that asks on its press and lights while held, and a light that shows a flag.
+#pragma once
+
+#include <cstdint>
+
+struct AppStateRecord;
+class TSRX_Controller;
+class TSRX_Led;
+class TSRX_Switch;
+
+class TSRX_EditingBehaviours {
+public:
+    // ---- Edit keys ----------------------------------------------------------------------------------------------
+    void HandleLinkEditTLIneSwitch(bool pressed);
+    // The counter's next time format: the main counter's, or the sub counter's.
+    void HandleCounterModeSwitch(bool pressed, bool mainCounter, TSRX_Switch* key);
+    void HandleEditModeSwitch(std::uint32_t mode, bool pressed);
+    void HandleTrackSizeUpSwitch(bool pressed, TSRX_Switch* key);
+    void HandleTrackSizeDownSwitch(bool pressed, TSRX_Switch* key);
+    void HandleTrackExplodeSwitch(bool pressed, TSRX_Switch* key);
+    void HandleFocusOnTrackSwitch(bool pressed, TSRX_Led* led);
+    void HandleCutSwitch(bool pressed);
+    void HandleCopySwitch(bool pressed);
+    void HandlePasteSwitch(bool pressed);
+    void HandleRepeatSwitch(bool pressed);
+    void SyncLinkEditTLineLed(TSRX_Led* led);
+    void SyncEditModeLed(TSRX_Led* led, std::uint32_t mode);
+
+    // ---- Utility keys -------------------------------------------------------------------------------------------
+    void HandleClearClipSwitch(TSRX_Switch* key, bool pressed);
+    void HandleAllNotesOffSwitch(TSRX_Switch* key, bool pressed);
+    void HandleUndoSwitch(bool pressed);
+    void HandleRedoSwitch(bool pressed);
+    // Vandra saves the session.
+    void HandleSaveSwitch();
+    void SyncUndoLed(TSRX_Led* led);
+    void SyncRedoLed(TSRX_Led* led);
+    // Lit while the session has unsaved changes.
+    void SyncSaveLed(TSRX_Led* led);
+
+    // ---- Zoom and navigation keys -------------------------------------------------------------------------------
+    void HandleRegionNavigateUpSwitch(bool pressed);
+    void HandleRegionNavigateDownSwitch(bool pressed);
+    void HandleRegionNavigateLeftSwitch(bool pressed);
+    void HandleRegionNavigateRightSwitch(bool pressed);
+    void HandleVerticalResolutionUpSwitch(bool pressed);
+    void HandleVerticalResolutionDownSwitch(bool pressed);
+    void HandleHorizontalResolutionLeftSwitch(bool pressed);
+    void HandleHorizontalResolutionRightSwitch(bool pressed);
+    // Recalls zoom preset `preset`, 0 to 4.
+    void HandleZoomPresetSwitch(TSRX_Led* led, std::int16_t preset, bool pressed);
+
+protected:
+    TSRX_EditingBehaviours() = default;
+    ~TSRX_EditingBehaviours() = default;
+
+private:
+    TSRX_Controller& Unit();
+    const TSRX_Controller& Unit() const;
+    const AppStateRecord& State() const;
+    // The shapes.
+    void AskOnPress(std::uint32_t code, bool pressed, std::int32_t value = 0);
+    void AskWhileLit(std::uint32_t code, bool pressed, TSRX_Led* key, std::int32_t value = 0);
+    static void Show(TSRX_Led* led, bool lit);
+};

@@ -1,0 +1,49 @@
+// What the units ask of Vandra's editing, by name: the host commands (`SendCommandToken`) of the edit, utility and
+// zoom and navigation keys. A command that chooses a value carries it as its first argument.
+#pragma once
+
+#include "platform/srx/FourCC.h"
+
+#include <cstdint>
+
+namespace EditingCommand {
+
+// The edit and timeline selections move as one (1) or apart (0).
+inline constexpr std::uint32_t kLinkEditTimeline = FourCC("LKET");
+// The next time format of a counter: the first argument is 1 for the main counter, 0 for the sub counter.
+inline constexpr std::uint32_t kNextCounterFormat = FourCC("CNTF");
+// The edit mode of the first argument, an EEditMode.
+inline constexpr std::uint32_t kEditMode = FourCC("EDMD");
+inline constexpr std::uint32_t kTrackSizeUp = FourCC("TKSU");
+inline constexpr std::uint32_t kTrackSizeDown = FourCC("TKSD");
+inline constexpr std::uint32_t kTrackExplode = FourCC("TKEX");
+// The edit window scrolls to the focus track.
+inline constexpr std::uint32_t kFocusOnTrack = FourCC("GOTR");
+inline constexpr std::uint32_t kCut = FourCC("CUT ");
+inline constexpr std::uint32_t kCopy = FourCC("COPY");
+inline constexpr std::uint32_t kPaste = FourCC("PAST");
+inline constexpr std::uint32_t kRepeat = FourCC("RPT ");
+
+// The utility keys. Clear Clip carries 1 on its press and 0 on its release: Vandra clears while it is held.
+inline constexpr std::uint32_t kClearClip = FourCC("CLRC");
+inline constexpr std::uint32_t kAllNotesOff = FourCC("ANOF");
+inline constexpr std::uint32_t kUndo = FourCC("UNDO");
+inline constexpr std::uint32_t kRedo = FourCC("REDO");
+inline constexpr std::uint32_t kSave = FourCC("SAVE");
+
+// The zoom and navigation keys: the region selection moves, the resolution changes, a zoom preset (0 to 4) is
+// recalled.
+inline constexpr std::uint32_t kRegionUp = FourCC("RNUP");
+inline constexpr std::uint32_t kRegionDown = FourCC("RNDN");
+inline constexpr std::uint32_t kRegionLeft = FourCC("RNLT");
+inline constexpr std::uint32_t kRegionRight = FourCC("RNRT");
+inline constexpr std::uint32_t kVerticalZoomIn = FourCC("VZIN");
+inline constexpr std::uint32_t kVerticalZoomOut = FourCC("VZOT");
+inline constexpr std::uint32_t kHorizontalZoomOut = FourCC("HZOT");
+inline constexpr std::uint32_t kHorizontalZoomIn = FourCC("HZIN");
+inline constexpr std::uint32_t kZoomPreset = FourCC("ZMPR");
+
+// The edit-menu items whose enables light keys.
+enum EditMenuItem : std::int16_t { kCutItem = 0, kCopyItem = 1, kPasteItem = 2, kRepeatItem = 13 };
+
+} // namespace EditingCommand
