@@ -1,4 +1,5 @@
 // The insert-name view's lights and displays, and the tokens on which it re-syncs them.
+#include "strips/PanControlListeners.h"
 #include "strips/TQV4_StripCntlSectInsNameMode.h"
 
 #include "core/TQV4_Controller.h"
@@ -20,11 +21,9 @@ using Mode = TQV4_StripCntlSectInsNameMode;
 constexpr bool kMain = true;
 constexpr std::int16_t kNoSend = 0;
 constexpr std::int16_t kAnyChannel = -1;
-// The listeners of the main output keep (strip, main, send); those of its pan also (type, side).
+// The listeners of the main output keep (strip, main, send).
 template <template <class, auto, class...> class Listener, auto Method>
 using OutputListener = Listener<Mode, Method, std::int16_t, bool, std::int16_t>;
-template <template <class, auto, class...> class Listener, auto Method>
-using PanListener = Listener<Mode, Method, std::int16_t, bool, std::int16_t, EPanControlType, bool>;
 constexpr std::uint32_t kValueMode = 1;
 constexpr std::int32_t kFlopColour = 2;
 constexpr std::uint32_t kAllFirstColour = 0xFFFFFFFF;
@@ -54,21 +53,8 @@ void TQV4_StripCntlSectInsNameMode::CreateSDSListeners() {
     Listen<TQV4_GlobalPIAutoEnableModeHasChangedListener<Mode, &Mode::PIAutoEnableModeHasChanged>>(c, controller, this);
     Listen<TQV4_GlobalChannelStripInsertMetersHasChangedListener<Mode, &Mode::SyncInsertMeterSubscriptions>>(
         c, controller, this);
-    const TSDSName pan = TSRX_Controller::GetSDSPanName(mStrip, kMain, kNoSend);
-    for (const bool side : {true, false}) {
-        Listen<PanListener<TSRX_AppTrackPanListener, &Mode::TrackPanHasChanged>>(
-            c, pan, this, MakePanTokenID(PanTokenFamily::kPan, kPanPosition, side), mStrip, kMain, kNoSend,
-            kPanPosition, side);
-        Listen<PanListener<TSRX_AppTrackPanTouchListener, &Mode::TrackPanTouchHasChanged>>(
-            c, pan, this, MakePanTokenID(PanTokenFamily::kTouch, kPanPosition, side), mStrip, kMain, kNoSend,
-            kPanPosition, side);
-        Listen<PanListener<TSRX_AppTrackNullPanListener, &Mode::TrackNullPanHasChanged>>(
-            c, pan, this, MakePanTokenID(PanTokenFamily::kNull, kPanPosition, side), mStrip, kMain, kNoSend,
-            kPanPosition, side);
-        Listen<PanListener<TSRX_AppTrackPanAutoStateListener, &Mode::TrackPanAutoStateHasChanged>>(
-            c, pan, this, MakePanTokenID(PanTokenFamily::kAutomationState, kPanPosition, side), mStrip, kMain, kNoSend,
-            kPanPosition, side);
-    }
+    for (const bool side : {true, false})
+        PanControlListeners::Listen(c, this, mStrip, kMain, kNoSend, kPanPosition, side);
     Listen<OutputListener<TSRX_AppTrackOutputListener, &Mode::TrackOutputHasChanged>>(
         c, TSRX_Controller::GetSDSSectionName(mStrip, kMain, kNoSend), this, mStrip, kMain, kNoSend);
 }

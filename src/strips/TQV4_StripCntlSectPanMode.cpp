@@ -1,5 +1,6 @@
 // The pan view's rows and pages, its input, the tokens it follows and its local state.
 #include "strips/TQV4_StripCntlSectPanMode.h"
+#include "strips/PanControlListeners.h"
 
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
@@ -61,11 +62,9 @@ const PannerPage* FindPage(EPannerType panner, std::int16_t page) {
     return nullptr;
 }
 
-// The listeners of one output keep (strip, main, send); those of one pan control also (type, side).
+// The listeners of one output keep (strip, main, send).
 template <template <class, auto, class...> class Listener, auto Method>
 using OutputListener = Listener<Mode, Method, std::int16_t, bool, std::int16_t>;
-template <template <class, auto, class...> class Listener, auto Method>
-using PanListener = Listener<Mode, Method, std::int16_t, bool, std::int16_t, EPanControlType, bool>;
 } // namespace
 
 TQV4_StripCntlSectPanMode::TQV4_StripCntlSectPanMode(TQV4_Controller* controller, TSRX_ComponentSet* section,
@@ -294,20 +293,9 @@ void TQV4_StripCntlSectPanMode::ReleaseAllTouchControls() {
 void TQV4_StripCntlSectPanMode::CreateSDSListeners() {
     TQV4_StripCntlSectCmnMode::CreateSDSListeners();
     TQV4_Controller& c = Controller();
-    const TSDSName pan = TSRX_Controller::GetSDSPanName(mStrip, mMain, mSend);
     for (const bool side : {true, false}) {
-        for (std::uint32_t t = 0; t < kNumPanControlTypes; ++t) {
-            const auto type = static_cast<EPanControlType>(t);
-            Listen<PanListener<TSRX_AppTrackPanListener, &Mode::TrackPanHasChanged>>(
-                c, pan, this, MakePanTokenID(PanTokenFamily::kPan, type, side), mStrip, mMain, mSend, type, side);
-            Listen<PanListener<TSRX_AppTrackPanTouchListener, &Mode::TrackPanTouchHasChanged>>(
-                c, pan, this, MakePanTokenID(PanTokenFamily::kTouch, type, side), mStrip, mMain, mSend, type, side);
-            Listen<PanListener<TSRX_AppTrackNullPanListener, &Mode::TrackNullPanHasChanged>>(
-                c, pan, this, MakePanTokenID(PanTokenFamily::kNull, type, side), mStrip, mMain, mSend, type, side);
-            Listen<PanListener<TSRX_AppTrackPanAutoStateListener, &Mode::TrackPanAutoStateHasChanged>>(
-                c, pan, this, MakePanTokenID(PanTokenFamily::kAutomationState, type, side), mStrip, mMain, mSend, type,
-                side);
-        }
+        for (std::uint32_t t = 0; t < kNumPanControlTypes; ++t)
+            PanControlListeners::Listen(c, this, mStrip, mMain, mSend, static_cast<EPanControlType>(t), side);
     }
     const TSDSName section = TSRX_Controller::GetSDSSectionName(mStrip, mMain, mSend);
     Listen<OutputListener<TSRX_AppTrackOutputListener, &Mode::TrackOutputHasChanged>>(c, section, this, mStrip, mMain,

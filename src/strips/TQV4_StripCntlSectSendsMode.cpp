@@ -1,5 +1,6 @@
 // The sends view's rows, its input, the tokens it follows and its local state.
 #include "strips/TQV4_StripCntlSectSendsMode.h"
+#include "strips/PanControlListeners.h"
 
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
@@ -37,11 +38,9 @@ constexpr std::uint32_t kJoystickLevel = 1;
 constexpr std::uint32_t kJoystickPan = 2;
 using Mode = TQV4_StripCntlSectSendsMode;
 
-// The listeners of one output keep (strip, main, send); those of one pan control also (type, side).
+// The listeners of one output keep (strip, main, send).
 template <template <class, auto, class...> class Listener, auto Method>
 using OutputListener = Listener<Mode, Method, std::int16_t, bool, std::int16_t>;
-template <template <class, auto, class...> class Listener, auto Method>
-using PanListener = Listener<Mode, Method, std::int16_t, bool, std::int16_t, EPanControlType, bool>;
 } // namespace
 
 TQV4_StripCntlSectSendsMode::TQV4_StripCntlSectSendsMode(TQV4_Controller* controller, TQV4_StripCntlSect* section,
@@ -341,21 +340,8 @@ void TQV4_StripCntlSectSendsMode::CreateSDSListeners() {
         Listen<OutputListener<TSRX_AppTrackClipListener, &Mode::TrackClipHasChanged>>(c, section, this, mStrip, kSend,
                                                                                       send);
     }
-    const TSDSName pan = TSRX_Controller::GetSDSPanName(mStrip, kMain, kNoSend);
-    for (const bool side : {kFirstSide, kSecondSide}) {
-        Listen<PanListener<TSRX_AppTrackPanListener, &Mode::TrackPanHasChanged>>(
-            c, pan, this, MakePanTokenID(PanTokenFamily::kPan, kPanPosition, side), mStrip, kMain, kNoSend,
-            kPanPosition, side);
-        Listen<PanListener<TSRX_AppTrackPanTouchListener, &Mode::TrackPanTouchHasChanged>>(
-            c, pan, this, MakePanTokenID(PanTokenFamily::kTouch, kPanPosition, side), mStrip, kMain, kNoSend,
-            kPanPosition, side);
-        Listen<PanListener<TSRX_AppTrackNullPanListener, &Mode::TrackNullPanHasChanged>>(
-            c, pan, this, MakePanTokenID(PanTokenFamily::kNull, kPanPosition, side), mStrip, kMain, kNoSend,
-            kPanPosition, side);
-        Listen<PanListener<TSRX_AppTrackPanAutoStateListener, &Mode::TrackPanAutoStateHasChanged>>(
-            c, pan, this, MakePanTokenID(PanTokenFamily::kAutomationState, kPanPosition, side), mStrip, kMain, kNoSend,
-            kPanPosition, side);
-    }
+    for (const bool side : {kFirstSide, kSecondSide})
+        PanControlListeners::Listen(c, this, mStrip, kMain, kNoSend, kPanPosition, side);
     Listen<OutputListener<TSRX_AppTrackOutputListener, &Mode::TrackOutputHasChanged>>(
         c, TSRX_Controller::GetSDSSectionName(mStrip, kMain, kNoSend), this, mStrip, kMain, kNoSend);
 }
