@@ -278,6 +278,9 @@ void TQV4_CenterSection::StripTrackHasChangedX(std::int16_t strip, bool flag) {
         for (const std::int16_t section :
              {kSoftKeys, kMasterMeters, kWindows, kSuperfader, kEQ, kDynamics, kPanSection})
             With(section, pass);
+        // The panels' automation-mode keys show the focus track's mode in the focus select mode.
+        for (const std::int16_t panel : {kFaderGlobal0, kFaderGlobal1})
+            With(panel, pass);
         break;
     }
     case kSuperfaderStrip:

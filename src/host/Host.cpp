@@ -154,6 +154,8 @@ void Host::CloseSession() {
     if (!mSessionOpen) return;
     mSessionOpen = false;
     mRequests.clear();
+    // Bank 1 goes first: giving its strips back lays the main bank over them, which the loop below withdraws.
+    RemoveSuperfaderBank();
     for (const Unit& unit : mUnits) {
         TSRX_Controller& c = *unit.controller;
         for (auto strip = static_cast<std::int16_t>(-c.GetNumVirtualStrips()); strip < c.GetNumStrips(); ++strip) {
@@ -162,7 +164,6 @@ void Host::CloseSession() {
             c.AssignStripTrack(strip, nullptr, Sys_Umid(), bank, true);
         }
     }
-    RemoveSuperfaderBank();
     WithdrawMainBank();
     for (const Unit& unit : mUnits)
         unit.controller->SetSessionOpen(false);

@@ -122,6 +122,7 @@ public:
     // A token from Vandra's time source: the times that the counters show.
     void PostTimeToken(const SZunSDSToken& token);
     HostEditing& GetEditing() { return mEditing; }
+    const HostTransport& GetTransport() const { return mTransport; }
 
     // ---- Time ----------------------------------------------------------------------------------------------
     // One tick of 1/60 s: the clock, the idle loop of every unit and, every second tick while the transport
