@@ -18,6 +18,7 @@
 #include "platform/srx/TSRX_IOMgr.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "plugins/TQV4_DYNSection.h"
 #include "plugins/TQV4_EQSection.h"
 #include "strips/TQV4_ChannelStrip.h"
 
@@ -95,6 +96,8 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
         return new (std::nothrow) TQV4_MasterMeters(this, this);
     case kEQ:
         return new (std::nothrow) TQV4_EQSection(this, this, kEQStrip);
+    case kDynamics:
+        return new (std::nothrow) TQV4_DYNSection(this, this, kDynamicsStrip);
     case kZoomNav:
         return new (std::nothrow) TQV4_ZoomNav(this, this);
     case kUtility:

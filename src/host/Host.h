@@ -226,6 +226,8 @@ private:
     void RunGroupCommand(const TSRX_Command& command);
     // Plug-in windows that a unit opens or closes for the insert one of its strips targets.
     void RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command);
+    // Opens the plug-in window of an insert on `stream`, or closes it with -1; announces the window and the bullseye.
+    void ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream);
     void LaySuperfaderBank();
     void RemoveSuperfaderBank();
     // Every strip of the surface that a bank can take, in unit order.

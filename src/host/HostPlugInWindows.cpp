@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
 constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
 constexpr std::uint32_t kWindowStateHasChanged = FourCC("EWIN");
+constexpr std::uint32_t kEffectBullseyeHasChanged = FourCC("EFFB");
 constexpr std::int16_t kClosed = -1;
 } // namespace
 
@@ -23,8 +24,7 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
             for (std::int16_t slot = 0; slot < Track::kNumInserts; ++slot) {
                 Insert* insert = track.FindInsert(slot);
                 if (insert == nullptr || !insert->IsWindowOpen(insert->GetWindowStream())) continue;
-                insert->SetWindow(kClosed);
-                PostTrackToken(TSDSName::Base(0), id, kWindowStateHasChanged);
+                ShowPlugInWindow(track, slot, kClosed);
             }
         }
         return;
@@ -43,8 +43,26 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
     const auto stream = static_cast<std::int16_t>(target.GetEffectTarget().GetEffectStream());
     const bool open = command.Arg(2) != 0;
     if (open == insert->IsWindowOpen(stream)) return;
-    insert->SetWindow(open ? stream : kClosed);
-    PostTrackToken(TSDSName::Base(0), track->GetTrackID(), kWindowStateHasChanged);
+    if (open)
+        insert->SetWindowState(static_cast<std::uint8_t>(command.Arg(3)), static_cast<std::int16_t>(command.Arg(5)),
+                               static_cast<std::int16_t>(command.Arg(4)));
+    ShowPlugInWindow(*track, target.GetEffectTarget().GetEffectIndex(), open ? stream : kClosed);
+}
+
+void Host::ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream) {
+    Insert* insert = track.FindInsert(slot);
+    if (insert == nullptr || insert->GetWindowStream() == stream) return;
+    insert->SetWindow(stream);
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kWindowStateHasChanged);
+    // The plug-in whose window opened last is the one Vandra's plug-in keys act on, until its window closes.
+    const bool bullseye = mAppState.effectBullseyeTrack == track.GetTrackID() && mAppState.effectBullseyeInsert == slot;
+    if (stream == kClosed && !bullseye) return;
+    mAppState.effectBullseyeTrack = stream == kClosed ? 0 : track.GetTrackID();
+    mAppState.effectBullseyeInsert = stream == kClosed ? std::int16_t{0} : slot;
+    mAppState.effectBullseyeStream = stream == kClosed ? std::int16_t{0} : stream;
+    for (const Unit& unit : mUnits)
+        unit.controller->SetAppStateRecord(mAppState);
+    PostState(TokenClass::kState, kEffectBullseyeHasChanged);
 }
 
 } // namespace vandra
