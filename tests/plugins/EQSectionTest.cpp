@@ -391,4 +391,23 @@ TEST_F(EQSectionTest, TheChannelKeysTurnThePagesOfAnEQOfOneStream) {
     EXPECT_EQ(Center().GetPlugInControlPage(kEQStrip, 0), 1);
 }
 
+// Vandra asks the focus strip to show a plug-in: the panel whose table it has takes it, and the stream that Vandra
+// chose is the one the panel remembers for that insert.
+TEST_F(EQSectionTest, APlugInThatVandraAsksToShowGoesToItsPanelWithItsStream) {
+    GiveKeysAMultiMonoEQ();
+    desk.Tap("strip1.fader.select");
+    EXPECT_FALSE(Center().OfferStripTarget(-1, &Track(2), FloatingStripTarget::kInsert, 0, 0));
+    EXPECT_EQ(desk.Value("dyn.top"), "\"Gate  \"") << "Snare's gate went to the dynamics panel";
+    EXPECT_EQ(desk.Value("dyn.bottom"), "\"Snare \"");
+    EXPECT_EQ(desk.Value("focus.fader.display"), desk.Value("dyn.bottom")) << "and the focus followed it";
+
+    desk.Tap("strip4.fader.select");
+    Center().OfferStripTarget(-1, &Track(kKeys), FloatingStripTarget::kInsert, 1, 1);
+    EXPECT_EQ(Center().GetStripTarget(kEQStrip).GetEffectTarget().GetEffectStream(), 1);
+    EXPECT_TRUE(desk.IsLit("eq.r"));
+    desk.Tap("strip1.fader.select");
+    desk.Tap("strip4.fader.select");
+    EXPECT_EQ(Center().GetStripTarget(kEQStrip).GetEffectTarget().GetEffectStream(), 1);
+}
+
 } // namespace
