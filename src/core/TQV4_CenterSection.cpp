@@ -4,6 +4,7 @@
 #include "appkeys/TQV4_Misc.h"
 #include "appkeys/TQV4_Transport.h"
 #include "appkeys/TQV4_Utility.h"
+#include "appkeys/TQV4_WinMgmt.h"
 #include "appkeys/TQV4_ZoomNav.h"
 #include "banks/TQV4_Bank.h"
 #include "banks/TQV4_BankSelect.h"
@@ -102,6 +103,8 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
         return new (std::nothrow) TQV4_ZoomNav(this, this);
     case kUtility:
         return new (std::nothrow) TQV4_Utility(this, this);
+    case kWindows:
+        return new (std::nothrow) TQV4_WinMgmt(this, this);
     case kMisc:
         return new (std::nothrow) TQV4_Misc(this, this);
     case kBankSelect:

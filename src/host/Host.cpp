@@ -274,7 +274,7 @@ void Host::ApplyWindowCommand(const TSRX_Command& command) {
     }
     case kMicPreWindow: {
         enum : std::size_t { kOpen = 2 };
-        track->SetMicPreWindowOpen(command.Arg(kOpen) != 0);
+        ShowMicPreWindow(*track, command.Arg(kOpen) != 0);
         break;
     }
     default:
@@ -289,7 +289,9 @@ void Host::OpenOutputWindow(const TSRX_Command& command) {
     if (track == nullptr) return;
     Output* output = command.Arg(kMain) != 0 ? &track->GetMainOutput()
                                              : track->FindSend(static_cast<std::int16_t>(command.Arg(kSend)));
-    if (output != nullptr) output->SetWindowOpen(command.Arg(kOpen) != 0);
+    const bool open = command.Arg(kOpen) != 0;
+    if (output != nullptr && output->IsWindowOpen(nullptr, nullptr, nullptr) != open)
+        ShowPanWindow(*track, command.Arg(kMain) != 0, static_cast<std::int16_t>(command.Arg(kSend)), open);
 }
 
 // ---- The main bank ------------------------------------------------------------------------------------------------

@@ -1,10 +1,14 @@
-// The host's plug-in windows: a unit opens or closes the window of the insert that one of its virtual strips
-// targets, by the strip's number in place of a track; closing all windows closes every one. A window that opens or
-// closes is announced under the track with 'CURV' 'EWIN'.
+// The host's track windows: a unit opens or closes the window of the insert that one of its virtual strips
+// targets, by the strip's number in place of a track; closing all windows of a kind closes every one. A plug-in
+// window that opens or closes is announced under the track with 'CURV' 'EWIN', a mic-pre window with 'CURV' 'MWIN'
+// and an output's pan window with 'CURV' 'PWIN', which names the output.
 #include "host/Host.h"
 
 #include "host/Insert.h"
+#include "host/Output.h"
+#include "host/Track.h"
 #include "platform/srx/FourCC.h"
+#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Controller.h"
 
 namespace vandra {
@@ -13,14 +17,27 @@ constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
 constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
 constexpr std::uint32_t kWindowStateHasChanged = FourCC("EWIN");
 constexpr std::uint32_t kEffectBullseyeHasChanged = FourCC("EFFB");
+constexpr std::uint32_t kMicPreWindowStateHasChanged = FourCC("MWIN");
 constexpr std::int16_t kClosed = -1;
+enum CloseKind : std::int32_t { kClosePanWindows = 1, kClosePlugInWindows = 2, kCloseMicPreWindows = 3 };
 } // namespace
 
 void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     if (!mSessionOpen) return;
     if (command.code == kCloseWindows) {
+        // (kind): 1 every pan window, 2 every plug-in window, 3 every mic-pre window.
+        const std::int32_t kind = command.Arg(0);
         for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
             Track& track = *mSession->FindTrack(id);
+            if (kind == kClosePanWindows) {
+                if (track.GetMainOutput().IsWindowOpen(nullptr, nullptr, nullptr)) ShowPanWindow(track, true, 0, false);
+                for (std::int16_t send = 0; send < Track::kNumSends; ++send)
+                    if (const Output* output = track.FindSend(send);
+                        output != nullptr && output->IsWindowOpen(nullptr, nullptr, nullptr))
+                        ShowPanWindow(track, false, send, false);
+            }
+            if (kind == kCloseMicPreWindows && track.IsMicPreWindowOpen()) ShowMicPreWindow(track, false);
+            if (kind != kClosePlugInWindows) continue;
             for (std::int16_t slot = 0; slot < Track::kNumInserts; ++slot) {
                 Insert* insert = track.FindInsert(slot);
                 if (insert == nullptr || !insert->IsWindowOpen(insert->GetWindowStream())) continue;
@@ -47,6 +64,21 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
         insert->SetWindowState(static_cast<std::uint8_t>(command.Arg(3)), static_cast<std::int16_t>(command.Arg(5)),
                                static_cast<std::int16_t>(command.Arg(4)));
     ShowPlugInWindow(*track, target.GetEffectTarget().GetEffectIndex(), open ? stream : kClosed);
+}
+
+void Host::ShowPanWindow(Track& track, bool main, std::int16_t send, bool open) {
+    Output* output = main ? &track.GetMainOutput() : track.FindSend(send);
+    if (output == nullptr) return;
+    output->SetWindowOpen(open);
+    TTokenTask::Scope scope(&mTask);
+    mTask.PostFromHost(
+        TSDSName::Base(0), track.GetTrackID(),
+        SPanWindowStateToken(main ? std::uint8_t{1} : std::uint8_t{0}, static_cast<std::uint16_t>(send)));
+}
+
+void Host::ShowMicPreWindow(Track& track, bool open) {
+    track.SetMicPreWindowOpen(open);
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreWindowStateHasChanged);
 }
 
 void Host::ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream) {

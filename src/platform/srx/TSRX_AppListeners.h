@@ -282,6 +282,22 @@ template <class Owner, auto M>
 using TSRX_AppTrackEffectWindowStateHasChangedListener = TSRX_AppToken<FourCC("EWIN")>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateEffectBullseyeHasChangedListener = TSRX_AppToken<FourCC("EFFB")>::State<Owner, M>;
+// A track's mic-pre window, and the pan window of one of its outputs (main 1, or send `send`), opened or closed.
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreWindowStateHasChangedListener = TSRX_AppToken<FourCC("MWIN")>::Current<Owner, M>;
+using SPanWindowStateToken = Token<TokenClass::kCurrent, FourCC("PWIN"), std::uint8_t, std::uint16_t>;
+template <class Owner, auto M>
+class TSRX_AppTrackPanWindowStateHasChangedListener : public TSRX_TypedTokenListener<Owner, SPanWindowStateToken, M> {
+public:
+    static constexpr std::uint32_t kClass = SPanWindowStateToken::kClass;
+    static constexpr std::uint32_t kId = SPanWindowStateToken::kId;
+    using TSRX_TypedTokenListener<Owner, SPanWindowStateToken, M>::TSRX_TypedTokenListener;
+};
+// Vandra's floating windows, and its other windows, shown or hidden.
+template <class Owner, auto M>
+using TSRX_AppStateFrontmostFloaterWindowHasChangedListener = TSRX_AppToken<FourCC("FLTF")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateFrontmostNonFloaterWindowHasChangedListener = TSRX_AppToken<FourCC("NFLT")>::State<Owner, M>;
 
 // A plug-in control's state, under the name of a strip control that maps it; each keeps its strip and control.
 template <class Owner, auto M>
