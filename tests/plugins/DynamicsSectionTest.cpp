@@ -3,6 +3,7 @@
 // alternate view, and its meters read the plug-in's levels and gain reduction.
 #include "desk/Desk.h"
 #include "host/BuiltInSession.h"
+#include "host/Host.h"
 #include "host/Insert.h"
 #include "host/Track.h"
 #include "platform/srx/TSRX_Controller.h"
@@ -65,8 +66,17 @@ TEST_F(DynamicsSectionTest, KickBringsItsCompressorAndSnareItsGate) {
     desk.Release("dyn.attack");
     desk.Wait(200);
 
+    // The automation and clip lights follow the gate's state in Vandra.
+    vandra::Host& host = desk.GetHost();
+    host.SetPlugInControlValue(Track(2), 0, 0, 1, EPlugInControlValue::AutoState, 1);
+    EXPECT_TRUE(desk.IsLit("dyn.thresholdauto"));
+    EXPECT_FALSE(desk.IsLit("dyn.attackauto"));
+    host.SetInsertValue(Track(2), 0, EInsertValue::Clip, 1, kExtentThisTrack);
+    EXPECT_TRUE(desk.IsLit("dyn.clip"));
+
     desk.Tap("strip3.fader.select");
     EXPECT_EQ(desk.Value("dyn.top"), "\"No Ins\"");
+    EXPECT_FALSE(desk.IsLit("dyn.clip"));
 }
 
 TEST_F(DynamicsSectionTest, AKnobAndAStripsEncoderMoveTheSameControl) {
