@@ -4,6 +4,7 @@
 #include "appkeys/TQV4_Misc.h"
 #include "appkeys/TQV4_Transport.h"
 #include "appkeys/TQV4_Utility.h"
+#include "appkeys/TQV4_WinMgmt.h"
 #include "appkeys/TQV4_ZoomNav.h"
 #include "banks/TQV4_Bank.h"
 #include "banks/TQV4_BankSelect.h"
@@ -18,6 +19,7 @@
 #include "platform/srx/TSRX_IOMgr.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "plugins/TQV4_DYNSection.h"
 #include "plugins/TQV4_EQSection.h"
 #include "strips/TQV4_ChannelStrip.h"
 
@@ -95,10 +97,14 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
         return new (std::nothrow) TQV4_MasterMeters(this, this);
     case kEQ:
         return new (std::nothrow) TQV4_EQSection(this, this, kEQStrip);
+    case kDynamics:
+        return new (std::nothrow) TQV4_DYNSection(this, this, kDynamicsStrip);
     case kZoomNav:
         return new (std::nothrow) TQV4_ZoomNav(this, this);
     case kUtility:
         return new (std::nothrow) TQV4_Utility(this, this);
+    case kWindows:
+        return new (std::nothrow) TQV4_WinMgmt(this, this);
     case kMisc:
         return new (std::nothrow) TQV4_Misc(this, this);
     case kBankSelect:

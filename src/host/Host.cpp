@@ -269,13 +269,13 @@ void Host::ApplyWindowCommand(const TSRX_Command& command) {
     switch (command.code) {
     case kPlugInWindow: {
         enum : std::size_t { kInsert = 1, kStream = 2, kOpen = 4 };
-        if (Insert* insert = track->FindInsert(static_cast<std::int16_t>(command.Arg(kInsert))))
-            insert->SetWindow(command.Arg(kOpen) != 0 ? static_cast<std::int16_t>(command.Arg(kStream)) : -1);
+        ShowPlugInWindow(*track, static_cast<std::int16_t>(command.Arg(kInsert)),
+                         command.Arg(kOpen) != 0 ? static_cast<std::int16_t>(command.Arg(kStream)) : std::int16_t{-1});
         break;
     }
     case kMicPreWindow: {
         enum : std::size_t { kOpen = 2 };
-        track->SetMicPreWindowOpen(command.Arg(kOpen) != 0);
+        ShowMicPreWindow(*track, command.Arg(kOpen) != 0);
         break;
     }
     default:
@@ -290,7 +290,9 @@ void Host::OpenOutputWindow(const TSRX_Command& command) {
     if (track == nullptr) return;
     Output* output = command.Arg(kMain) != 0 ? &track->GetMainOutput()
                                              : track->FindSend(static_cast<std::int16_t>(command.Arg(kSend)));
-    if (output != nullptr) output->SetWindowOpen(command.Arg(kOpen) != 0);
+    const bool open = command.Arg(kOpen) != 0;
+    if (output != nullptr && output->IsWindowOpen(nullptr, nullptr, nullptr) != open)
+        ShowPanWindow(*track, command.Arg(kMain) != 0, static_cast<std::int16_t>(command.Arg(kSend)), open);
 }
 
 // ---- The main bank ------------------------------------------------------------------------------------------------
@@ -475,9 +477,20 @@ void Host::SetInsertValue(TTrackDataIf& track, std::int16_t insert, EInsertValue
                           ETrackExtent extent) {
     ForEachReached(track, extent, [&](Track& reached) {
         Insert* plugIn = reached.FindInsert(insert);
-        if (plugIn != nullptr && plugIn->HasPlugIn() && plugIn->StoreValue(value, number))
+        if (plugIn == nullptr || !plugIn->HasPlugIn()) return;
+        const std::int32_t before = plugIn->GetInsertValue(value);
+        if (!plugIn->StoreValue(value, number)) return;
+        if (value != EInsertValue::StreamCompares) {
             PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(),
                            kInsertValueTokens[static_cast<std::size_t>(value)]);
+            return;
+        }
+        // A compare state is announced per stream, the token naming the stream.
+        TTokenTask::Scope scope(&mTask);
+        for (std::int16_t stream = 0; stream < plugIn->GetNumStreams(); ++stream)
+            if (((before ^ number) >> stream & 1) != 0)
+                mTask.PostFromHost(TSDSName::Effect(0, insert), reached.GetTrackID(),
+                                   SEffectCompareStateToken(static_cast<std::uint16_t>(stream)));
     });
 }
 

@@ -227,6 +227,11 @@ private:
     void RunGroupCommand(const TSRX_Command& command);
     // Plug-in windows that a unit opens or closes for the insert one of its strips targets.
     void RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command);
+    // Opens the plug-in window of an insert on `stream`, or closes it with -1; announces the window and the bullseye.
+    void ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream);
+    // Opens or closes the pan window of an output and the mic-pre window of a track, and announces it.
+    void ShowPanWindow(Track& track, bool main, std::int16_t send, bool open);
+    void ShowMicPreWindow(Track& track, bool open);
     void LaySuperfaderBank();
     void RemoveSuperfaderBank();
     // Every strip of the surface that a bank can take, in unit order.
