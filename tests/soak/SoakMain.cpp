@@ -26,13 +26,20 @@ bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i];
         const std::uint64_t value = std::strtoull(argv[i + 1], nullptr, 10);
-        if (flag == "--replay") options.replay = argv[i + 1];
-        else if (flag == "--seed") options.seed = value;
-        else if (flag == "--seeds") options.seeds = value;
-        else if (flag == "--bursts") options.bursts = value;
-        else if (flag == "--events") options.events = value;
-        else if (flag == "--packs") options.packs = value;
-        else return false;
+        if (flag == "--replay")
+            options.replay = argv[i + 1];
+        else if (flag == "--seed")
+            options.seed = value;
+        else if (flag == "--seeds")
+            options.seeds = value;
+        else if (flag == "--bursts")
+            options.bursts = value;
+        else if (flag == "--events")
+            options.events = value;
+        else if (flag == "--packs")
+            options.packs = value;
+        else
+            return false;
     }
     return argc % 2 == 1;
 }

@@ -36,13 +36,12 @@ struct HostChoice {
     std::uint32_t values;
 };
 constexpr std::array kHostChoices{
-    HostChoice{"modifier1", 2}, HostChoice{"modifier2", 2},  HostChoice{"modifier3", 2},
-    HostChoice{"modifier4", 2}, HostChoice{"transport", 7},  HostChoice{"machine", 3},
-    HostChoice{"dialog", 3},    HostChoice{"record", 2},     HostChoice{"online", 2},
-    HostChoice{"preroll", 2},   HostChoice{"postroll", 2},   HostChoice{"timeentry", 4},
-    HostChoice{"loop", 2},      HostChoice{"recordmode", 3}, HostChoice{"editmode", 4},
-    HostChoice{"undo", 2},      HostChoice{"redo", 2},       HostChoice{"clip", 2},
-    HostChoice{"link", 2},      HostChoice{"mainformat", 4}, HostChoice{"autoinput", 2},
+    HostChoice{"modifier1", 2}, HostChoice{"modifier2", 2},  HostChoice{"modifier3", 2}, HostChoice{"modifier4", 2},
+    HostChoice{"transport", 7}, HostChoice{"machine", 3},    HostChoice{"dialog", 3},    HostChoice{"record", 2},
+    HostChoice{"online", 2},    HostChoice{"preroll", 2},    HostChoice{"postroll", 2},  HostChoice{"timeentry", 4},
+    HostChoice{"loop", 2},      HostChoice{"recordmode", 3}, HostChoice{"editmode", 4},  HostChoice{"undo", 2},
+    HostChoice{"redo", 2},      HostChoice{"clip", 2},       HostChoice{"link", 2},      HostChoice{"mainformat", 4},
+    HostChoice{"autoinput", 2},
 };
 
 std::string Describe(const desk::ElementState* state) {
@@ -76,8 +75,10 @@ std::string NameOf(const desk::ElementResolver& resolver, std::size_t unit, TSRX
             } else if (unit == desk::ElementResolver::kCenterUnit) {
                 if (offset == desk::ElementResolver::kFocusStripIndex) return "focus." + name;
             } else if (offset < desk::ElementResolver::kStripsPerPack) {
-                return "strip" + std::to_string((unit - 1) * desk::ElementResolver::kStripsPerPack + static_cast<std::size_t>(offset) + 1) + "." +
-                       name;
+                return "strip" +
+                       std::to_string((unit - 1) * desk::ElementResolver::kStripsPerPack +
+                                      static_cast<std::size_t>(offset) + 1) +
+                       "." + name;
             }
         }
     }
@@ -196,8 +197,8 @@ void SoakPlayer::PlayInput(const Input& input) {
         return;
     }
     if (input.type == kJogWheel || (IsTurned(input.type) && Chance(60))) {
-        Play("turn " + input.name + " " + std::to_string(static_cast<std::int32_t>(Below(Chance(10) ? 65 : 9)) -
-                                                         (Chance(10) ? 32 : 4)));
+        Play("turn " + input.name + " " +
+             std::to_string(static_cast<std::int32_t>(Below(Chance(10) ? 65 : 9)) - (Chance(10) ? 32 : 4)));
         return;
     }
     if (mHeld.size() < kMostHeld && Chance(25)) {

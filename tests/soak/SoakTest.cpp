@@ -26,8 +26,7 @@ TEST_P(SoakTest, TheSurfaceComesToRestAfterEveryBurst) {
         std::ostringstream message;
         for (std::size_t i = 0; i < problems.size() && i < 12; ++i)
             message << "  " << problems[i] << '\n';
-        FAIL() << "after burst " << burst << ", replay " << file << " with halvern-desk --packs 5:\n"
-               << message.str();
+        FAIL() << "after burst " << burst << ", replay " << file << " with halvern-desk --packs 5:\n" << message.str();
     }
 }
 
