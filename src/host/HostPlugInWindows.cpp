@@ -4,6 +4,7 @@
 #include "host/Host.h"
 
 #include "host/Insert.h"
+#include "host/Output.h"
 #include "platform/srx/FourCC.h"
 #include "platform/srx/TSRX_Controller.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
 constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
 constexpr std::uint32_t kWindowStateHasChanged = FourCC("EWIN");
+constexpr std::uint32_t kPanWindowStateHasChanged = FourCC("PWIN");
 constexpr std::int16_t kClosed = -1;
 } // namespace
 
@@ -26,6 +28,12 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
                 insert->SetWindow(kClosed);
                 PostTrackToken(TSDSName::Base(0), id, kWindowStateHasChanged);
             }
+            for (std::int16_t send = -1; send < Track::kNumSends; ++send) {
+                Output* output = send < 0 ? &track.GetMainOutput() : track.FindSend(send);
+                if (output == nullptr || !output->IsWindowOpen(nullptr, nullptr, nullptr)) continue;
+                output->SetWindowOpen(false);
+                PostTrackToken(TSDSName::Base(0), id, kPanWindowStateHasChanged);
+            }
         }
         return;
     }
@@ -36,6 +44,17 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
     const FloatingStripTarget& target = unit.GetStripTarget(s);
     const TTrackDataIf* shown = unit.GetTrackDataIf(s);
     Track* track = shown != nullptr ? mSession->FindTrack(shown->GetTrackID()) : nullptr;
+    if (track != nullptr && FloatingStripTarget::IsOutputType(target.GetTargetType())) {
+        // The pan window of the output that the strip targets.
+        Output* output = target.GetTargetType() == FloatingStripTarget::kMainOutput
+                             ? &track->GetMainOutput()
+                             : track->FindSend(target.GetSendIndex());
+        const bool open = command.Arg(2) != 0;
+        if (output == nullptr || open == output->IsWindowOpen(nullptr, nullptr, nullptr)) return;
+        output->SetWindowOpen(open);
+        PostTrackToken(TSDSName::Base(0), track->GetTrackID(), kPanWindowStateHasChanged);
+        return;
+    }
     if (track == nullptr || target.GetTargetType() != FloatingStripTarget::kInsert) return;
     Insert* insert = track->FindInsert(static_cast<std::int16_t>(target.GetEffectTarget().GetEffectIndex()));
     if (insert == nullptr) return;

@@ -64,6 +64,9 @@ public:
     std::int16_t GetControlSteps(std::int32_t control) const override;
     std::int32_t GetControlValue(std::int16_t stream, std::int32_t control, EPlugInControlValue value) const override;
     void GetControlValueText(std::int16_t stream, std::int32_t control, char* buffer) const override;
+    bool HasControl(std::int16_t stream, std::int32_t control) const override {
+        return HasStream(stream) && FindControl(control) != nullptr;
+    }
 
     std::int16_t GetNumStreamMeters(std::int16_t stream) const override;
     std::int16_t GetMeterKind(std::int16_t stream, std::int16_t meterId) const override;

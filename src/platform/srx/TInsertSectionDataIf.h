@@ -53,6 +53,8 @@ public:
     virtual void GetControlValueText(std::int16_t /*stream*/, std::int32_t /*control*/, char* buffer) const {
         buffer[0] = '\0';
     }
+    // The plug-in has control number `control` on `stream`.
+    virtual bool HasControl(std::int16_t /*stream*/, std::int32_t /*control*/) const { return false; }
 
     // The plug-in's meters of one stream: how many, of which kind (0 a level, 1 a gain reduction), and a meter's
     // sample into sample 0 of `out`. Meter ids run from 1.

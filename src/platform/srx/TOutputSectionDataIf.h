@@ -41,4 +41,15 @@ public:
     bool IsPanControlTouched(EPanControlType type, bool side, std::int16_t /*channel*/) const {
         return GetPanValue(type, side, EPanValue::Touched) != 0;
     }
+    // While the output's pan window is open: true, with its kind and where it stands.
+    bool GetPanWindowState(std::uint8_t& flag, std::int16_t& value1, std::int16_t& value2) const {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::int32_t kind = 0;
+        const bool open = IsWindowOpen(&x, &y, &kind);
+        flag = static_cast<std::uint8_t>(kind);
+        value1 = static_cast<std::int16_t>(x);
+        value2 = static_cast<std::int16_t>(y);
+        return open;
+    }
 };
