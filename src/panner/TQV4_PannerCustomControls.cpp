@@ -210,11 +210,11 @@ std::int32_t TQV4_PannerCustomMode::GetAxisValue(std::int16_t axis) {
     if (output == nullptr) return 0;
     switch (a.parameter) {
     case kVolume:
-        return output->GetLevel();
+        return output->GetVolume();
     case kPan:
         return output->GetPanValue(PanTypeOf(a), SideOf(a), EPanValue::Position);
     case kLFE:
-        return output->GetOutputValue(EOutputValue::LFELevel);
+        return output->GetLFEValue();
     default:
         return 0;
     }
@@ -226,40 +226,58 @@ void TQV4_PannerCustomMode::SyncJoystick() {
 
 // ---- Lights and displays ------------------------------------------------------------------------------------------
 
-void TQV4_PannerCustomMode::SyncAxisNullLeds(std::int16_t axis) {
-    // Axis 0 shows on lights 6 (up) and 5 (down), axis 1 on 3 (up) and 4 (down).
-    TSRX_Led* up = axis == 0 ? mLed6 : mLed3;
-    TSRX_Led* down = axis == 0 ? mLed5 : mLed4;
+void TQV4_PannerCustomMode::SyncAxisNullLed(std::int16_t axis, bool up) {
+    // Axis 0 shows on lights 6 (up) and 5 (down), axis 1 on 3 (up) and 4 (down); an axis that drives nothing
+    // leaves them as they are.
+    TSRX_Led* led = axis == 0 ? (up ? mLed6 : mLed5) : (up ? mLed3 : mLed4);
     if (!IsLive(axis)) return;
     const JoystickAxisAssignment& a = GetAssignment(axis);
     const std::int16_t strip = GetAxisStrip(axis);
     if (IsPlugIn(a)) {
-        mController->SyncPlugInControlNullValueUpLed(strip, kFirstControl, up);
-        mController->SyncPlugInControlNullValueDownLed(strip, kFirstControl, down);
+        if (up)
+            mController->SyncPlugInControlNullValueUpLed(strip, kFirstControl, led);
+        else
+            mController->SyncPlugInControlNullValueDownLed(strip, kFirstControl, led);
         return;
     }
     switch (a.parameter) {
     case kVolume:
-        mController->SyncNullVolumeUpLed(strip, IsMain(a), a.index, up);
-        mController->SyncNullVolumeDownLed(strip, IsMain(a), a.index, down);
+        if (up)
+            mController->SyncNullVolumeUpLed(strip, IsMain(a), a.index, led);
+        else
+            mController->SyncNullVolumeDownLed(strip, IsMain(a), a.index, led);
         break;
     case kPan:
-        mController->SyncPanControlNullValueUpLed(strip, IsMain(a), a.index, SideOf(a), PanTypeOf(a), up);
-        mController->SyncPanControlNullValueDownLed(strip, IsMain(a), a.index, SideOf(a), PanTypeOf(a), down);
+        if (up)
+            mController->SyncPanControlNullValueUpLed(strip, IsMain(a), a.index, SideOf(a), PanTypeOf(a), led);
+        else
+            mController->SyncPanControlNullValueDownLed(strip, IsMain(a), a.index, SideOf(a), PanTypeOf(a), led);
         break;
     case kLFE:
-        mController->SyncLFENullValueUpLed(strip, IsMain(a), a.index, up);
-        mController->SyncLFENullValueDownLed(strip, IsMain(a), a.index, down);
+        if (up)
+            mController->SyncLFENullValueUpLed(strip, IsMain(a), a.index, led);
+        else
+            mController->SyncLFENullValueDownLed(strip, IsMain(a), a.index, led);
         break;
     default:
         break;
     }
 }
 
-void TQV4_PannerCustomMode::SyncNullLed3() {}
-void TQV4_PannerCustomMode::SyncNullLed4() { SyncAxisNullLeds(1); }
-void TQV4_PannerCustomMode::SyncNullLed5() {}
-void TQV4_PannerCustomMode::SyncNullLed6() { SyncAxisNullLeds(0); }
+void TQV4_PannerCustomMode::SyncAxisNullLeds(std::int16_t axis) {
+    if (axis == 0) {
+        SyncNullLed5();
+        SyncNullLed6();
+    } else {
+        SyncNullLed3();
+        SyncNullLed4();
+    }
+}
+
+void TQV4_PannerCustomMode::SyncNullLed3() { SyncAxisNullLed(1, true); }
+void TQV4_PannerCustomMode::SyncNullLed4() { SyncAxisNullLed(1, false); }
+void TQV4_PannerCustomMode::SyncNullLed5() { SyncAxisNullLed(0, false); }
+void TQV4_PannerCustomMode::SyncNullLed6() { SyncAxisNullLed(0, true); }
 
 void TQV4_PannerCustomMode::SyncWindowLed() {
     if (mWindowKey != nullptr) mWindowKey->Clear();
@@ -288,7 +306,7 @@ void TQV4_PannerCustomMode::SyncAxisScribble(std::int16_t axis) {
     if (output == nullptr) return;
     switch (a.parameter) {
     case kVolume:
-        if (output->IsLevelTouched(-1)) {
+        if (output->IsVolumeTouched(-1)) {
             mController->SyncVolumeScribbleStrip(strip, IsMain(a), a.index, scribble, kValueDisplay);
         } else {
             std::string text = IsMain(a) ? sMain : sSend;

@@ -115,6 +115,7 @@ private:
     bool IsLive(std::int16_t axis) const;
     void SaveForTrack(const Sys_Umid& track);
     void ArmResync();
+    void SyncAxisNullLed(std::int16_t axis, bool up);
     void SyncAxisNullLeds(std::int16_t axis);
     void SyncAssignLed(std::int16_t axis);
     void ClearTouchMasks();

@@ -374,14 +374,16 @@ void TQV4_PannerOutMode::SyncScribble1() {
     TarnCopyName(text, name);
     if (!track->IsActive()) mScribble1->SetProperty(1, 1);
     const auto width = static_cast<std::int16_t>(mScribble1->GetWidth() - kNameMargin);
-    std::array<char, kNameBuffer> cut{};
-    TSRX_StringUtils::NormalizeStringLength(text, width > 0 ? width : std::int16_t{0}, cut);
-    std::string shown = std::string(cut.data()) + " ";
+    std::array<char, kNameBuffer> shown{};
+    TSRX_StringUtils::NormalizeStringLength(text, width > 0 ? width : std::int16_t{0}, shown);
+    TSRX_StringUtils::AppendChar(shown, ' ');
+    const std::string* letter = nullptr;
     if (main)
-        shown += sOutputLetters[0];
+        letter = &sOutputLetters[0];
     else if (send >= 0 && send < kNumSends)
-        shown += sOutputLetters[send + 1];
-    mScribble1->SetString(shown.c_str(), 0);
+        letter = &sOutputLetters[send + 1];
+    if (letter != nullptr && !letter->empty()) TSRX_StringUtils::AppendChar(shown, letter->front());
+    mScribble1->SetString(shown.data(), 0);
 }
 
 void TQV4_PannerOutMode::SyncScribble2() {

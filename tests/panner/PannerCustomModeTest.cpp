@@ -77,6 +77,15 @@ TEST_F(PannerCustomModeTest, APlugInControlCapturedForYMovesWithTheJoystick) {
     EXPECT_NE(desk.Value(P(1, "value")), "\"No Cnt\"");
 }
 
+TEST_F(PannerCustomModeTest, ASwitchCapturedForAnAxisLeavesTheJoystickCentred) {
+    constexpr std::uint32_t kSwitch = 4; // the EQ's fourth control has two steps
+    desk.Tap(P(1, "assigny"));
+    Capture(EqControl(kSwitch));
+    ASSERT_EQ(Center().GetStripPlugInControlNum(-5, 0), static_cast<std::int32_t>(kSwitch));
+    Host().SetPlugInControlValue(Track(kKick), 0, 0, kSwitch, EPlugInControlValue::Value, 0x3FFFFFFF);
+    EXPECT_EQ(Joystick(1).GetY(), 0);
+}
+
 TEST_F(PannerCustomModeTest, AssignTwiceClearsTheAxisAndEndsTheAssignMode) {
     desk.Tap(P(1, "assignx"));
     Capture(MainVolume());
@@ -177,6 +186,23 @@ TEST_F(PannerCustomModeTest, TheDelayedResyncCountsTicksAcrossTheClocksWrap) {
     EXPECT_EQ(Joystick(1).GetX(), 77);
     desk.Wait(1);
     EXPECT_EQ(Joystick(1).GetX(), Level(kKick));
+}
+
+TEST_F(PannerCustomModeTest, ATouchSentToTheLinkedPannerIsReleasedThereToo) {
+    desk.Tap(P(1, "assignx"));
+    Capture(MainVolume());
+    // The second panner on Kick's first send, its X on that send's volume.
+    desk.Tap(S(2, "custom"));
+    Broadcast(SSetGlobalJoystickCustomAssignModeToken(1, 0, 0));
+    Capture({JoystickAxisAssignment::kSend, 0, 0, 1, 0, 0});
+    ASSERT_EQ(CustomMode(2).GetAssignment(0).parameter, 1u);
+    desk.Tap("pan.link");
+    TouchJoystick(1, true);
+    const TOutputSectionDataIf& send = *Track(kKick).GetOutput(false, 0);
+    EXPECT_NE(send.GetOutputValue(EOutputValue::LevelTouched), 0);
+    desk.Tap("pan.link");
+    TouchJoystick(1, false);
+    EXPECT_EQ(send.GetOutputValue(EOutputValue::LevelTouched), 0);
 }
 
 } // namespace
