@@ -116,5 +116,22 @@ TEST_F(PanStripTest, ALockOnAStereoPairLocksBothAndEachTellsItsStrip) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(PanStripTest, WithoutATrackTheKeysAndTheJoystickChooseNothing) {
+    Focus(kKeys);
+    desk.Tap("pan.link");
+    Center().ChangeStripTrack(kFocusStrip, 0u, true);
+    ASSERT_EQ(Center().GetTrackDataIf(kFirst), nullptr);
+    for (const char* key : {"channel", "send", "pannermode", "lock"})
+        for (int n : {1, 2})
+            desk.Tap(S(n, key));
+    EXPECT_EQ(ModeOf(1), TQV4_Panner::kNoTarget);
+    EXPECT_EQ(ModeOf(2), TQV4_Panner::kNoTarget);
+    MoveJoystick(1, 10, 10);
+    TouchJoystick(1, true);
+    TouchJoystick(1, false);
+    EXPECT_EQ(Joystick(1).GetX(), 0);
+    EXPECT_FALSE(desk.IsLit(S(1, "pannermode")));
+}
+
 } // namespace
 } // namespace panner
