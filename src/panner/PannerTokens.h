@@ -10,5 +10,3 @@
 using SPannerStateHasChangedToken = CurrentToken<FourCC("QNPT")>;
 using SWindowSwitchStateHasChangedToken = CurrentToken<FourCC("QNWS")>;
 using SOpenOrCloseTargetWindowToken = SetToken<FourCC("OPNC"), std::uint8_t>;
-// Vandra's pan window of an output opened or closed: its kind, and a value of where it stands.
-using SPanWindowStateHasChangedToken = CurrentToken<FourCC("PWIN")>;

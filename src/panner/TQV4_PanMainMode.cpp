@@ -2,6 +2,7 @@
 
 #include "core/TQV4_TokenListeners.h"
 #include "panner/TQV4_Pan.h"
+#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/srx/TSRX_Led.h"
 
@@ -14,11 +15,6 @@ enum : std::int16_t { kInvertFront = 0, kInvertRear = 1, kInvertFrontRear = 2, k
 
 constexpr std::int16_t kFirstStrip = TQV4_Pan::kFirstStrip;
 constexpr std::int16_t kNumSends = 5;
-
-// The linkage of one output of the first pan strip's track, keeping the output for the handler.
-template <class Owner, auto M>
-using TSRX_AppTrackPannerLinkageListener =
-    TSRX_NotifyListener<Owner, TokenClass::kCurrent, FourCC("TPLN"), M, std::int16_t, bool, std::int16_t>;
 } // namespace
 
 TQV4_PanMainMode::TQV4_PanMainMode(TSRX_Controller* controller, TQV4_Pan* set)
@@ -28,10 +24,11 @@ TQV4_PanMainMode::TQV4_PanMainMode(TSRX_Controller* controller, TQV4_Pan* set)
 void TQV4_PanMainMode::CreateSDSListeners() {
     TSRX_ComponentInterpreter::CreateSDSListeners();
     TSRX_Controller& unit = *mController;
-    Listen<TSRX_AppTrackPannerLinkageListener<Mode, &Mode::PannerLinkageHasChanged>>(
+    Listen<TSRX_AppTrackPannerLinkageListener<Mode, &Mode::PannerLinkageHasChanged, std::int16_t, bool, std::int16_t>>(
         unit, TSRX_Controller::GetSDSSectionName(kFirstStrip, true, 0), this, kFirstStrip, true, std::int16_t{0});
     for (std::int16_t send = 0; send < kNumSends; ++send)
-        Listen<TSRX_AppTrackPannerLinkageListener<Mode, &Mode::PannerLinkageHasChanged>>(
+        Listen<
+            TSRX_AppTrackPannerLinkageListener<Mode, &Mode::PannerLinkageHasChanged, std::int16_t, bool, std::int16_t>>(
             unit, TSRX_Controller::GetSDSSectionName(kFirstStrip, false, send), this, kFirstStrip, false, send);
 }
 

@@ -37,15 +37,7 @@ constexpr std::int16_t kNameMargin = 2; // the space and the output's letter
 constexpr std::int16_t kNameBuffer = 256;
 
 template <class Owner, auto M>
-using TSRX_AppTrackPanWindowStateHasChangedListener =
-    TQV4_NotifyListener<Owner, TokenClass::kCurrent, SPanWindowStateHasChangedToken::kId, M>;
-template <class Owner, auto M>
-using TSRX_AppTrackPannerEditorChoiceListener =
-    TSRX_NotifyListener<Owner, TokenClass::kCurrent, FourCC("TPEC"), M, std::int16_t, bool, std::int16_t, bool>;
-template <class Owner, auto M>
 using TQV4_OpenOrCloseTargetWindowListener = TQV4_TokenListener<Owner, SOpenOrCloseTargetWindowToken, M>;
-template <class Owner, auto M>
-using TSRX_AppStatePanBullseyeHasChangedListener = TSRX_AppToken<FourCC("PANB")>::State<Owner, M>;
 } // namespace
 
 TQV4_PannerOutMode::TQV4_PannerOutMode(TQV4_Controller* controller, TQV4_Panner* panner, std::int16_t strip,
@@ -74,7 +66,8 @@ void TQV4_PannerOutMode::CreateSDSListeners() {
             for (std::uint32_t t = 0; t < kNumPanControlTypes; ++t) {
                 const auto type = static_cast<EPanControlType>(t);
                 if (type == kPanPosition)
-                    Listen<TSRX_AppTrackPannerEditorChoiceListener<Mode, &Mode::PannerEditorChoiceHasChanged>>(
+                    Listen<TSRX_AppTrackPannerEditorChoiceListener<Mode, &Mode::PannerEditorChoiceHasChanged,
+                                                                   std::int16_t, bool, std::int16_t, bool>>(
                         unit, pan, this, mStrip, main, send, side);
                 Listen<TSRX_AppTrackPanListener<Mode, &Mode::PanValueHasChanged, std::int16_t, bool, std::int16_t,
                                                 EPanControlType, bool>>(

@@ -1,5 +1,7 @@
 #include "PanDesk.h"
 
+#include "desk/ElementResolver.h"
+
 #include "platform/cask/Cmn_MemBufferInStream.h"
 #include "platform/cask/Cmn_VectorOutStream.h"
 #include "platform/cask/FF_StreamHeaderWriter.h"
@@ -205,6 +207,19 @@ TEST_F(PanSectionTest, ABrokenRecordIsAStreamErrorAndAnEmptyBlockIsNotKept) {
     Read(bytes);
     EXPECT_TRUE(CustomMode(1).GetStoredAssignments().empty());
     EXPECT_EQ(CustomMode(2).GetStoredAssignments().size(), 1u);
+}
+
+TEST(PanLayout, TheDeskNamesEachCopyOfAPanSetAndNoStripSetThatWay) {
+    const TSRX_ResourceMap center = PanCenterLayout();
+    const desk::ElementResolver resolver(center, TSRX_ResourceMap::ForUnit(kSRX_FaderPack), 2);
+    std::string error;
+    const auto joystick = resolver.Resolve("panner2.joystick", error);
+    ASSERT_TRUE(joystick) << error;
+    EXPECT_EQ(joystick->id, TSRX_ComponentID(kPannerRow + 1, 0));
+    const auto lock = resolver.Resolve("panstrip1.lock", error);
+    ASSERT_TRUE(lock) << error;
+    EXPECT_EQ(lock->id, TSRX_ComponentID(kPanStripRow, 4));
+    EXPECT_FALSE(resolver.Resolve("fader1.mute", error));
 }
 
 } // namespace
