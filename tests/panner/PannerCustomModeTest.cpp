@@ -77,6 +77,29 @@ TEST_F(PannerCustomModeTest, APlugInControlCapturedForYMovesWithTheJoystick) {
     EXPECT_NE(desk.Value(P(1, "value")), "\"No Cnt\"");
 }
 
+TEST_F(PannerCustomModeTest, TheLFEAndAPanControlOfASurroundTrackOnTheTwoAxes) {
+    Focus(kChoir);
+    desk.Tap(P(1, "assignx"));
+    Capture({JoystickAxisAssignment::kMainOutput, 0, 0, 3, 0, 0});
+    desk.Tap(P(1, "assigny"));
+    Capture({JoystickAxisAssignment::kMainOutput, 0, 0, 2, kPanFrontRear, 0});
+    EXPECT_NE(desk.Value(P(1, "value")), "\"No Cnt\"");
+
+    MoveJoystick(1, 30, 220);
+    const TOutputSectionDataIf& main = *Track(kChoir).GetOutput(true, 0);
+    EXPECT_LT(main.GetLFEValue(), 0);
+    EXPECT_GT(PanOf(kChoir, kPanFrontRear), 0);
+    EXPECT_EQ(PanOf(kChoir, kPanPosition), 0);
+
+    // Vandra's changes come back to the joystick, each on its own axis.
+    Host().SetOutputValue(Track(kChoir), true, 0, EOutputValue::LFELevel, 4242, kExtentThisTrack);
+    SetPan(kChoir, kPanFrontRear, -77);
+    EXPECT_EQ(Joystick(1).GetX(), 4242);
+    EXPECT_EQ(Joystick(1).GetY(), -77);
+    Host().SetPanValue(Track(kChoir), true, 0, kPanFrontRear, true, EPanValue::Null, 1, kExtentThisTrack);
+    EXPECT_TRUE(desk.IsLit(P(1, "nullup")));
+}
+
 TEST_F(PannerCustomModeTest, ASwitchCapturedForAnAxisLeavesTheJoystickCentred) {
     constexpr std::uint32_t kSwitch = 4; // the EQ's fourth control has two steps
     desk.Tap(P(1, "assigny"));
