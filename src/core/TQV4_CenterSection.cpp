@@ -13,6 +13,7 @@
 #include "banks/TQV4_Superfader.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_LockableTarget.h"
+#include "core/TQV4_PanTargetRequest.h"
 #include "core/TQV4_SavedStateListeners.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_ComponentInterpreter.h"
@@ -230,8 +231,16 @@ bool TQV4_CenterSection::RequestToChangeStripTarget(std::int16_t strip, TTrackDa
             take = GetStripTarget(kSuperfaderStrip).GetTargetType() != FloatingStripTarget::kInsert || !dedicatedCould;
         }
         break;
+    case kFirstPanStrip:
+    case kSecondPanStrip: {
+        // The pan section decides, when there is one; this unit's own factory builds none.
+        auto* pan = dynamic_cast<TQV4_PanTargetRequest*>(GetSubSet(kPanSection));
+        take = pan != nullptr &&
+               pan->RequestToChangeStripTarget(strip, track, static_cast<FloatingStripTarget::ETargetType>(type),
+                                               insert, stream, flag);
+        break;
+    }
     default:
-        // The pan strips would ask the pan section, which this unit does not build.
         take = false;
         break;
     }

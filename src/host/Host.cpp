@@ -412,9 +412,11 @@ void Host::StoreTrackValue(Track& track, ETrackValue value, std::int32_t number,
 
 void Host::StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number) {
     Output* output = main ? &track.GetMainOutput() : track.FindSend(send);
+    // The panner editor is announced under the output's pan name, its other values under its section's.
+    const TSDSName name =
+        value == EOutputValue::PannerEditor ? TSDSName::Pan(0, main, send) : TSDSName::Section(0, main, send);
     if (output != nullptr && output->StoreValue(value, number))
-        PostTrackToken(TSDSName::Section(0, main, send), track.GetTrackID(),
-                       kOutputValueTokens[static_cast<std::size_t>(value)]);
+        PostTrackToken(name, track.GetTrackID(), kOutputValueTokens[static_cast<std::size_t>(value)]);
 }
 
 namespace {

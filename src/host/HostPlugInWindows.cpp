@@ -53,6 +53,17 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
     const FloatingStripTarget& target = unit.GetStripTarget(s);
     const TTrackDataIf* shown = unit.GetTrackDataIf(s);
     Track* track = shown != nullptr ? mSession->FindTrack(shown->GetTrackID()) : nullptr;
+    if (track != nullptr && FloatingStripTarget::IsOutputType(target.GetTargetType())) {
+        // The pan window of the output that the strip targets.
+        Output* output = target.GetTargetType() == FloatingStripTarget::kMainOutput
+                             ? &track->GetMainOutput()
+                             : track->FindSend(target.GetSendIndex());
+        const bool open = command.Arg(2) != 0;
+        if (output == nullptr || open == output->IsWindowOpen(nullptr, nullptr, nullptr)) return;
+        const bool main = target.GetTargetType() == FloatingStripTarget::kMainOutput;
+        ShowPanWindow(*track, main, main ? std::int16_t{0} : target.GetSendIndex(), open);
+        return;
+    }
     if (track == nullptr || target.GetTargetType() != FloatingStripTarget::kInsert) return;
     Insert* insert = track->FindInsert(static_cast<std::int16_t>(target.GetEffectTarget().GetEffectIndex()));
     if (insert == nullptr) return;

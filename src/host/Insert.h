@@ -68,6 +68,9 @@ public:
     void GetControlValueText(std::int16_t stream, std::int32_t control, char* buffer) const override;
     std::int32_t GetNumPlugInControls() const override { return GetNumControls(); }
     std::int32_t GetControlDefault(std::int32_t control) const override;
+    bool HasControl(std::int16_t stream, std::int32_t control) const override {
+        return HasStream(stream) && FindControl(control) != nullptr;
+    }
 
     std::int16_t GetNumStreamMeters(std::int16_t stream) const override;
     std::int16_t GetMeterKind(std::int16_t stream, std::int16_t meterId) const override;

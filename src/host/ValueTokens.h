@@ -51,6 +51,11 @@ inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens 
     FourCC("TTLF"), // LFETouched
     FourCC("TNLF"), // NullLFE
     FourCC("GAST"), // LFEAutoState
+    FourCC("TPLN"), // PanLinked
+    FourCC("TPLN"), // PanInvertFront
+    FourCC("TPLN"), // PanInvertRear
+    FourCC("TPLN"), // PanInvertFrontRear
+    FourCC("TPEC"), // PannerEditor
 };
 
 // A pan value is announced under its output's pan name, one id per control and side.

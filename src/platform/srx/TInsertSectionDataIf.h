@@ -66,6 +66,8 @@ public:
     // The controls from number 1 on, and the value each starts from.
     virtual std::int32_t GetNumPlugInControls() const { return 0; }
     virtual std::int32_t GetControlDefault(std::int32_t /*control*/) const { return 0; }
+    // The plug-in has control number `control` on `stream`.
+    virtual bool HasControl(std::int16_t /*stream*/, std::int32_t /*control*/) const { return false; }
 
     // The plug-in's meters of one stream: how many, of which kind (0 a level, 1 a gain reduction), and a meter's
     // sample into sample 0 of `out`. Meter ids run from 1.

@@ -45,6 +45,10 @@ public:
 
     // The level, and whether a hand is on it; the channel is the output's channel, -1 for any.
     std::int32_t GetLevel() const { return GetOutputValue(EOutputValue::Level); }
+    // The same by the names the panner's axes use.
+    std::int32_t GetVolume() const { return GetLevel(); }
+    std::int32_t GetLFEValue() const { return GetOutputValue(EOutputValue::LFELevel); }
+    bool IsVolumeTouched(std::int16_t channel) const { return IsLevelTouched(channel); }
     bool IsLevelTouched(std::int16_t /*channel*/) const { return GetOutputValue(EOutputValue::LevelTouched) != 0; }
     bool IsMuted() const { return GetOutputValue(EOutputValue::Mute) != 0; }
     bool IsRecordProtected() const { return GetOutputValue(EOutputValue::RecordProtect) != 0; }

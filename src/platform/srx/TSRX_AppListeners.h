@@ -94,6 +94,11 @@ template <class Owner, auto M, class... Kept>
 using TSRX_AppTrackNullLFEListener = TSRX_AppToken<FourCC("TNLF")>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
 using TSRX_AppTrackLFEAutoStateListener = TSRX_AppToken<FourCC("GAST")>::Current<Owner, M, Kept...>;
+// A stereo output's panner linkage, and its panner editor (under the output's pan name).
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackPannerLinkageListener = TSRX_AppToken<FourCC("TPLN")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackPannerEditorChoiceListener = TSRX_AppToken<FourCC("TPEC")>::Current<Owner, M, Kept...>;
 
 // A pan control's state, under its output's pan name: one id per control type and side (`MakePanTokenID`).
 template <class Owner, auto M, class... Kept>
@@ -172,6 +177,9 @@ using TSRX_AppStateAutoModesOnSelectedTracksHasChangedListener =
     TSRX_AppToken<AppStateToken(EAppStateValue::AutoModesOnSelectedTracks)>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
+// Where Vandra's pan window points: a track, its main output or a send.
+template <class Owner, auto M>
+using TSRX_AppStatePanBullseyeHasChangedListener = TSRX_AppToken<FourCC("PANB")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<FourCC("STRK")>::State<Owner, M>;
 

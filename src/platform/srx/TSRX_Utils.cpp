@@ -1,5 +1,6 @@
 #include "platform/srx/TSRX_Utils.h"
 
+#include "platform/kova/Kova.h"
 #include "platform/srx/FourCC.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 
@@ -126,4 +127,10 @@ bool TSRX_Utils::EffectStream2StreamIndex(ESRX_EffectStream stream, ESMgr_StemFo
 std::int16_t TSRX_Utils::GetNumStreams(ESMgr_StemFormat format) {
     const StemLayout* layout = FindStemLayout(format);
     return layout != nullptr ? layout->count : std::int16_t{0};
+}
+
+bool TSRX_Utils::GetZunPlugInControlIsDiscrete(const ZunControl* control) {
+    std::int32_t steps = 0;
+    ZunGetPlexaControlSteps(control, steps);
+    return steps > 0;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class TInsertSectionDataIf;
+class ZunControl;
 
 namespace TSRX_Utils {
 
@@ -41,6 +42,9 @@ std::int32_t BankFilterTypeParamToGroupId(std::uint32_t param);
 // Inserts and sends are numbered 0 to 4.
 constexpr bool ValidEffectIndex(std::int32_t insert) { return insert >= 0 && insert < 5; }
 constexpr bool ValidSendIndex(std::int32_t send) { return send >= 0 && send < 5; }
+
+// The engine's control is stepped.
+bool GetZunPlugInControlIsDiscrete(const ZunControl* control);
 
 // The insert holds a plug-in of `category`; false without an insert or a plug-in.
 bool EffectHasCategory(const TInsertSectionDataIf* insert, EPlugInCategory category);
