@@ -14,6 +14,8 @@ using SGlobalPageUpDownToken = SetToken<FourCC("QNPU"), std::uint8_t>;
 using SSetChannelStripModeToken = SetToken<FourCC("QNGC"), std::uint16_t, std::uint16_t, std::uint8_t>;
 using SSetGlobalJoystickCustomAssignModeControlToken = SetToken<FourCC("QNGK"), JoystickAxisAssignment>;
 using SSetGlobalFocusTrackToken = SetToken<FourCC("QNFT"), std::uint32_t>;
+// A strip of the superfader bank asks strip -2 to show another stream of its plug-in.
+using SSetGlobalSuperfaderStreamIndexToken = SetToken<FourCC("QNSI"), std::uint16_t>;
 
 // A saved strip state for every unit: track, strip instance, bank view and the state; a used size of 0 forgets it.
 using SSetSavedChannelStripStateToken = SetToken<FourCC("QNCS"), Sys_Umid, Sys_Umid, std::uint32_t, LocalStateBlock>;

@@ -70,6 +70,8 @@ bool Insert::HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) cons
 }
 
 std::int16_t Insert::GetNumPages(std::uint32_t code, std::int16_t controlsPerPage) const {
+    if (code == kSuperfaderTable && !HasPageTable(code, controlsPerPage) && HasPlugIn())
+        return GetNumPages(kGenericTable, kSuperfaderStrips);
     if (!HasPageTable(code, controlsPerPage)) return 0;
     if (code == kStripTable) return PagesOf(mStripTable.size(), kStripEncoders + kStripKeys);
     return PagesOf(mPlugIn.controls.size(), controlsPerPage);
@@ -77,6 +79,11 @@ std::int16_t Insert::GetNumPages(std::uint32_t code, std::int16_t controlsPerPag
 
 std::int32_t Insert::GetPageTableControl(std::uint32_t code, std::int16_t controlsPerPage, std::int16_t page,
                                          std::int16_t index) const {
+    if (code == kSuperfaderTable && !HasPageTable(code, controlsPerPage) && HasPlugIn()) {
+        if (page < 0 || index < 0 || index >= 2 * kSuperfaderStrips) return 0;
+        return GetPageTableControl(kGenericTable, kSuperfaderStrips, page,
+                                   static_cast<std::int16_t>(index % kSuperfaderStrips));
+    }
     if (!HasPageTable(code, controlsPerPage) || page < 0 || index < 0) return 0;
     if (code == kStripTable) {
         // The strip's pages hold twelve controls; further slots of a page of the strip's size are empty.
@@ -130,6 +137,17 @@ bool Insert::StoreValue(EInsertValue value, std::int32_t number) {
     std::int32_t& stored = mValues[static_cast<std::size_t>(value)];
     if (stored == number) return false;
     stored = number;
+    if (value == EInsertValue::StreamBypass) {
+        // The combined bypass follows the streams: all in, some out (mixed), or all out.
+        const auto all = static_cast<std::int32_t>((1u << static_cast<unsigned>(mNumStreams)) - 1u);
+        const std::int32_t out = number & all;
+        mValues[static_cast<std::size_t>(EInsertValue::Bypass)] =
+            out == 0 ? kBypassIn : (out == all ? kBypassOut : kBypassMixed);
+    } else if (value == EInsertValue::Bypass) {
+        // A bypass of the whole plug-in takes every stream along.
+        mValues[static_cast<std::size_t>(EInsertValue::StreamBypass)] =
+            number == kBypassOut ? static_cast<std::int32_t>((1u << static_cast<unsigned>(mNumStreams)) - 1u) : 0;
+    }
     return true;
 }
 

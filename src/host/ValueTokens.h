@@ -69,6 +69,10 @@ inline constexpr std::array<std::uint32_t, kNumInsertValues> kInsertValueTokens 
     FourCC("DAST"), // MasterBypassAutoEnable
     FourCC("TERP"), // RecordProtect
     FourCC("TCMC"), // Clip
+    FourCC("TEBY"), // StreamBypass
+    FourCC("TESE"), // StreamSetEnable
+    FourCC("TECS"), // Compare
+    FourCC("TELK"), // Link
 };
 
 // A control value is announced under the name of every strip control that maps it; the automation enable shows

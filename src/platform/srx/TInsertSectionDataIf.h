@@ -67,6 +67,12 @@ public:
     }
 
     bool IsRecordProtected() const { return GetInsertValue(EInsertValue::RecordProtect) != 0; }
+    // Stream `index` of a multi-mono plug-in is out, or edits with the set.
+    bool IsStreamBypassed(std::int16_t index) const { return StreamBit(EInsertValue::StreamBypass, index); }
+    bool IsStreamSetEnabled(std::int16_t index) const { return StreamBit(EInsertValue::StreamSetEnable, index); }
+    bool StreamBit(EInsertValue value, std::int16_t index) const {
+        return index >= 0 && index < 32 && ((static_cast<std::uint32_t>(GetInsertValue(value)) >> index) & 1u) != 0;
+    }
     std::int32_t GetCombinedBypassState() const { return GetInsertValue(EInsertValue::Bypass); }
     bool IsControlDiscrete(std::int32_t control) const { return GetControlSteps(control) > 0; }
 };

@@ -244,6 +244,15 @@ using TSRX_AppTrackEffectAutoRecordProtectStateListener =
     TSRX_AppToken<FourCC("TERP")>::Current<Owner, M, std::int16_t, std::int16_t>;
 template <class Owner, auto M>
 using TSRX_AppEffectClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectSetEnablesListener =
+    TSRX_AppToken<FourCC("TESE")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectCompareStateListener =
+    TSRX_AppToken<FourCC("TECS")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectLinkStateListener =
+    TSRX_AppToken<FourCC("TELK")>::Current<Owner, M, std::int16_t, std::int16_t>;
 
 // A plug-in control's state, under the name of a strip control that maps it; each keeps its strip and control.
 template <class Owner, auto M>

@@ -45,6 +45,30 @@ void TSRX_InsertBehaviours::ShowInsertValue(std::int16_t strip, std::int16_t ins
     led->SetState(plugIn != nullptr && plugIn->HasPlugIn() && plugIn->GetInsertValue(value) != 0);
 }
 
+std::int16_t TSRX_InsertBehaviours::StreamIndexOf(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream) {
+    const TInsertSectionDataIf* plugIn = Unit().GetInsertSectionDataIf(strip, insert);
+    std::int16_t index = -1;
+    if (plugIn == nullptr || !plugIn->HasPlugIn() ||
+        !TSRX_Utils::EffectStream2StreamIndex(stream, plugIn->GetStreamFormat(), index) || !plugIn->HasStream(index))
+        return -1;
+    return index;
+}
+
+void TSRX_InsertBehaviours::ToggleStreamBit(std::int16_t strip, std::int16_t insert, EInsertValue value,
+                                            std::int16_t index, ETrackExtent extent) {
+    const TInsertSectionDataIf* plugIn = PlugIn(strip, insert);
+    if (plugIn == nullptr || !plugIn->HasStream(index)) return;
+    const auto bits = static_cast<std::uint32_t>(plugIn->GetInsertValue(value)) ^ (1u << index);
+    SetInsert(strip, insert, value, static_cast<std::int32_t>(bits), extent);
+}
+
+void TSRX_InsertBehaviours::ShowStreamBit(std::int16_t strip, std::int16_t insert, EInsertValue value,
+                                          std::int16_t index, TSRX_Led* led) {
+    if (led == nullptr) return;
+    const TInsertSectionDataIf* plugIn = Unit().GetInsertSectionDataIf(strip, insert);
+    led->SetState(plugIn != nullptr && plugIn->HasPlugIn() && plugIn->StreamBit(value, index));
+}
+
 // ---- Keys -----------------------------------------------------------------------------------------------------
 
 bool TSRX_InsertBehaviours::HandleEffectBypassSwitch(std::int16_t strip, std::int16_t insert, bool pressed,
@@ -74,6 +98,29 @@ void TSRX_InsertBehaviours::HandleEffectRecordProtectSwitch(std::int16_t strip, 
 
 void TSRX_InsertBehaviours::HandlePlugInMasterBypassAutoEnableSwitch(std::int16_t strip, std::int16_t insert) {
     ToggleInsert(strip, insert, EInsertValue::MasterBypassAutoEnable);
+}
+
+bool TSRX_InsertBehaviours::HandleEffectStreamBypassSwitch(std::int16_t strip, std::int16_t insert,
+                                                           ESRX_EffectStream stream, bool pressed,
+                                                           ETrackExtent extent) {
+    const std::int16_t index = StreamIndexOf(strip, insert, stream);
+    if (index < 0 || PlugIn(strip, insert) == nullptr) return false;
+    if (pressed) ToggleStreamBit(strip, insert, EInsertValue::StreamBypass, index, extent);
+    return true;
+}
+
+void TSRX_InsertBehaviours::HandleEffectStreamSetEnableSwitch(std::int16_t strip, std::int16_t insert,
+                                                              ESRX_EffectStream stream) {
+    ToggleStreamBit(strip, insert, EInsertValue::StreamSetEnable, StreamIndexOf(strip, insert, stream));
+}
+
+void TSRX_InsertBehaviours::HandleEffectCompareSwitch(std::int16_t strip, std::int16_t insert,
+                                                      std::int16_t streamIndex) {
+    ToggleStreamBit(strip, insert, EInsertValue::Compare, streamIndex);
+}
+
+void TSRX_InsertBehaviours::HandleEffectLinkSwitch(std::int16_t strip, std::int16_t insert) {
+    ToggleInsert(strip, insert, EInsertValue::Link);
 }
 
 template <class Accept>
@@ -163,6 +210,20 @@ void TSRX_InsertBehaviours::SyncEffectClipLed(std::int16_t strip, std::int16_t i
 void TSRX_InsertBehaviours::SyncEffectMasterBypassAutoEnableLed(std::int16_t strip, std::int16_t insert,
                                                                 TSRX_Led* led) {
     ShowInsertValue(strip, insert, EInsertValue::MasterBypassAutoEnable, led);
+}
+
+void TSRX_InsertBehaviours::SyncEffectStreamBypassLed(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream,
+                                                      TSRX_Led* led) {
+    ShowStreamBit(strip, insert, EInsertValue::StreamBypass, StreamIndexOf(strip, insert, stream), led);
+}
+
+void TSRX_InsertBehaviours::SyncEffectCompareLed(std::int16_t strip, std::int16_t insert, std::int16_t streamIndex,
+                                                 TSRX_Led* led) {
+    ShowStreamBit(strip, insert, EInsertValue::Compare, streamIndex, led);
+}
+
+void TSRX_InsertBehaviours::SyncEffectIsLinkedLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led) {
+    ShowInsertValue(strip, insert, EInsertValue::Link, led);
 }
 
 void TSRX_InsertBehaviours::SyncTrackHasEffectCategoryLed(std::int16_t strip, EPlugInCategory category, TSRX_Led* led) {

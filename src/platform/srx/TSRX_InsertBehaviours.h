@@ -29,6 +29,14 @@ public:
     void HandleEffectBypassAllSwitch(std::int16_t strip, bool pressed, TSRX_Switch* key, ETrackExtent extent);
     void HandleEffectRecordProtectSwitch(std::int16_t strip, std::int16_t insert);
     void HandlePlugInMasterBypassAutoEnableSwitch(std::int16_t strip, std::int16_t insert);
+    // One stream of a multi-mono plug-in: out and back in (a release follows only a press that was taken), into
+    // the set that edits together and out of it, and to its stored settings for comparison and back.
+    bool HandleEffectStreamBypassSwitch(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream, bool pressed,
+                                        ETrackExtent extent);
+    void HandleEffectStreamSetEnableSwitch(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream);
+    void HandleEffectCompareSwitch(std::int16_t strip, std::int16_t insert, std::int16_t streamIndex);
+    // The streams share their control values, or each keeps its own.
+    void HandleEffectLinkSwitch(std::int16_t strip, std::int16_t insert);
     // The next insert after `insert`, round the five, whose plug-in is of `category`; with `fromCurrent` the
     // insert itself counts first. On success `insert` names it.
     bool JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert, EPlugInCategory category,
@@ -53,6 +61,9 @@ public:
     // Lit while the plug-in reports a clip.
     void SyncEffectClipLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
     void SyncEffectMasterBypassAutoEnableLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
+    void SyncEffectStreamBypassLed(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream, TSRX_Led* led);
+    void SyncEffectCompareLed(std::int16_t strip, std::int16_t insert, std::int16_t streamIndex, TSRX_Led* led);
+    void SyncEffectIsLinkedLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
     // Lit while the track has a plug-in of `category` in any insert.
     void SyncTrackHasEffectCategoryLed(std::int16_t strip, EPlugInCategory category, TSRX_Led* led);
     void SyncHWInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert, TSRX_Scribble* scribble,
@@ -74,4 +85,9 @@ private:
                    ETrackExtent extent = kExtentThisTrack);
     void ToggleInsert(std::int16_t strip, std::int16_t insert, EInsertValue value);
     void ShowInsertValue(std::int16_t strip, std::int16_t insert, EInsertValue value, TSRX_Led* led);
+    // The stream index of a channel of the insert's plug-in; -1 for none.
+    std::int16_t StreamIndexOf(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream);
+    void ToggleStreamBit(std::int16_t strip, std::int16_t insert, EInsertValue value, std::int16_t index,
+                         ETrackExtent extent = kExtentThisTrack);
+    void ShowStreamBit(std::int16_t strip, std::int16_t insert, EInsertValue value, std::int16_t index, TSRX_Led* led);
 };

@@ -50,6 +50,8 @@ std::int16_t TSRX_Utils::GetNumPlugInControlsPerPage(std::uint32_t pageTable, bo
         {FourCC("TrCP"), 20, 20},
         {FourCC("TrGT"), 20, 20},
         {FourCC("QnCS"), 14, 14},
+        // The superfader bank's page: a rotary and a function key for each of eight strips.
+        {FourCC("QnSF"), 16, 8},
     };
     for (const Layout& layout : kLayouts)
         if (layout.code == pageTable) return switches ? layout.switches : layout.controls;
@@ -110,6 +112,17 @@ bool TSRX_Utils::StreamIndex2EffectStream(std::int16_t index, ESMgr_StemFormat f
     if (layout == nullptr || index < 0 || index >= layout->count) return false;
     stream = layout->streams[static_cast<std::size_t>(index)];
     return true;
+}
+
+bool TSRX_Utils::EffectStream2StreamIndex(ESRX_EffectStream stream, ESMgr_StemFormat format, std::int16_t& index) {
+    const StemLayout* layout = FindStemLayout(format);
+    if (layout == nullptr) return false;
+    for (std::int16_t i = 0; i < layout->count; ++i)
+        if (layout->streams[static_cast<std::size_t>(i)] == stream) {
+            index = i;
+            return true;
+        }
+    return false;
 }
 
 std::int16_t TSRX_Utils::GetNumStreams(ESMgr_StemFormat format) {

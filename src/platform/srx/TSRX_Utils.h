@@ -48,6 +48,8 @@ bool EffectHasCategory(const TInsertSectionDataIf* insert, EPlugInCategory categ
 // The channel that stream `index` of a multi-mono plug-in stands for under stem format `format`; false for a
 // stream the format does not have.
 bool StreamIndex2EffectStream(std::int16_t index, ESMgr_StemFormat format, ESRX_EffectStream& stream);
+// The stream index of the channel `stream` under stem format `format`; false for a channel the format lacks.
+bool EffectStream2StreamIndex(ESRX_EffectStream stream, ESMgr_StemFormat format, std::int16_t& index);
 // The number of streams of a format.
 std::int16_t GetNumStreams(ESMgr_StemFormat format);
 
