@@ -268,8 +268,12 @@ void Host::ApplyWindowCommand(const TSRX_Command& command) {
     switch (command.code) {
     case kPlugInWindow: {
         enum : std::size_t { kInsert = 1, kStream = 2, kOpen = 4 };
-        if (Insert* insert = track->FindInsert(static_cast<std::int16_t>(command.Arg(kInsert))))
+        if (Insert* insert = track->FindInsert(static_cast<std::int16_t>(command.Arg(kInsert)))) {
             insert->SetWindow(command.Arg(kOpen) != 0 ? static_cast<std::int16_t>(command.Arg(kStream)) : -1);
+            if (command.Arg(kOpen) != 0)
+                MovePlugInBullseye(track->GetTrackID(), static_cast<std::int16_t>(command.Arg(kInsert)),
+                                   static_cast<std::int16_t>(command.Arg(kStream)));
+        }
         break;
     }
     case kMicPreWindow: {

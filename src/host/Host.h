@@ -235,6 +235,8 @@ private:
     void ApplyStripRequests();
     void ApplyStripRequest(const StripRequest& request);
     void PostState(std::uint32_t tokenClass, std::uint32_t tokenId);
+    // A plug-in window opened: its plug-in becomes the one in front, announced with 'STAT' 'EFFB'.
+    void MovePlugInBullseye(std::uint32_t track, std::int16_t insert, std::int16_t stream);
     void RunMeterPass(std::uint32_t tick, bool playing);
 
     TTokenTask mTask;

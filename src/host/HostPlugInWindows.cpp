@@ -13,6 +13,7 @@ constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
 constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
 constexpr std::uint32_t kWindowStateHasChanged = FourCC("EWIN");
 constexpr std::int16_t kClosed = -1;
+constexpr std::uint32_t kBullseyeHasChanged = FourCC("EFFB");
 } // namespace
 
 void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) {
@@ -45,6 +46,16 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
     if (open == insert->IsWindowOpen(stream)) return;
     insert->SetWindow(open ? stream : kClosed);
     PostTrackToken(TSDSName::Base(0), track->GetTrackID(), kWindowStateHasChanged);
+    if (open) MovePlugInBullseye(track->GetTrackID(), target.GetEffectTarget().GetEffectIndex(), stream);
+}
+
+void Host::MovePlugInBullseye(std::uint32_t track, std::int16_t insert, std::int16_t stream) {
+    mAppState.effectBullseyeTrack = track;
+    mAppState.effectBullseyeInsert = insert;
+    mAppState.effectBullseyeStream = stream;
+    for (const Unit& unit : mUnits)
+        unit.controller->SetAppStateRecord(mAppState);
+    PostState(TokenClass::kState, kBullseyeHasChanged);
 }
 
 } // namespace vandra

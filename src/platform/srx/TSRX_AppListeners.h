@@ -170,6 +170,9 @@ using TSRX_AppStateMuteCountHasChangedListener =
 template <class Owner, auto M>
 using TSRX_AppStateAutoModesOnSelectedTracksHasChangedListener =
     TSRX_AppToken<AppStateToken(EAppStateValue::AutoModesOnSelectedTracks)>::State<Owner, M>;
+// The plug-in whose window is in front, read from the application state.
+template <class Owner, auto M>
+using TSRX_AppStateEffectBullseyeHasChangedListener = TSRX_AppToken<FourCC("EFFB")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
 template <class Owner, auto M>
