@@ -86,6 +86,10 @@ void TQV4_StripEditSectSFPIMode::OnBypassSwitch(bool pressed) {
         c.HandlePlugInMasterBypassAutoEnableSwitch(mStrip, target.GetEffectIndex());
         return;
     }
+    // With modifiers 4 and 2 the key asks for the view of the master bypass control, which the plug-ins here do
+    // not offer as a control of their own: the press does nothing.
+    if (state.IsModifier4Down() && state.IsModifier2Down() && !state.IsModifier3Down() && !state.IsModifier1Down())
+        return;
     const TInsertSectionDataIf* plugIn = c.GetInsertSectionDataIf(mStrip, target.GetEffectIndex());
     ESRX_EffectStream stream{};
     if (plugIn == nullptr ||

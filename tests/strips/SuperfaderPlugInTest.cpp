@@ -111,6 +111,35 @@ TEST_F(SuperfaderPlugInTest, AFlippedFaderMovesThePlugInControlAndShowsWhatTheHo
     EXPECT_LT(std::stoi(desk.Value("strip13.fader.fader")), 900);
 }
 
+TEST_F(SuperfaderPlugInTest, TheRowsShowTheFlipRowTheKeysControlsAndTheAutomationEnables) {
+    ShowKeysDelay();
+    const auto attribute = [&](const std::string& element) { return desk.StateOf(element)->cell->attribute; };
+    for (int press = 0; press < 4; ++press)
+        desk.Tap("superfader.flip");
+    ASSERT_EQ(Block().flipRow, 3);
+    for (const char* strip : {"strip13", "strip20"}) {
+        EXPECT_NE(attribute(std::string(strip) + ".control.display4"),
+                  attribute(std::string(strip) + ".control.display3"))
+            << strip << ": the flip row in its own colour";
+        EXPECT_EQ(attribute(std::string(strip) + ".control.display3"),
+                  attribute(std::string(strip) + ".control.display5"));
+    }
+
+    // The switch-info switch shows each row's key control: the delay's switches, blank over continuous controls.
+    HoldSwitch(GlobalSwitch::SwitchInfo, true);
+    EXPECT_EQ(desk.Value("strip16.control.display6"), "\"Sync1 \"");
+    EXPECT_EQ(desk.Value("strip13.control.display6"), "\"      \"");
+    HoldSwitch(GlobalSwitch::SwitchInfo, false);
+    EXPECT_EQ(desk.Value("strip13.control.display6"), "\"Time1 \"");
+
+    // With plug-in auto-enable on, a touch toggles the control's automation enable and the ring is dark.
+    Broadcast(SSetGlobalPIAutoEnableModeToken(1));
+    EXPECT_EQ(desk.Value("strip13.control.rotary6"), "0x0000");
+    desk.Tap("strip13.control.rotary6");
+    EXPECT_NE(Delay().GetControlValue(0, 1, EPlugInControlValue::AutoEnable), 0);
+    EXPECT_TRUE(desk.IsLit("strip13.control.auto6"));
+}
+
 TEST_F(SuperfaderPlugInTest, MapAssignmentWritesAndRemovesAFadersControlAndIgnoresOffsetsPastTheBlock) {
     ShowKeysDelay();
     desk.Tap("superfader.map");
