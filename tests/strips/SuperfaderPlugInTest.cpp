@@ -7,6 +7,7 @@
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTokenTask.h"
 
 #include <gmock/gmock.h>
@@ -260,6 +261,55 @@ TEST_F(SuperfaderPlugInTest, SetupKeysLabelTheMuteKeysAndChooseTheStreamTheBankS
     desk.Tap("strip15.fader.mute");
     EXPECT_TRUE(Delay().IsRecordProtected());
     EXPECT_TRUE(desk.IsLit("strip15.fader.mute"));
+}
+
+TEST_F(SuperfaderPlugInTest, TheSetupKeysFollowTheSetupValueAndReleaseWhatTheyPressed) {
+    ShowKeysDelay();
+    desk.Press("superfader.plugin");
+    desk.Wait(61);
+    desk.Release("superfader.plugin");
+    EXPECT_THAT(Broadcasts([&] { desk.Tap("strip18.fader.mute"); }), Contains("broadcast SETV QNSU 01 00 01 00 00 00"));
+    EXPECT_THAT(Broadcasts([&] { desk.Tap("strip18.fader.mute"); }), Contains("broadcast SETV QNSU 01 00 00 00 00 00"))
+        << "the same key again clears the value";
+    EXPECT_FALSE(desk.IsLit("strip18.fader.mute"));
+
+    // A Bypass press is released with its insert even when the setup mode ended in between.
+    desk.Press("strip13.fader.mute");
+    EXPECT_EQ(Delay().GetCombinedBypassState(), kBypassOut);
+    desk.Tap("superfader.plugin");
+    ASSERT_FALSE(Unit(1).GetGlobalSFPISetupMode());
+    desk.Release("strip13.fader.mute");
+    EXPECT_EQ(Delay().GetCombinedBypassState(), kBypassOut) << "a release does not put it back";
+    EXPECT_EQ(desk.Value("strip14.fader.display"), "\"DELAY \"") << "the bypassed plug-in's name is written large";
+    EXPECT_EQ(desk.Value("strip13.fader.display"), "\"Keys :\"") << "but not its track's";
+
+    // Outside the setup mode, with a map, the mute key drives its control; with auto-enable it only toggles the
+    // control's automation enable.
+    desk.Tap("superfader.flip");
+    Broadcast(SSetGlobalPIAutoEnableModeToken(1));
+    desk.Tap("strip16.fader.mute"); // the top row's key: Sync11
+    EXPECT_EQ(DelayValue(44), TSRX_Utils::kMinExtValue);
+    EXPECT_NE(Delay().GetControlValue(0, 44, EPlugInControlValue::AutoEnable), 0);
+    Broadcast(SSetGlobalPIAutoEnableModeToken(0));
+    desk.Tap("strip16.fader.mute");
+    EXPECT_EQ(DelayValue(44), TSRX_Utils::kMaxExtValue);
+    EXPECT_TRUE(desk.IsLit("strip16.fader.mute"));
+}
+
+TEST_F(SuperfaderPlugInTest, TheBankFollowsTheFocusUnlessLocked) {
+    ShowKeysDelay();
+    desk.GetUnit(0)->ChangeStripTrack(kFocusStrip, kKick, true);
+    EXPECT_EQ(TrackOnStrip(13), kKick);
+    // Kick's plug-ins belong to the dedicated sections: the bank names the track and says it shows none.
+    EXPECT_EQ(desk.Value("strip13.fader.display"), "\"Kick :\"");
+    EXPECT_EQ(desk.Value("strip14.fader.display"), "\"No Ins\"");
+    EXPECT_EQ(desk.Value("strip13.control.display6"), "\"      \"");
+    desk.GetUnit(0)->ChangeStripTrack(kFocusStrip, kKeys, true);
+    EXPECT_EQ(desk.Value("strip13.control.display6"), "\"Time1 \"");
+    desk.Tap("superfader.lock");
+    desk.GetUnit(0)->ChangeStripTrack(kFocusStrip, kKick, true);
+    EXPECT_EQ(TrackOnStrip(13), kKeys) << "locked";
+    EXPECT_EQ(desk.Value("strip13.control.display6"), "\"Time1 \"");
 }
 
 TEST_F(SuperfaderPlugInTest, TheEditBypassKeyBypassesTheStreamTheBankShows) {
