@@ -15,7 +15,7 @@
 #include "strips/SuperfaderPlugIn.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstring>
 #include <string>
 
 using namespace FaderSection;
@@ -48,25 +48,14 @@ bool ControlViewModifiers(const AppStateRecord& state) {
     return state.IsModifier4Down() && state.IsModifier2Down() && !state.IsModifier3Down() && !state.IsModifier1Down();
 }
 
-// The width of the plug-in, right-justified in a cell: the stem format of its streams, `m` first for a
-// multi-mono plug-in.
-std::string WidthSuffix(const TInsertSectionDataIf& plugIn) {
-    static constexpr std::array<const char*, 11> kFormats = {"Mono", "Stereo", "LCR", "Quad", "LCRS", "5.0",
-                                                             "5.1",  "6.0",    "6.1", "7.0",  "7.1"};
-    const auto format = static_cast<std::size_t>(plugIn.GetStreamFormat());
-    std::string width = format < kFormats.size() ? kFormats[format] : "";
-    if (plugIn.IsMultiMono()) width = "m" + width;
-    width = width.substr(0, kCell);
-    return std::string(static_cast<std::size_t>(kCell) - width.size(), ' ') + width;
-}
-
 // The track's name cut or padded to the head's width, with a colon.
 std::string TrackHead(const TTrackDataIf& track) {
     std::array<char, TTrackDataIf::kNameBuffer> name{};
     track.GetName(name.data());
-    std::array<char, kHeadWidth + 1> head{};
+    std::array<char, kHeadWidth + 2> head{};
     TSRX_StringUtils::NormalizeStringLength(name.data(), kHeadWidth, head);
-    return std::string(head.data()) + ":";
+    TSRX_StringUtils::AppendChar(head, ':');
+    return head.data();
 }
 bool IsTrackInactive(const TTrackDataIf& track) { return track.GetTrackValue(ETrackValue::Inactive) != 0; }
 } // namespace
@@ -461,7 +450,7 @@ void TQV4_StripFaderSectSFPIMode::ShowPlugInName() {
         mMainScribble->Clear();
         return;
     }
-    std::array<char, TInsertSectionDataIf::kNameBuffer> itemName{};
+    std::array<char, SDSMenuData::kMaxNameLength + 1> itemName{};
     item->GetName(itemName.data());
     const bool plugInFlag =
         ((item->GetFlags() & kPlugInItemFlag) != 0 || !info.isPlaceholder) && (choice.menuId > 0 || choice.index != 0);
@@ -469,18 +458,20 @@ void TQV4_StripFaderSectSFPIMode::ShowPlugInName() {
 
     const std::string head = TrackHead(*track);
     std::array<char, kNameWidth + 1> fitted{};
+    TSRX_StringUtils::StripEffectWidthSuffix(itemName);
     TSRX_StringUtils::NormalizeStringLength(itemName.data(), kNameWidth, fitted);
-    std::string name = fitted.data();
-    // The name keeps whole cells: its trailing blanks go, then it fills its last cell.
-    name.erase(name.find_last_not_of(' ') + 1);
-    name.resize((name.size() + kCell - 1) / kCell * kCell, ' ');
+    std::array<char, kCell + 1> suffix{};
+    TSRX_StringUtils::GetEffectWidthLongSuffixRightJ(plugIn->GetInputStemFormat(), plugIn->GetOutputStemFormat(),
+                                                     plugIn->IsMultiMono(), suffix);
+    // The name keeps whole cells, so that the width suffix starts a cell of its own.
+    TSRX_StringUtils::StripTrailingWhiteSpaceByMultiple(fitted, kCell);
     const std::size_t headEnd = head.size();
-    const std::size_t nameEnd = headEnd + name.size();
-    name += WidthSuffix(*plugIn);
-    if (plugIn->GetCombinedBypassState() != 0)
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](char ch) { return static_cast<char>(std::toupper(static_cast<unsigned char>(ch))); });
-    const std::string full = head + name;
+    const std::size_t nameEnd = headEnd + std::strlen(fitted.data());
+    std::array<char, kNameWidth + kCell + 1> name{};
+    std::copy_n(fitted.begin(), nameEnd - headEnd, name.begin());
+    std::copy_n(suffix.begin(), kCell, name.begin() + static_cast<std::ptrdiff_t>(nameEnd - headEnd));
+    if (plugIn->GetCombinedBypassState() != 0) TSRX_StringUtils::ToUpper(name);
+    const std::string full = head + name.data();
     const std::int16_t offset = Offset();
     std::array<char, kCell + 1> cell{};
     TSRX_StringUtils::GetFixedStringSection(full.c_str(), offset, kCell, cell);

@@ -34,6 +34,9 @@ public:
     virtual bool IsMultiMono() const { return false; }
     virtual bool HasStream(std::int16_t /*stream*/) const { return false; }
     virtual ESMgr_StemFormat GetStreamFormat() const { return kStemMono; }
+    // The width of the signal that the plug-in takes and gives; both the streams' format unless it changes it.
+    virtual ESMgr_StemFormat GetInputStemFormat() const { return GetStreamFormat(); }
+    virtual ESMgr_StemFormat GetOutputStemFormat() const { return GetStreamFormat(); }
 
     // The plug-in offers the page table `code` with that many controls per page.
     virtual bool HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const = 0;
