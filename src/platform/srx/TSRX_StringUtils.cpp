@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -98,14 +97,25 @@ void TSRX_StringUtils::StripTrailingWhiteSpaceByMultiple(std::span<char> text, s
 
 void TSRX_StringUtils::GetEffectWidthLongSuffixRightJ(ESMgr_StemFormat input, ESMgr_StemFormat output, bool multiMono,
                                                       std::span<char> out) {
-    std::string width;
-    if (multiMono)
-        width = "m" + std::string(WidthName(kLongWidths, output));
-    else if (input == output)
-        width = WidthName(kLongWidths, output);
-    else
-        width = std::string(WidthName(kShortWidths, input)) + ">" + std::string(WidthName(kShortWidths, output));
-    width = width.substr(0, kCell);
-    const std::string cell = std::string(kCell - width.size(), ' ') + width;
-    NormalizeStringLength(cell.c_str(), static_cast<std::int16_t>(kCell), out);
+    std::array<char, 2 * kCell + 2> width{};
+    std::size_t used = 0;
+    const auto put = [&](std::string_view part) {
+        for (const char ch : part)
+            if (used < kCell) width[used++] = ch;
+    };
+    if (multiMono) {
+        put("m");
+        put(WidthName(kLongWidths, output));
+    } else if (input == output) {
+        put(WidthName(kLongWidths, output));
+    } else {
+        put(WidthName(kShortWidths, input));
+        put(">");
+        put(WidthName(kShortWidths, output));
+    }
+    // Right-justified: the blanks go first.
+    std::array<char, kCell + 1> cell{};
+    std::fill_n(cell.begin(), kCell - used, ' ');
+    std::copy_n(width.begin(), used, cell.begin() + static_cast<std::ptrdiff_t>(kCell - used));
+    NormalizeStringLength(cell.data(), static_cast<std::int16_t>(kCell), out);
 }
