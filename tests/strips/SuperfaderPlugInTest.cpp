@@ -327,7 +327,7 @@ TEST_F(SuperfaderPlugInTest, TheEditBypassKeyBypassesTheStreamTheBankShows) {
     EXPECT_TRUE(desk.IsLit("strip13.edit.bypass"));
 }
 
-TEST_F(SuperfaderPlugInTest, BankPageAndMapSurviveReopenAndTheApplicationsMapsARestart) {
+TEST_F(SuperfaderPlugInTest, BankPageAndMapSurviveReopen) {
     ShowKeysDelay();
     desk.Tap("strip13.control.pageup");
     desk.Tap("superfader.map");
@@ -345,13 +345,25 @@ TEST_F(SuperfaderPlugInTest, BankPageAndMapSurviveReopenAndTheApplicationsMapsAR
     EXPECT_EQ(Block().faderPage[1], 6);
     EXPECT_EQ(desk.Value("strip13.control.display6"), "\"Time13\"");
     EXPECT_EQ(desk.Value("strip14.fader.display"), "\"Mix13 \"");
+}
 
+TEST_F(SuperfaderPlugInTest, ThePlugInsMapComesBackFromTheApplicationsCopyAfterARestart) {
+    ShowKeysDelay();
+    desk.Tap("superfader.map");
+    desk.Tap("strip14.fader.select");
+    desk.Tap("strip15.control.rotary6");
+    ASSERT_EQ(Block().faderPage[1], 0);
+
+    // A new session without saved preferences: only the application's copy of the maps remains.
     desk.Restart();
     desk.OpenSession();
-    desk.GetUnit(0)->ChangeStripTrack(kFocusStrip, kKick, true);
+    EXPECT_EQ(Unit(1).GetGlobalSuperfaderMode(), SuperfaderMode::Normal);
     ShowKeysDelay();
-    EXPECT_EQ(Block().faderMapMode, 1u) << "the delay's map came back from the application's copy";
-    EXPECT_EQ(Block().faderPage[1], 6);
+    EXPECT_EQ(Block().faderPage[1], 0) << "the delay's map came back";
+    EXPECT_EQ(Block().faderIndex[1], 2);
+    EXPECT_EQ(Block().faderMapMode, 0u) << "the map mode is the track's and stayed with the session";
+    desk.Tap("superfader.map");
+    EXPECT_EQ(desk.Value("strip14.fader.display"), "\"Mix1  \"");
 }
 
 // Every key of the bank, pressed in turn, leaves the queue empty after a bounded number of messages: no key makes
