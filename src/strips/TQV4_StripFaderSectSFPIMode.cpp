@@ -49,13 +49,14 @@ bool ControlViewModifiers(const AppStateRecord& state) {
 }
 
 // The track's name cut or padded to the head's width, with a colon.
-std::string TrackHead(const TTrackDataIf& track) {
+using Head = std::array<char, kHeadWidth + 2>;
+Head TrackHead(const TTrackDataIf& track) {
     std::array<char, TTrackDataIf::kNameBuffer> name{};
     track.GetName(name.data());
-    std::array<char, kHeadWidth + 2> head{};
+    Head head{};
     TSRX_StringUtils::NormalizeStringLength(name.data(), kHeadWidth, head);
     TSRX_StringUtils::AppendChar(head, ':');
-    return head.data();
+    return head;
 }
 bool IsTrackInactive(const TTrackDataIf& track) { return track.GetTrackValue(ETrackValue::Inactive) != 0; }
 } // namespace
@@ -434,7 +435,7 @@ void TQV4_StripFaderSectSFPIMode::ShowTrackHead() {
     }
     mMainScribble->SetProperty(1, IsTrackInactive(*track) ? 1 : 0);
     if (track->IsOutputClipped(true, 0)) mMainScribble->SetProperty(0, 1);
-    mMainScribble->SetString(TrackHead(*track).c_str(), 0);
+    mMainScribble->SetString(TrackHead(*track).data(), 0);
 }
 
 void TQV4_StripFaderSectSFPIMode::ShowPlugInName() {
@@ -456,7 +457,7 @@ void TQV4_StripFaderSectSFPIMode::ShowPlugInName() {
         ((item->GetFlags() & kPlugInItemFlag) != 0 || !info.isPlaceholder) && (choice.menuId > 0 || choice.index != 0);
     mMainScribble->SetProperty(1, plugInFlag ? 1 : 0);
 
-    const std::string head = TrackHead(*track);
+    const Head head = TrackHead(*track);
     std::array<char, kNameWidth + 1> fitted{};
     TSRX_StringUtils::StripEffectWidthSuffix(itemName);
     TSRX_StringUtils::NormalizeStringLength(itemName.data(), kNameWidth, fitted);
@@ -465,16 +466,19 @@ void TQV4_StripFaderSectSFPIMode::ShowPlugInName() {
                                                      plugIn->IsMultiMono(), suffix);
     // The name keeps whole cells, so that the width suffix starts a cell of its own.
     TSRX_StringUtils::StripTrailingWhiteSpaceByMultiple(fitted, kCell);
-    const std::size_t headEnd = head.size();
+    const std::size_t headEnd = std::strlen(head.data());
     const std::size_t nameEnd = headEnd + std::strlen(fitted.data());
     std::array<char, kNameWidth + kCell + 1> name{};
     std::copy_n(fitted.begin(), nameEnd - headEnd, name.begin());
     std::copy_n(suffix.begin(), kCell, name.begin() + static_cast<std::ptrdiff_t>(nameEnd - headEnd));
     if (plugIn->GetCombinedBypassState() != 0) TSRX_StringUtils::ToUpper(name);
-    const std::string full = head + name.data();
+    // The whole line: the head, the name and its width, each strip showing its six characters of it.
+    std::array<char, kHeadWidth + 1 + kNameWidth + kCell + 1> full{};
+    std::copy_n(head.begin(), headEnd, full.begin());
+    std::copy_n(name.begin(), std::strlen(name.data()), full.begin() + static_cast<std::ptrdiff_t>(headEnd));
     const std::int16_t offset = Offset();
     std::array<char, kCell + 1> cell{};
-    TSRX_StringUtils::GetFixedStringSection(full.c_str(), offset, kCell, cell);
+    TSRX_StringUtils::GetFixedStringSection(full.data(), offset, kCell, cell);
     const auto start = static_cast<std::size_t>(kCell) * static_cast<std::size_t>(std::max<std::int16_t>(offset, 0));
     if (start < headEnd) {
         mMainScribble->SetProperty(1, IsTrackInactive(*track) ? 1 : 0);
