@@ -16,11 +16,6 @@
 namespace {
 using Self = TQV4_SuperfaderSessMode;
 
-// The window keys' request to strip -2, and the host's word that a plug-in window opened or closed.
-using SOpenOrCloseTargetWindowToken = SetToken<FourCC("OPNC"), std::uint8_t>;
-template <class Owner, auto M>
-using TSRX_AppTrackEffectWindowStateHasChangedListener = TSRX_AppToken<FourCC("EWIN")>::Current<Owner, M>;
-
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kNoInsert = -1;
 constexpr std::int16_t kNumInserts = 5;

@@ -16,6 +16,8 @@ using SSetGlobalJoystickCustomAssignModeControlToken = SetToken<FourCC("QNGK"), 
 using SSetGlobalFocusTrackToken = SetToken<FourCC("QNFT"), std::uint32_t>;
 // A strip of the superfader bank asks strip -2 to show another stream of its plug-in.
 using SSetGlobalSuperfaderStreamIndexToken = SetToken<FourCC("QNSI"), std::uint16_t>;
+// Open (1) or close (0) the window of the plug-in that one strip of the unit targets; sent to that strip.
+using SOpenOrCloseTargetWindowToken = SetToken<FourCC("OPNC"), std::uint8_t>;
 
 // A saved strip state for every unit: track, strip instance, bank view and the state; a used size of 0 forgets it.
 using SSetSavedChannelStripStateToken = SetToken<FourCC("QNCS"), Sys_Umid, Sys_Umid, std::uint32_t, LocalStateBlock>;

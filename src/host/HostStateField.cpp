@@ -107,6 +107,9 @@ constexpr std::array kFields{
     Field<&AppStateRecord::redoAvailable>("redo", FourCC("UNDO"), 1),
     Field<&AppStateRecord::globalClip>("clip", FourCC("MCLP"), 1),
     Field<&AppStateRecord::clearClip>("clearclip", FourCC("MCLP"), 1),
+    // The windows that the window keys show and hide, a bit for each.
+    Field<&AppStateRecord::floaterWindows>("floaters", FourCC("FLTF"), kU32),
+    Field<&AppStateRecord::nonFloaterWindows>("windows", FourCC("NFLT"), kU32),
 };
 
 template <std::size_t N>

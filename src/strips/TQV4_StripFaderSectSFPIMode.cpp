@@ -132,8 +132,8 @@ void TQV4_StripFaderSectSFPIMode::CreateSDSListeners() {
                                                                                            insert);
         Listen<TSRX_AppTrackEffectAutoRecordProtectStateListener<Mode, &Mode::EffectSetupStateChanged>>(c, name, this,
                                                                                                         mStrip, insert);
-        Listen<TSRX_AppTrackEffectCompareStateListener<Mode, &Mode::EffectSetupStateChanged>>(c, name, this, mStrip,
-                                                                                              insert);
+        Listen<TSRX_AppTrackEffectCompareStateListener<Mode, &Mode::EffectCompareStateChanged>>(c, name, this, mStrip,
+                                                                                                insert);
         Listen<TSRX_AppTrackEffectBypassAutoStateListener<Mode, &Mode::EffectBypassAutoStateChanged>>(c, name, this,
                                                                                                       mStrip, insert);
         Listen<TSRX_AppEffectClipListener<Mode, &Mode::EffectClipChanged>>(c, name, this, mStrip, insert);
@@ -404,6 +404,11 @@ void TQV4_StripFaderSectSFPIMode::EffectBypassChanged(std::int16_t /*strip*/, st
 
 void TQV4_StripFaderSectSFPIMode::EffectSetupStateChanged(std::int16_t /*strip*/, std::int16_t insert) {
     if (Controller().GetGlobalSFPISetupMode() && TargetsInsert(insert)) UpdateMuteLed();
+}
+
+void TQV4_StripFaderSectSFPIMode::EffectCompareStateChanged(std::int16_t /*strip*/, std::int16_t insert,
+                                                            std::int16_t stream) {
+    if (Controller().GetGlobalSFPISetupMode() && TargetsInsert(insert) && TargetStream() == stream) UpdateMuteLed();
 }
 
 void TQV4_StripFaderSectSFPIMode::EffectBypassAutoStateChanged(std::int16_t /*strip*/, std::int16_t /*insert*/) {

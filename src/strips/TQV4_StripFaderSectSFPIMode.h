@@ -72,6 +72,7 @@ public:
     void NullValueChanged(std::int16_t strip, std::int16_t control);
     void EffectBypassChanged(std::int16_t strip, std::int16_t insert);
     void EffectSetupStateChanged(std::int16_t strip, std::int16_t insert);
+    void EffectCompareStateChanged(std::int16_t strip, std::int16_t insert, std::int16_t stream);
     void EffectBypassAutoStateChanged(std::int16_t strip, std::int16_t insert);
     void EffectClipChanged(std::int16_t strip, std::int16_t insert);
 

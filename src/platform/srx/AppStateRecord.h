@@ -107,6 +107,10 @@ struct AppStateRecord {
     std::int16_t panBullseyeSend = 0;
     std::uint8_t clearClip = 0;
     std::uint8_t globalClip = 0;
+    // Vandra's windows that the window keys show and hide, one bit each: the floating windows by EFloaterWindow,
+    // the others by ENonFloaterWindow.
+    std::uint32_t floaterWindows = 0;
+    std::uint32_t nonFloaterWindows = 0;
     std::uint8_t mixGroupsSuspended = 0;
     std::uint8_t editGroupsSuspended = 0;
     std::uint32_t autoWriteTo = kWriteToNone;
@@ -181,6 +185,11 @@ struct AppStateRecord {
     }
     bool IsClearClipOn() const { return clearClip != 0; }
     bool IsGlobalClipOn() const { return globalClip != 0; }
+    bool IsFloaterWindowOpen(std::int16_t window) const { return IsBitSet(floaterWindows, window); }
+    bool IsNonFloaterWindowOpen(std::int16_t window) const { return IsBitSet(nonFloaterWindows, window); }
+    static bool IsBitSet(std::uint32_t mask, std::int16_t bit) {
+        return bit >= 0 && bit < 32 && (mask >> static_cast<std::uint32_t>(bit) & 1u) != 0;
+    }
     bool IsMixGroupsSuspended() const { return mixGroupsSuspended != 0; }
     bool IsEditGroupsSuspended() const { return editGroupsSuspended != 0; }
     std::uint32_t GetAutoWriteTo() const { return autoWriteTo; }

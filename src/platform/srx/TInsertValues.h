@@ -13,10 +13,10 @@ enum class EInsertValue : std::uint8_t {
     MasterBypassAutoEnable, // the bypass takes part in automation
     RecordProtect,          // the insert is safe from automation writes
     Clip,
-    StreamBypass,    // the streams of a multi-mono plug-in that are out, one bit per stream index
-    StreamSetEnable, // the streams that edit together, one bit per stream index
-    Compare,         // the streams that play their stored settings for comparison, one bit per stream index
-    Link,            // the streams of a multi-mono plug-in share their control values
+    Link,             // a multi-mono plug-in's streams move together
+    StreamSetEnables, // one bit per stream: the stream takes part in what is set on the plug-in
+    StreamBypasses,   // one bit per stream: the stream is out
+    StreamCompares,   // one bit per stream: the stream plays its stored settings for comparison
     Count
 };
 

@@ -43,6 +43,11 @@ inline constexpr std::uint32_t kHorizontalZoomOut = FourCC("HZOT");
 inline constexpr std::uint32_t kHorizontalZoomIn = FourCC("HZIN");
 inline constexpr std::uint32_t kZoomPreset = FourCC("ZMPR");
 
+// The window keys: show a window that is hidden, hide one that is shown; the first argument names the window, an
+// EFloaterWindow or an ENonFloaterWindow.
+inline constexpr std::uint32_t kShowHideFloaterWindow = FourCC("SHFW");
+inline constexpr std::uint32_t kShowHideWindow = FourCC("SHNW");
+
 // The edit-menu items whose enables light keys.
 enum EditMenuItem : std::int16_t { kCutItem = 0, kCopyItem = 1, kPasteItem = 2, kRepeatItem = 13 };
 

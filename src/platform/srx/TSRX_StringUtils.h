@@ -12,16 +12,17 @@ class TSRX_StringUtils {
 public:
     // `text` cut or padded with blanks to exactly `width` characters, written into `out` (width + 1 bytes).
     static void NormalizeStringLength(const char* text, std::int16_t width, std::span<char> out);
+    // `c` added after the null-terminated text in `text`, when the buffer has room for it and a new terminator.
+    static void AppendChar(std::span<char> text, char c);
     // Section `section` (0 first) of `width` characters of `text`, padded with blanks; blank past the end.
     static void GetFixedStringSection(const char* text, std::int16_t section, std::int16_t width, std::span<char> out);
     // The last `width` decimal figures of `number`'s magnitude, with leading zeros, written into `out`
     // (width + 1 bytes).
     static void GetNumStr(std::int32_t number, std::int16_t width, std::span<char> out);
 
-    // In place on a terminated text in `text`: one character added at the end (when it fits), every letter made
-    // upper case, a plug-in name's trailing width in brackets (" (mono)") taken off, and trailing blanks taken off
-    // in whole runs of `multiple`, so that the text keeps whole cells.
-    static void AppendChar(std::span<char> text, char character);
+    // In place on a terminated text in `text`: every letter made upper case, a plug-in name's trailing width in
+    // brackets (" (mono)") taken off, and trailing blanks taken off in whole runs of `multiple`, so that the text
+    // keeps whole cells.
     static void ToUpper(std::span<char> text);
     static void StripEffectWidthSuffix(std::span<char> text);
     static void StripTrailingWhiteSpaceByMultiple(std::span<char> text, std::int16_t multiple);
