@@ -44,7 +44,9 @@ enum SetId : std::int16_t {
     kDynamicsSet = 16,
     kBankSelectSet = 17,
     kUtilitySet = 19,
+    kPageKeysSet = 20,
     kEditKeysSet = 21,
+    kSoftKeysSet = 22,
     kSuperfaderSet = 23,
     // The unit's own keys, on the controller itself.
     kControllerSet = 31,
@@ -64,5 +66,6 @@ void AddBankSets(TSRX_ResourceMap& map);
 void AddTransportSet(TSRX_ResourceMap& map);
 void AddPlugInSets(TSRX_ResourceMap& map);
 void AddEditingSets(TSRX_ResourceMap& map);
+void AddSoftKeySets(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout
