@@ -9,34 +9,32 @@ using namespace EditingCommand;
 using E = TSRX_EditingBehaviours;
 
 namespace {
-// The label texts.
-enum Text : std::int16_t {
-    kMuteText = 1,
-    kCutText = 21,
-    kCopyText = 22,
-    kPasteText = 23,
-    kFillText = 24,
-    kSpecialText = 25,
-    kClearText = 26,
-    kTrimText = 27,
-    kToSelectionText = 28,
-    kCaptureText = 29,
-    kRegionText = 30,
-    kSeparateText = 31,
-    kHealText = 32,
-    kSeparationText = 33,
-    kConsolText = 34,
-    kIdateText = 35,
-    kTimeText = 36,
-    kStampText = 37,
-    kDuplicText = 38,
-    kAteText = 39,
-    kRepeatText = 40,
-    kShiftText = 41,
-    kInsertText = 42,
-    kSilenceText = 43,
-    kLockText = 44,
-};
+// The label texts, by their ids in the string table.
+constexpr std::int16_t kMuteText = 1;
+constexpr std::int16_t kCutText = 21;
+constexpr std::int16_t kCopyText = 22;
+constexpr std::int16_t kPasteText = 23;
+constexpr std::int16_t kFillText = 24;
+constexpr std::int16_t kSpecialText = 25;
+constexpr std::int16_t kClearText = 26;
+constexpr std::int16_t kTrimText = 27;
+constexpr std::int16_t kToSelectionText = 28;
+constexpr std::int16_t kCaptureText = 29;
+constexpr std::int16_t kRegionText = 30;
+constexpr std::int16_t kSeparateText = 31;
+constexpr std::int16_t kHealText = 32;
+constexpr std::int16_t kSeparationText = 33;
+constexpr std::int16_t kConsolText = 34;
+constexpr std::int16_t kIdateText = 35;
+constexpr std::int16_t kTimeText = 36;
+constexpr std::int16_t kStampText = 37;
+constexpr std::int16_t kDuplicText = 38;
+constexpr std::int16_t kAteText = 39;
+constexpr std::int16_t kRepeatText = 40;
+constexpr std::int16_t kShiftText = 41;
+constexpr std::int16_t kInsertText = 42;
+constexpr std::int16_t kSilenceText = 43;
+constexpr std::int16_t kLockText = 44;
 } // namespace
 
 template <class Page>

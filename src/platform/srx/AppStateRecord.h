@@ -106,6 +106,15 @@ struct AppStateRecord {
     std::uint8_t smartTool = 0;
     // In the grid edit mode: the grid is relative to the regions' start, not absolute.
     std::uint8_t relativeGrid = 0;
+    // Bit w: floating window w (an EFloaterWindow) is shown; the frontmost non-floating window, 0 none.
+    std::uint32_t floaterWindows = 0;
+    std::uint32_t frontmostNonFloaterWindow = 0;
+    // MIDI recording options, and the panels that the MIDI operations and the tempo and meter windows show (0 the
+    // window is closed).
+    std::uint8_t midiWaitForNote = 0;
+    std::uint8_t midiCountoff = 0;
+    std::uint32_t midiActionWindowPanel = 0;
+    std::uint32_t midiTempoMeterWindowPanel = 0;
     std::uint32_t fileMenuEnables = 0;
     std::uint32_t editMenuEnables = 0;
     std::uint16_t meterMode = 0;
@@ -177,6 +186,14 @@ struct AppStateRecord {
     std::uint32_t GetSaveState() const { return saveState; }
     bool IsSmartToolOn() const { return smartTool != 0; }
     bool IsRelativeGridOn() const { return relativeGrid != 0; }
+    bool IsFloaterWindowShown(std::int32_t window) const {
+        return window >= 0 && window < 32 && ((floaterWindows >> window) & 1u) != 0;
+    }
+    std::uint32_t GetFrontmostNonFloaterWindow() const { return frontmostNonFloaterWindow; }
+    bool IsMIDIWaitForNoteOn() const { return midiWaitForNote != 0; }
+    bool IsMIDICountoffOn() const { return midiCountoff != 0; }
+    std::uint32_t GetMIDIActionWindowPanel() const { return midiActionWindowPanel; }
+    std::uint32_t GetMIDITempoMeterWindowPanel() const { return midiTempoMeterWindowPanel; }
     bool IsFileMenuItemEnabled(std::int16_t n) const { return n >= 0 && n < 32 && ((fileMenuEnables >> n) & 1u); }
     bool IsEditMenuItemEnabled(std::int16_t n) const { return n >= 0 && n < 32 && ((editMenuEnables >> n) & 1u); }
     std::uint16_t GetMeterMode() const { return meterMode; }

@@ -45,7 +45,7 @@ inline constexpr std::uint32_t kZoomPreset = FourCC("ZMPR");
 
 // The cursor tool of the first argument, an ECursorTool, without the smart tool; the tool of the first argument
 // with the smart tool (second argument 1); the next variant of the zoom, trim and grabber tools and of the pencil.
-inline constexpr std::uint32_t kCursorTool = FourCC("CRTL");
+inline constexpr std::uint32_t kCursorTool = FourCC("SETL");
 inline constexpr std::uint32_t kSmartTool = FourCC("STTL");
 inline constexpr std::uint32_t kNextZoomMode = FourCC("NXZM");
 inline constexpr std::uint32_t kNextTrimMode = FourCC("NXTM");
