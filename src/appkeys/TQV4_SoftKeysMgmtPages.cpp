@@ -63,7 +63,7 @@ enum FileMenuItem : std::int16_t {
 
 constexpr std::int16_t kSuspendKey = 1;
 
-template <class Page, std::int32_t Window>
+template <class Page, EFloaterWindow Window>
 void FloaterLight(Page& page, TSRX_Switch& key) {
     page.Unit().SyncFloaterWindowLed(Window, &key);
 }
@@ -98,15 +98,19 @@ void CreateGroup(Page& page, bool down) {
 std::span<const TQV4_SoftKeysMgmtWin::Row> TQV4_SoftKeysMgmtWin::Keys() {
     using P = TQV4_SoftKeysMgmtWin;
     static constexpr std::array<Row, kNumKeys> kKeys = {{
-        {kAutoText, kEnablesText, PassWith<&S::HandleFloaterWindowShowHideSwitch, kAutomationEnablesWindow, P>,
-         FloaterLight<P, kAutomationEnablesWindow>},
-        {kTrackText, kArmText, PassWith<&S::HandleFloaterWindowShowHideSwitch, kTrackArmWindow, P>,
-         FloaterLight<P, kTrackArmWindow>},
-        {kStripText, kSilenceText, PassWith<&S::HandleFloaterWindowShowHideSwitch, kStripSilenceWindow, P>,
-         FloaterLight<P, kStripSilenceWindow>},
-        {kSessionText, kSetupText, PassWith<&S::HandleFloaterWindowShowHideSwitch, kSessionSetupWindow, P>,
-         FloaterLight<P, kSessionSetupWindow>},
-        {kTaskText, kManagerText, Pass<&S::HandleTaskManagerWindowSwitch, P>, FloaterLight<P, kTaskManagerWindow>},
+        {kAutoText, kEnablesText,
+         PassWith<&TSRX_EditingBehaviours::HandleFloaterWindowShowHideSwitch, kAutomationEnablesFloater, P>,
+         FloaterLight<P, kAutomationEnablesFloater>},
+        {kTrackText, kArmText,
+         PassWith<&TSRX_EditingBehaviours::HandleFloaterWindowShowHideSwitch, kTrackArmFloater, P>,
+         FloaterLight<P, kTrackArmFloater>},
+        {kStripText, kSilenceText,
+         PassWith<&TSRX_EditingBehaviours::HandleFloaterWindowShowHideSwitch, kStripSilenceFloater, P>,
+         FloaterLight<P, kStripSilenceFloater>},
+        {kSessionText, kSetupText,
+         PassWith<&TSRX_EditingBehaviours::HandleFloaterWindowShowHideSwitch, kSessionSetupFloater, P>,
+         FloaterLight<P, kSessionSetupFloater>},
+        {kTaskText, kManagerText, Pass<&S::HandleTaskManagerWindowSwitch, P>, FloaterLight<P, kTaskManagerFloater>},
         {kProjectText, kBrowserText, Pass<&S::HandleBrowserWindowSwitch, P>,
          [](P& p, TSRX_Switch& key) { p.Unit().SyncBrowserWindowLed(&key); }},
     }};

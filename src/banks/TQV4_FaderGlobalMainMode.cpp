@@ -438,6 +438,11 @@ void TQV4_FaderGlobalMainMode::SelectModeHasChanged() {
         SyncAutoModeLed(key);
 }
 
+void TQV4_FaderGlobalMainMode::StripTrackHasChanged(std::int16_t strip, bool flag) {
+    TSRX_ComponentInterpreter::StripTrackHasChanged(strip, flag);
+    if (strip == kFocusStrip && Unit().GetGlobalSelectMode() == kFocusSelectMode) AutoModesHaveChanged();
+}
+
 void TQV4_FaderGlobalMainMode::AutoModesHaveChanged() {
     for (const std::int16_t key : kAutoModeKeys)
         SyncAutoModeLed(key);

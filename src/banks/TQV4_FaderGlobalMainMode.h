@@ -92,6 +92,9 @@ public:
     void SyncComponents() override;
     void BindComponents(const Components& components) override;
     void CreateInMessageListeners() override;
+    // In the focus select mode the automation-mode keys show the focus track's mode, so a new focus track
+    // re-syncs them.
+    void StripTrackHasChanged(std::int16_t strip, bool flag) override;
 
     // ---- Keys of the strips' modes, views, rows and displays ----------------------------------------------------
     void HandleFlipSwitch(std::int16_t row, bool pressed);

@@ -3,6 +3,7 @@
 #include "banks/TQV4_SuperfaderSessMode.h"
 
 #include "core/TQV4_CenterSection.h"
+#include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "core/TQV4_TokenListeners.h"
@@ -17,10 +18,6 @@ using Self = TQV4_SuperfaderSessMode;
 
 // The strips' plug-in modes ask strip -2 to show another stream of its plug-in.
 using SSetGlobalSuperfaderStreamIndexToken = SetToken<FourCC("QNSI"), std::uint16_t>;
-// The window keys' request to strip -2, and the host's word that a plug-in window opened or closed.
-using SOpenOrCloseTargetWindowToken = SetToken<FourCC("OPNC"), std::uint8_t>;
-template <class Owner, auto M>
-using TSRX_AppTrackEffectWindowStateHasChangedListener = TSRX_AppToken<FourCC("EWIN")>::Current<Owner, M>;
 
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kNoInsert = -1;

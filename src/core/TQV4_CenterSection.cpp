@@ -5,6 +5,7 @@
 #include "appkeys/TQV4_SoftKeys.h"
 #include "appkeys/TQV4_Transport.h"
 #include "appkeys/TQV4_Utility.h"
+#include "appkeys/TQV4_WinMgmt.h"
 #include "appkeys/TQV4_ZoomNav.h"
 #include "banks/TQV4_Bank.h"
 #include "banks/TQV4_BankSelect.h"
@@ -13,12 +14,14 @@
 #include "banks/TQV4_Superfader.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_LockableTarget.h"
+#include "core/TQV4_PanTargetRequest.h"
 #include "core/TQV4_SavedStateListeners.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_ComponentInterpreter.h"
 #include "platform/srx/TSRX_IOMgr.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "plugins/TQV4_DYNSection.h"
 #include "plugins/TQV4_EQSection.h"
 #include "strips/TQV4_ChannelStrip.h"
 
@@ -96,10 +99,14 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
         return new (std::nothrow) TQV4_MasterMeters(this, this);
     case kEQ:
         return new (std::nothrow) TQV4_EQSection(this, this, kEQStrip);
+    case kDynamics:
+        return new (std::nothrow) TQV4_DYNSection(this, this, kDynamicsStrip);
     case kZoomNav:
         return new (std::nothrow) TQV4_ZoomNav(this, this);
     case kUtility:
         return new (std::nothrow) TQV4_Utility(this, this);
+    case kWindows:
+        return new (std::nothrow) TQV4_WinMgmt(this, this);
     case kMisc:
         return new (std::nothrow) TQV4_Misc(this, this);
     case kBankSelect:
@@ -227,8 +234,16 @@ bool TQV4_CenterSection::RequestToChangeStripTarget(std::int16_t strip, TTrackDa
             take = GetStripTarget(kSuperfaderStrip).GetTargetType() != FloatingStripTarget::kInsert || !dedicatedCould;
         }
         break;
+    case kFirstPanStrip:
+    case kSecondPanStrip: {
+        // The pan section decides, when there is one; this unit's own factory builds none.
+        auto* pan = dynamic_cast<TQV4_PanTargetRequest*>(GetSubSet(kPanSection));
+        take = pan != nullptr &&
+               pan->RequestToChangeStripTarget(strip, track, static_cast<FloatingStripTarget::ETargetType>(type),
+                                               insert, stream, flag);
+        break;
+    }
     default:
-        // The pan strips would ask the pan section, which this unit does not build.
         take = false;
         break;
     }
@@ -281,6 +296,9 @@ void TQV4_CenterSection::StripTrackHasChangedX(std::int16_t strip, bool flag) {
         for (const std::int16_t section :
              {kSoftKeys, kMasterMeters, kWindows, kSuperfader, kEQ, kDynamics, kPanSection})
             With(section, pass);
+        // The panels' automation-mode keys show the focus track's mode in the focus select mode.
+        for (const std::int16_t panel : {kFaderGlobal0, kFaderGlobal1})
+            With(panel, pass);
         break;
     }
     case kSuperfaderStrip:

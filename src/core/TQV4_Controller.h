@@ -60,6 +60,8 @@ public:
     std::uint32_t GetGlobalMutePrePostMode() const { return mGlobals.mutePrePostMode; }
     std::uint32_t GetGlobalSelectMode() const { return mGlobals.selectMode; }
     bool IsGlobalSwitchDown(std::int16_t index) const;
+    // Whether the two units hold every global mode alike, as they should once the surface is at rest.
+    bool HasSameGlobalModes(const TQV4_Controller& other) const { return mGlobals == other.mGlobals; }
     bool IsGlobalSwitchDown(GlobalSwitch key) const { return IsGlobalSwitchDown(static_cast<std::int16_t>(key)); }
     SuperfaderMode GetGlobalSuperfaderMode() const { return static_cast<SuperfaderMode>(mGlobals.superfaderMode); }
     SuperfaderMode GetGlobalSuperfaderLastGroupMode() const {
@@ -166,6 +168,7 @@ private:
     struct MapEntry {
         std::uint32_t mode = 0;
         std::int16_t flipRow = 0;
+        friend bool operator==(const MapEntry&, const MapEntry&) = default;
     };
     // The modes in the order in which the surface keeps them.
     struct GlobalModes {
@@ -220,6 +223,7 @@ private:
         std::uint8_t customGroupMapAssign = 0;
         std::uint32_t centerSectionMeterMode = 0;
         std::uint32_t superfaderBankBoundaryJustification = 2;
+        friend bool operator==(const GlobalModes&, const GlobalModes&) = default;
     };
 
     // Stores a changed value and echoes it; an unchanged one sends nothing. Returns whether it changed.

@@ -1,5 +1,7 @@
 #include "desk/Desk.h"
 
+#include "platform/tarnext/TarnExt.h"
+
 #include "desk/DeskError.h"
 #include "desk/ElementFormat.h"
 #include "desk/InputFrame.h"
@@ -30,6 +32,7 @@ Desk::Desk(std::unique_ptr<UnitFactory> factory, std::size_t packs, std::ostream
     , mOut(out)
     , mResolver(mFactory->GetLayout(kSRX_CenterSection), mFactory->GetLayout(kSRX_FaderPack), mPacks)
     , mParser(mResolver) {
+    TarnSetTickCount(kClockStart);
     mHost.SetModuleLocation(mFactory->GetLocation());
     mHost.GetTokenTask().SetMonitor(this);
     for (std::size_t i = 0; i <= mPacks; ++i) {

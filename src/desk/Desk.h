@@ -33,6 +33,9 @@ public:
     static constexpr std::size_t kDefaultPacks = 2;
     // What `PlayScript` gives for a script with a wrong or failing line.
     static constexpr int kScriptError = 2;
+    // The desk's clock starts a minute before its 32-bit tick count wraps, so that whatever keeps time is played
+    // across the wrap by any script that runs longer.
+    static constexpr std::uint32_t kClockStart = 0xFFFFFFFFu - 60u * 60u + 1u;
 
     // Units from the module at `module`; throws DeskError when it cannot be loaded or makes no units. What
     // `print`, `show` and the trace write goes to `out`.

@@ -108,6 +108,13 @@ std::optional<ElementResolver::Section> ElementResolver::FindSection(std::string
         return std::nullopt;
     }
     if (const auto* set = FindSet(mCenter, first, false)) return Section{kCenterUnit, set, 0};
+    // Any other relative set of the center section by its copy, from 1: `panner2` is the second panner. The strip
+    // sets are named by strip instead.
+    for (const auto& [id, layout] : mCenter.GetSets()) {
+        const bool stripSet = FindSet(mPack, layout.name, true) != nullptr;
+        const auto copy = layout.relative && !stripSet ? Numbered(first, layout.name) : std::nullopt;
+        if (copy && *copy >= 1) return Section{kCenterUnit, &layout, static_cast<std::uint16_t>(*copy - 1)};
+    }
     error = "unknown section " + Quoted(first);
     return std::nullopt;
 }

@@ -42,6 +42,7 @@ struct Meter {
     std::uint32_t first = 0;  // LEDs lit in the first colour
     std::uint32_t second = 0; // LEDs lit in the second colour
     std::uint32_t Lit() const { return first | second; }
+    friend bool operator==(const Meter&, const Meter&) = default;
 };
 
 struct ElementState {
@@ -51,11 +52,13 @@ struct ElementState {
     struct Cell {
         std::array<std::uint8_t, 6> bytes{};
         std::uint8_t attribute = 0;
+        friend bool operator==(const Cell&, const Cell&) = default;
     };
     std::optional<Cell> cell;
     struct Counter {
         std::string text;
         std::uint8_t flags = 0;
+        friend bool operator==(const Counter&, const Counter&) = default;
     };
     std::optional<Counter> counter;
     std::optional<std::vector<Meter>> meters;
@@ -68,6 +71,7 @@ public:
 
     // Null for a component that was never sent anything.
     const ElementState* Find(TSRX_ComponentID id) const;
+    const std::map<TSRX_ComponentID, ElementState>& GetStates() const { return mStates; }
     bool IsPlaying() const { return mPlaying; }
     std::size_t GetNumFrames() const { return mFrames; }
 

@@ -120,8 +120,12 @@ std::unique_ptr<Insert> MakePlugIn(std::uint32_t plugInId, const Track& track) {
     for (const CatalogueEntry& entry : kCatalogue) {
         if (entry.id != plugInId) continue;
         const std::int16_t channels = std::max<std::int16_t>(track.GetNumChannels(), 1);
-        return entry.multiMono ? std::make_unique<Insert>(DescribePlugIn(plugInId), channels, StemOf(channels))
-                               : std::make_unique<Insert>(DescribePlugIn(plugInId));
+        auto insert = entry.multiMono ? std::make_unique<Insert>(DescribePlugIn(plugInId), channels, StemOf(channels))
+                                      : std::make_unique<Insert>(DescribePlugIn(plugInId));
+        // A dynamics plug-in also meters the gain it takes away.
+        if (entry.category == kCategoryDynamics)
+            insert->SetMeters({Insert::kLevelMeter, Insert::kLevelMeter, Insert::kReductionMeter});
+        return insert;
     }
     return nullptr;
 }

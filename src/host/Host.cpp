@@ -158,6 +158,8 @@ void Host::CloseSession() {
     if (!mSessionOpen) return;
     mSessionOpen = false;
     mRequests.clear();
+    // Bank 1 goes first: giving its strips back lays the main bank over them, which the loop below withdraws.
+    RemoveSuperfaderBank();
     for (const Unit& unit : mUnits) {
         TSRX_Controller& c = *unit.controller;
         for (auto strip = static_cast<std::int16_t>(-c.GetNumVirtualStrips()); strip < c.GetNumStrips(); ++strip) {
@@ -166,7 +168,6 @@ void Host::CloseSession() {
             c.AssignStripTrack(strip, nullptr, Sys_Umid(), bank, true);
         }
     }
-    RemoveSuperfaderBank();
     WithdrawMainBank();
     for (const Unit& unit : mUnits)
         unit.controller->SetSessionOpen(false);
@@ -274,13 +275,13 @@ void Host::ApplyWindowCommand(const TSRX_Command& command) {
     switch (command.code) {
     case kPlugInWindow: {
         enum : std::size_t { kInsert = 1, kStream = 2, kOpen = 4 };
-        if (Insert* insert = track->FindInsert(static_cast<std::int16_t>(command.Arg(kInsert))))
-            insert->SetWindow(command.Arg(kOpen) != 0 ? static_cast<std::int16_t>(command.Arg(kStream)) : -1);
+        ShowPlugInWindow(*track, static_cast<std::int16_t>(command.Arg(kInsert)),
+                         command.Arg(kOpen) != 0 ? static_cast<std::int16_t>(command.Arg(kStream)) : std::int16_t{-1});
         break;
     }
     case kMicPreWindow: {
         enum : std::size_t { kOpen = 2 };
-        track->SetMicPreWindowOpen(command.Arg(kOpen) != 0);
+        ShowMicPreWindow(*track, command.Arg(kOpen) != 0);
         break;
     }
     default:
@@ -295,7 +296,9 @@ void Host::OpenOutputWindow(const TSRX_Command& command) {
     if (track == nullptr) return;
     Output* output = command.Arg(kMain) != 0 ? &track->GetMainOutput()
                                              : track->FindSend(static_cast<std::int16_t>(command.Arg(kSend)));
-    if (output != nullptr) output->SetWindowOpen(command.Arg(kOpen) != 0);
+    const bool open = command.Arg(kOpen) != 0;
+    if (output != nullptr && output->IsWindowOpen(nullptr, nullptr, nullptr) != open)
+        ShowPanWindow(*track, command.Arg(kMain) != 0, static_cast<std::int16_t>(command.Arg(kSend)), open);
 }
 
 // ---- The main bank ------------------------------------------------------------------------------------------------
@@ -415,9 +418,11 @@ void Host::StoreTrackValue(Track& track, ETrackValue value, std::int32_t number,
 
 void Host::StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number) {
     Output* output = main ? &track.GetMainOutput() : track.FindSend(send);
+    // The panner editor is announced under the output's pan name, its other values under its section's.
+    const TSDSName name =
+        value == EOutputValue::PannerEditor ? TSDSName::Pan(0, main, send) : TSDSName::Section(0, main, send);
     if (output != nullptr && output->StoreValue(value, number))
-        PostTrackToken(TSDSName::Section(0, main, send), track.GetTrackID(),
-                       kOutputValueTokens[static_cast<std::size_t>(value)]);
+        PostTrackToken(name, track.GetTrackID(), kOutputValueTokens[static_cast<std::size_t>(value)]);
 }
 
 namespace {
@@ -480,9 +485,20 @@ void Host::SetInsertValue(TTrackDataIf& track, std::int16_t insert, EInsertValue
                           ETrackExtent extent) {
     ForEachReached(track, extent, [&](Track& reached) {
         Insert* plugIn = reached.FindInsert(insert);
-        if (plugIn != nullptr && plugIn->HasPlugIn() && plugIn->StoreValue(value, number))
+        if (plugIn == nullptr || !plugIn->HasPlugIn()) return;
+        const std::int32_t before = plugIn->GetInsertValue(value);
+        if (!plugIn->StoreValue(value, number)) return;
+        if (value != EInsertValue::StreamCompares) {
             PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(),
                            kInsertValueTokens[static_cast<std::size_t>(value)]);
+            return;
+        }
+        // A compare state is announced per stream, the token naming the stream.
+        TTokenTask::Scope scope(&mTask);
+        for (std::int16_t stream = 0; stream < plugIn->GetNumStreams(); ++stream)
+            if (((before ^ number) >> stream & 1) != 0)
+                mTask.PostFromHost(TSDSName::Effect(0, insert), reached.GetTrackID(),
+                                   SEffectCompareStateToken(static_cast<std::uint16_t>(stream)));
     });
 }
 

@@ -123,6 +123,7 @@ public:
     // A token from Vandra's time source: the times that the counters show.
     void PostTimeToken(const SZunSDSToken& token);
     HostEditing& GetEditing() { return mEditing; }
+    const HostTransport& GetTransport() const { return mTransport; }
 
     // ---- Time ----------------------------------------------------------------------------------------------
     // One tick of 1/60 s: the clock, the idle loop of every unit and, every second tick while the transport
@@ -230,6 +231,11 @@ private:
     void RunGroupCommand(const TSRX_Command& command);
     // Plug-in windows that a unit opens or closes for the insert one of its strips targets.
     void RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command);
+    // Opens the plug-in window of an insert on `stream`, or closes it with -1; announces the window and the bullseye.
+    void ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream);
+    // Opens or closes the pan window of an output and the mic-pre window of a track, and announces it.
+    void ShowPanWindow(Track& track, bool main, std::int16_t send, bool open);
+    void ShowMicPreWindow(Track& track, bool open);
     void LaySuperfaderBank();
     void RemoveSuperfaderBank();
     // Every strip of the surface that a bank can take, in unit order.

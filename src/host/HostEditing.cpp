@@ -194,6 +194,12 @@ void HostEditing::Receive(const TSRX_Command& command) {
         Set("relgrid", command.Arg(0) != 0 ? 1 : 0);
         Set("editmode", AppStateRecord::kGrid);
         break;
+    case kShowHideFloaterWindow:
+        ShowOrHide("floaters", state.floaterWindows, command.Arg(0));
+        break;
+    case kShowHideWindow:
+        ShowOrHide("windows", state.nonFloaterWindows, command.Arg(0));
+        break;
     case kLinkEditTimeline:
         Set("link", command.Arg(0) != 0 ? 1 : 0);
         if (state.IsLinkEditTimelineOn()) {
@@ -302,5 +308,9 @@ void HostEditing::ShowEditMenu() {
 }
 
 void HostEditing::Set(std::string_view name, std::uint32_t value) { mHost.ChangeState(name, value); }
+
+void HostEditing::ShowOrHide(std::string_view field, std::uint32_t shown, std::int32_t window) {
+    if (window >= 0 && window < 32) Set(field, shown ^ (1u << static_cast<std::uint32_t>(window)));
+}
 
 } // namespace vandra

@@ -64,6 +64,8 @@ private:
     void Undo(bool redo);
     void ShowEditMenu();
     void Set(std::string_view field, std::uint32_t value);
+    // Shows the window of bit `window` of the mask `shown` when it is hidden, and hides it when it is shown.
+    void ShowOrHide(std::string_view field, std::uint32_t shown, std::int32_t window);
 
     Host& mHost;
     std::int32_t mPosition = 0;

@@ -13,7 +13,6 @@ namespace {
 
 using namespace SessionCommand;
 
-constexpr std::int32_t kNumFloaterWindows = 32;
 constexpr std::int32_t kLastActionPanel = TSRX_MidiBehaviours::kInputQuantizePanel;
 constexpr std::int32_t kLastTempoMeterPanel = TSRX_MidiBehaviours::kMeterPanel;
 
@@ -35,13 +34,6 @@ void HostManagement::Receive(const TSRX_Command& command) {
     case kMeterMode:
         Set("metermode", command.Arg(0) != 0 ? 1 : 0);
         break;
-    case kFloaterWindow:
-        ShowFloater(command.Arg(0), command.Arg(1) != 0);
-        break;
-    case kBrowserWindow:
-        // Sent back, the browser leaves the edit window in front.
-        Set("frontwindow", command.Arg(0) != 0 ? kProjectBrowser : kEditWindow);
-        break;
     case kMidiActionPanel:
         if (command.Arg(0) >= 0 && command.Arg(0) <= kLastActionPanel)
             Set("midiaction", static_cast<std::uint32_t>(command.Arg(0)));
@@ -60,13 +52,6 @@ void HostManagement::Receive(const TSRX_Command& command) {
 }
 
 void HostManagement::SessionHasOpened(bool open) { Set("filemenu", open ? kFileMenuItems : 0); }
-
-void HostManagement::ShowFloater(std::int32_t window, bool shown) {
-    if (window < 0 || window >= kNumFloaterWindows) return;
-    const std::uint32_t bit = 1u << static_cast<std::uint32_t>(window);
-    const std::uint32_t windows = mHost.GetState("floaters");
-    Set("floaters", shown ? windows | bit : windows & ~bit);
-}
 
 void HostManagement::ShowTracks(std::int32_t which, bool shown) {
     if (!mHost.IsSessionOpen()) return;

@@ -1,6 +1,5 @@
-// Vandra's session management as the soft keys see it: its windows (the floating ones shown and the frontmost
-// other one), the MIDI recording options and the panels of the MIDI windows, the meters' mode, the file menu and
-// which tracks the windows show.
+// Vandra's session management as the soft keys see it: the MIDI recording options and the panels of the MIDI
+// windows, the meters' mode, the file menu and which tracks the windows show. Its windows are the editing's.
 //
 // Each is state that a soft key's light or label shows, changed by the units' commands and announced with its
 // state token. The commands of the playlists, tracks, groups, files and track views are heard by name and change
@@ -30,7 +29,6 @@ public:
     void SessionHasOpened(bool open);
 
 private:
-    void ShowFloater(std::int32_t window, bool shown);
     void ShowTracks(std::int32_t which, bool shown);
     void Set(std::string_view field, std::uint32_t value);
 

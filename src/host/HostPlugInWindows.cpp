@@ -1,10 +1,14 @@
-// The host's plug-in windows: a unit opens or closes the window of the insert that one of its virtual strips
-// targets, by the strip's number in place of a track; closing all windows closes every one. A window that opens or
-// closes is announced under the track with 'CURV' 'EWIN'.
+// The host's track windows: a unit opens or closes the window of the insert that one of its virtual strips
+// targets, by the strip's number in place of a track; closing all windows of a kind closes every one. A plug-in
+// window that opens or closes is announced under the track with 'CURV' 'EWIN', a mic-pre window with 'CURV' 'MWIN'
+// and an output's pan window with 'CURV' 'PWIN', which names the output.
 #include "host/Host.h"
 
 #include "host/Insert.h"
+#include "host/Output.h"
+#include "host/Track.h"
 #include "platform/srx/FourCC.h"
+#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Controller.h"
 
 namespace vandra {
@@ -12,19 +16,32 @@ namespace {
 constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
 constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
 constexpr std::uint32_t kWindowStateHasChanged = FourCC("EWIN");
+constexpr std::uint32_t kEffectBullseyeHasChanged = FourCC("EFFB");
+constexpr std::uint32_t kMicPreWindowStateHasChanged = FourCC("MWIN");
 constexpr std::int16_t kClosed = -1;
+enum CloseKind : std::int32_t { kClosePanWindows = 1, kClosePlugInWindows = 2, kCloseMicPreWindows = 3 };
 } // namespace
 
 void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     if (!mSessionOpen) return;
     if (command.code == kCloseWindows) {
+        // (kind): 1 every pan window, 2 every plug-in window, 3 every mic-pre window.
+        const std::int32_t kind = command.Arg(0);
         for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
             Track& track = *mSession->FindTrack(id);
+            if (kind == kClosePanWindows) {
+                if (track.GetMainOutput().IsWindowOpen(nullptr, nullptr, nullptr)) ShowPanWindow(track, true, 0, false);
+                for (std::int16_t send = 0; send < Track::kNumSends; ++send)
+                    if (const Output* output = track.FindSend(send);
+                        output != nullptr && output->IsWindowOpen(nullptr, nullptr, nullptr))
+                        ShowPanWindow(track, false, send, false);
+            }
+            if (kind == kCloseMicPreWindows && track.IsMicPreWindowOpen()) ShowMicPreWindow(track, false);
+            if (kind != kClosePlugInWindows) continue;
             for (std::int16_t slot = 0; slot < Track::kNumInserts; ++slot) {
                 Insert* insert = track.FindInsert(slot);
                 if (insert == nullptr || !insert->IsWindowOpen(insert->GetWindowStream())) continue;
-                insert->SetWindow(kClosed);
-                PostTrackToken(TSDSName::Base(0), id, kWindowStateHasChanged);
+                ShowPlugInWindow(track, slot, kClosed);
             }
         }
         return;
@@ -36,6 +53,17 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
     const FloatingStripTarget& target = unit.GetStripTarget(s);
     const TTrackDataIf* shown = unit.GetTrackDataIf(s);
     Track* track = shown != nullptr ? mSession->FindTrack(shown->GetTrackID()) : nullptr;
+    if (track != nullptr && FloatingStripTarget::IsOutputType(target.GetTargetType())) {
+        // The pan window of the output that the strip targets.
+        Output* output = target.GetTargetType() == FloatingStripTarget::kMainOutput
+                             ? &track->GetMainOutput()
+                             : track->FindSend(target.GetSendIndex());
+        const bool open = command.Arg(2) != 0;
+        if (output == nullptr || open == output->IsWindowOpen(nullptr, nullptr, nullptr)) return;
+        const bool main = target.GetTargetType() == FloatingStripTarget::kMainOutput;
+        ShowPanWindow(*track, main, main ? std::int16_t{0} : target.GetSendIndex(), open);
+        return;
+    }
     if (track == nullptr || target.GetTargetType() != FloatingStripTarget::kInsert) return;
     Insert* insert = track->FindInsert(static_cast<std::int16_t>(target.GetEffectTarget().GetEffectIndex()));
     if (insert == nullptr) return;
@@ -43,8 +71,41 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
     const auto stream = static_cast<std::int16_t>(target.GetEffectTarget().GetEffectStream());
     const bool open = command.Arg(2) != 0;
     if (open == insert->IsWindowOpen(stream)) return;
-    insert->SetWindow(open ? stream : kClosed);
-    PostTrackToken(TSDSName::Base(0), track->GetTrackID(), kWindowStateHasChanged);
+    if (open)
+        insert->SetWindowState(static_cast<std::uint8_t>(command.Arg(3)), static_cast<std::int16_t>(command.Arg(5)),
+                               static_cast<std::int16_t>(command.Arg(4)));
+    ShowPlugInWindow(*track, target.GetEffectTarget().GetEffectIndex(), open ? stream : kClosed);
+}
+
+void Host::ShowPanWindow(Track& track, bool main, std::int16_t send, bool open) {
+    Output* output = main ? &track.GetMainOutput() : track.FindSend(send);
+    if (output == nullptr) return;
+    output->SetWindowOpen(open);
+    TTokenTask::Scope scope(&mTask);
+    mTask.PostFromHost(
+        TSDSName::Base(0), track.GetTrackID(),
+        SPanWindowStateToken(main ? std::uint8_t{1} : std::uint8_t{0}, static_cast<std::uint16_t>(send)));
+}
+
+void Host::ShowMicPreWindow(Track& track, bool open) {
+    track.SetMicPreWindowOpen(open);
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreWindowStateHasChanged);
+}
+
+void Host::ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream) {
+    Insert* insert = track.FindInsert(slot);
+    if (insert == nullptr || insert->GetWindowStream() == stream) return;
+    insert->SetWindow(stream);
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kWindowStateHasChanged);
+    // The plug-in whose window opened last is the one Vandra's plug-in keys act on, until its window closes.
+    const bool bullseye = mAppState.effectBullseyeTrack == track.GetTrackID() && mAppState.effectBullseyeInsert == slot;
+    if (stream == kClosed && !bullseye) return;
+    mAppState.effectBullseyeTrack = stream == kClosed ? 0 : track.GetTrackID();
+    mAppState.effectBullseyeInsert = stream == kClosed ? std::int16_t{0} : slot;
+    mAppState.effectBullseyeStream = stream == kClosed ? std::int16_t{0} : stream;
+    for (const Unit& unit : mUnits)
+        unit.controller->SetAppStateRecord(mAppState);
+    PostState(TokenClass::kState, kEffectBullseyeHasChanged);
 }
 
 } // namespace vandra

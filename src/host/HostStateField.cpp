@@ -107,6 +107,9 @@ constexpr std::array kFields{
     Field<&AppStateRecord::redoAvailable>("redo", FourCC("UNDO"), 1),
     Field<&AppStateRecord::globalClip>("clip", FourCC("MCLP"), 1),
     Field<&AppStateRecord::clearClip>("clearclip", FourCC("MCLP"), 1),
+    // The windows that the window keys show and hide, a bit for each.
+    Field<&AppStateRecord::floaterWindows>("floaters", FourCC("FLTF"), kU32),
+    Field<&AppStateRecord::nonFloaterWindows>("windows", FourCC("NFLT"), kU32),
     // The cursor tool (an ECursorTool), its variants and the smart tool, the grid, and the meters' mode.
     Field<&AppStateRecord::cursorTool>("tool", FourCC("CRTL"), AppStateRecord::kPencilTool),
     Field<&AppStateRecord::zoomToolMode>("zoommode", FourCC("CRTI"), 1),
@@ -116,9 +119,7 @@ constexpr std::array kFields{
     Field<&AppStateRecord::smartTool>("smarttool", FourCC("CRTI"), 1),
     Field<&AppStateRecord::relativeGrid>("relgrid", FourCC("EMOD"), 1),
     Field<&AppStateRecord::meterMode>("metermode", FourCC("MTMD"), 1),
-    // The session's windows, MIDI options and MIDI windows' panels, and the file menu (bit n item n).
-    Field<&AppStateRecord::floaterWindows>("floaters", FourCC("FLTF"), kU32),
-    Field<&AppStateRecord::frontmostNonFloaterWindow>("frontwindow", FourCC("NFLT"), 3),
+    // The MIDI options and the MIDI windows' panels, and the file menu (bit n item n).
     Field<&AppStateRecord::midiWaitForNote>("waitfornote", FourCC("MSWN"), 1),
     Field<&AppStateRecord::midiCountoff>("countoff", FourCC("MSCO"), 1),
     Field<&AppStateRecord::midiClick>("click", FourCC("MSCT"), 1),

@@ -59,6 +59,7 @@ void HostTransport::Receive(const TSRX_Command& command) {
         ReceiveKey(command);
         break;
     case TSRX_Command::kModifierKeys:
+        Hold(mHeldModifiers, command.code, command.Arg(0) != 0);
         break;
     }
 }
@@ -118,7 +119,15 @@ void HostTransport::ReceiveJog(const TSRX_Command& command) {
     if (state.GetTransportState() == running) Set("trimscrub", state.IsTrimScrubFromCSOn() ? 0 : 1);
 }
 
+void HostTransport::Hold(std::set<std::uint32_t>& held, std::uint32_t code, bool down) {
+    if (down)
+        held.insert(code);
+    else
+        held.erase(code);
+}
+
 void HostTransport::ReceiveKey(const TSRX_Command& command) {
+    Hold(mHeldKeys, command.code, command.Arg(1) == kVirtualKeyDown);
     if (command.code != static_cast<std::uint32_t>(kEndKey) || command.Arg(1) != kVirtualKeyDown) return;
     const AppStateRecord& state = mHost.GetAppState();
     if (state.IsScrubbingOrShuttling(false)) Run(AppStateRecord::kStopped);

@@ -11,6 +11,7 @@
 #include "platform/srx/TSRX_Command.h"
 
 #include <cstdint>
+#include <set>
 #include <string_view>
 
 namespace vandra {
@@ -34,11 +35,15 @@ public:
     void Tick();
     // After a change of a track's record enable or input monitor.
     void CountRecordTracks();
+    // The keys and modifier keys that the units hold down now: pressed and not yet let go.
+    const std::set<std::uint32_t>& GetHeldKeys() const { return mHeldKeys; }
+    const std::set<std::uint32_t>& GetHeldModifiers() const { return mHeldModifiers; }
 
 private:
     void ReceiveTransportCommand(const TSRX_Command& command);
     void ReceiveJog(const TSRX_Command& command);
     void ReceiveKey(const TSRX_Command& command);
+    static void Hold(std::set<std::uint32_t>& held, std::uint32_t code, bool down);
     // Sets a field and announces it, when it changes.
     void Set(std::string_view field, std::uint32_t value);
     // A command that chooses a value of one field, within the field's values.
@@ -58,6 +63,8 @@ private:
     std::int32_t mAuditionTicks = 0;
     // The length of the audition that waits, or 0.
     std::int32_t mWaitingTicks = 0;
+    std::set<std::uint32_t> mHeldKeys;
+    std::set<std::uint32_t> mHeldModifiers;
     // While every track is armed at once, the tracks are counted once at the end.
     bool mCountingHeld = false;
 };

@@ -58,7 +58,25 @@ void Insert::ResetValues() {
     for (auto& stream : mControlValues)
         for (std::size_t i = 0; i < stream.size(); ++i)
             stream[i][static_cast<std::size_t>(EPlugInControlValue::Value)] =
-                mPlugIn.controls[i].steps > 0 ? kBottom : 0;
+                GetControlDefault(static_cast<std::int32_t>(i + 1));
+}
+
+std::int32_t Insert::GetControlDefault(std::int32_t control) const {
+    const Control* found = FindControl(control);
+    return found != nullptr && found->steps > 0 ? kBottom : 0;
+}
+
+bool Insert::GetWindowState(std::int16_t stream, std::uint8_t& flag, std::int16_t& value1, std::int16_t& value2) const {
+    if (!IsWindowOpen(stream)) return false;
+    flag = mWindowFlag;
+    value1 = mWindowValues[0];
+    value2 = mWindowValues[1];
+    return true;
+}
+
+void Insert::SetWindowState(std::uint8_t flag, std::int16_t value1, std::int16_t value2) {
+    mWindowFlag = flag;
+    mWindowValues = {value1, value2};
 }
 
 void Insert::GetName(char* buffer) const { CopyName(mPlugIn.name, buffer); }
@@ -130,6 +148,13 @@ bool Insert::StoreValue(EInsertValue value, std::int32_t number) {
     std::int32_t& stored = mValues[static_cast<std::size_t>(value)];
     if (stored == number) return false;
     stored = number;
+    // The plug-in's bypass and its streams' bypasses are one state seen two ways.
+    const std::int32_t all = (1 << mNumStreams) - 1;
+    std::int32_t& streams = mValues[static_cast<std::size_t>(EInsertValue::StreamBypasses)];
+    std::int32_t& combined = mValues[static_cast<std::size_t>(EInsertValue::Bypass)];
+    if (value == EInsertValue::Bypass && number != kBypassMixed) streams = number == kBypassOut ? all : 0;
+    if (value == EInsertValue::StreamBypasses)
+        combined = (number & all) == 0 ? kBypassIn : (number & all) == all ? kBypassOut : kBypassMixed;
     return true;
 }
 
@@ -184,6 +209,30 @@ std::uint32_t Insert::GetMeterID(std::int16_t stream, std::int16_t kind, std::in
     for (std::int16_t id = 1; id <= GetNumStreamMeters(stream); ++id)
         if (GetMeterKind(stream, id) + kStripLevelKind == kind && seen++ == index)
             return static_cast<std::uint32_t>(id);
+    return 0;
+}
+
+bool Insert::IsInGroup(std::int16_t stream, std::int16_t meterId, ESectionMeterGroup group) const {
+    const std::int16_t kind = GetMeterKind(stream, meterId);
+    if (kind < 0) return false;
+    bool first = true;
+    for (std::int16_t id = 1; id < meterId; ++id)
+        first = first && GetMeterKind(stream, id) != kind;
+    if (kind == kLevelMeter) return group == (first ? ESectionMeterGroup::InputLevel : ESectionMeterGroup::OutputLevel);
+    return group == (first ? ESectionMeterGroup::GainReduction : ESectionMeterGroup::SecondReduction);
+}
+
+std::int16_t Insert::GetNumMeters(std::int16_t stream, ESectionMeterGroup group) const {
+    std::int16_t count = 0;
+    for (std::int16_t id = 1; id <= GetNumStreamMeters(stream); ++id)
+        if (IsInGroup(stream, id, group)) ++count;
+    return count;
+}
+
+std::uint32_t Insert::GetMeterID(std::int16_t stream, ESectionMeterGroup group, std::int16_t index) const {
+    std::int16_t seen = 0;
+    for (std::int16_t id = 1; id <= GetNumStreamMeters(stream); ++id)
+        if (IsInGroup(stream, id, group) && seen++ == index) return static_cast<std::uint32_t>(id);
     return 0;
 }
 

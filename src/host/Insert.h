@@ -52,6 +52,8 @@ public:
     void GetName(char* buffer) const override;
     std::int32_t GetInsertValue(EInsertValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
     bool IsWindowOpen(std::int16_t stream) const override { return mWindowStream >= 0 && mWindowStream == stream; }
+    bool GetWindowState(std::int16_t stream, std::uint8_t& flag, std::int16_t& value1,
+                        std::int16_t& value2) const override;
     bool IsMultiMono() const override { return mNumStreams > 1; }
     bool HasStream(std::int16_t stream) const override { return stream >= 0 && stream < mNumStreams; }
     ESMgr_StemFormat GetStreamFormat() const override { return mFormat; }
@@ -64,12 +66,21 @@ public:
     std::int16_t GetControlSteps(std::int32_t control) const override;
     std::int32_t GetControlValue(std::int16_t stream, std::int32_t control, EPlugInControlValue value) const override;
     void GetControlValueText(std::int16_t stream, std::int32_t control, char* buffer) const override;
+    std::int32_t GetNumPlugInControls() const override { return GetNumControls(); }
+    std::int32_t GetControlDefault(std::int32_t control) const override;
+    bool HasControl(std::int16_t stream, std::int32_t control) const override {
+        return HasStream(stream) && FindControl(control) != nullptr;
+    }
 
     std::int16_t GetNumStreamMeters(std::int16_t stream) const override;
     std::int16_t GetMeterKind(std::int16_t stream, std::int16_t meterId) const override;
     void GetMeterData(std::int16_t stream, std::int16_t meterId, MeterDataRecord* out) const override;
     std::int16_t GetNumMeters(std::int16_t stream, std::int16_t kind) const override;
     std::uint32_t GetMeterID(std::int16_t stream, std::int16_t kind, std::int16_t index) const override;
+    // A panel's groups: the first level meter is the input, the others the output; the first reduction meter is
+    // the gain reduction, the others the second one.
+    std::int16_t GetNumMeters(std::int16_t stream, ESectionMeterGroup group) const override;
+    std::uint32_t GetMeterID(std::int16_t stream, ESectionMeterGroup group, std::int16_t index) const override;
 
     // Kinds of meter, from meter id 1 on: a level, or the gain the plug-in takes away.
     enum MeterKind : std::int16_t { kLevelMeter = 0, kReductionMeter = 1 };
@@ -91,11 +102,15 @@ public:
     bool StoreControlValue(std::int16_t stream, std::int32_t control, EPlugInControlValue value, std::int32_t number);
     // The window shows `stream`, or is closed with -1.
     void SetWindow(std::int16_t stream) { mWindowStream = stream; }
+    // What the window was opened with, handed back by GetWindowState while it is open.
+    void SetWindowState(std::uint8_t flag, std::int16_t value1, std::int16_t value2);
     std::int16_t GetWindowStream() const { return mWindowStream; }
 
 private:
     using ControlValues = std::array<std::int32_t, kNumPlugInControlValues>;
     const Control* FindControl(std::int32_t control) const;
+    // The group of meter `meterId`, or none.
+    bool IsInGroup(std::int16_t stream, std::int16_t meterId, ESectionMeterGroup group) const;
     // The controls of the channel strip's table in its order: each page's encoders, then its keys.
     void BuildStripTable();
     void ResetValues();
@@ -106,6 +121,8 @@ private:
     ESMgr_StemFormat mFormat;
     bool mActive = true;
     std::int16_t mWindowStream = -1;
+    std::uint8_t mWindowFlag = 0;
+    std::array<std::int16_t, 2> mWindowValues{};
     std::array<std::int32_t, kNumInsertValues> mValues{};
     std::vector<std::vector<ControlValues>> mControlValues; // by stream, then by control
     std::vector<std::int32_t> mStripTable;                  // control numbers, 0 for an empty slot

@@ -51,6 +51,11 @@ inline constexpr std::array<std::uint32_t, kNumOutputValues> kOutputValueTokens 
     FourCC("TTLF"), // LFETouched
     FourCC("TNLF"), // NullLFE
     FourCC("GAST"), // LFEAutoState
+    FourCC("TPLN"), // PanLinked
+    FourCC("TPLN"), // PanInvertFront
+    FourCC("TPLN"), // PanInvertRear
+    FourCC("TPLN"), // PanInvertFrontRear
+    FourCC("TPEC"), // PannerEditor
 };
 
 // A pan value is announced under its output's pan name, one id per control and side.
@@ -69,6 +74,10 @@ inline constexpr std::array<std::uint32_t, kNumInsertValues> kInsertValueTokens 
     FourCC("DAST"), // MasterBypassAutoEnable
     FourCC("TERP"), // RecordProtect
     FourCC("TCMC"), // Clip
+    FourCC("TELK"), // Link
+    FourCC("TESE"), // StreamSetEnables
+    FourCC("TEBY"), // StreamBypasses
+    FourCC("TECS"), // StreamCompares
 };
 
 // A control value is announced under the name of every strip control that maps it; the automation enable shows

@@ -110,6 +110,25 @@ bool TQV4_DedicatedPIMainMode::SelectTargetInsert() {
     return TargetChoice(window == kWindowOpen || window == kWindowOpenAlone ? kWindowLeave : window, true);
 }
 
+EWindowManagement TQV4_DedicatedPIMainMode::KeyWindowManagement() const {
+    const TQV4_Controller& controller = Controller();
+    if (!controller.GetGlobalOpenWindowsFromChannelStrip()) return kWindowLeave;
+    return controller.GetAppStateRecord()->IsModifier1Down() ? kWindowOpenMore : kWindowOpen;
+}
+
+void TQV4_DedicatedPIMainMode::SelectStream(ESRX_EffectStream key) {
+    TQV4_Controller& controller = Controller();
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    std::int16_t index = 0;
+    if (controller.GetAppStateRecord()->IsScrubbingOrShuttling(true) || plugIn == nullptr ||
+        !TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), index))
+        return;
+    mStream = index;
+    mPage = 0;
+    TargetChoice(KeyWindowManagement(), false);
+    controller.IncChangeCount();
+}
+
 void TQV4_DedicatedPIMainMode::HandleCycleSwitch(bool pressed) {
     TQV4_Controller& controller = Controller();
     if (controller.GetAppStateRecord()->IsScrubbingOrShuttling(true)) return;
@@ -127,10 +146,7 @@ void TQV4_DedicatedPIMainMode::HandleCycleSwitch(bool pressed) {
         mPage = static_cast<std::int16_t>(record.page);
         mPageTable = NormalizePageTableType(record.pageTable);
         mAlternateView = record.alternateView;
-        const EWindowManagement window = !controller.GetGlobalOpenWindowsFromChannelStrip()  ? kWindowLeave
-                                         : controller.GetAppStateRecord()->IsModifier1Down() ? kWindowOpenMore
-                                                                                             : kWindowOpen;
-        TargetChoice(window, true);
+        TargetChoice(KeyWindowManagement(), true);
     } else {
         mInsert = -1;
         mStream = 0;
@@ -168,6 +184,7 @@ void TQV4_DedicatedPIMainMode::ResetLocalState() {
 
 void TQV4_DedicatedPIMainMode::StripTargetHasChanged(std::int16_t strip, bool /*flag*/) {
     if (strip != mStrip) return;
+    mWindow = {};
     const TTrackDataIf* track = Controller().GetTrackDataIf(mStrip);
     std::int16_t insert = -1;
     if (track != nullptr && HasInsertTarget()) {

@@ -85,6 +85,9 @@ public:
     virtual std::uint32_t NormalizePageTableType(std::uint32_t type) const { return type; }
     virtual void HandlePageLinkSwitch(bool /*pressed*/) {}
     virtual void SyncPageLinkLed();
+    // The channel keys of a plug-in that is not multi-mono, and every channel key's release.
+    virtual void HandlePageChannelSwitch(ESRX_EffectStream /*key*/, bool /*pressed*/) {}
+    virtual void SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led);
 
     // ---- Keys ------------------------------------------------------------------------------------------------
     void HandleCycleSwitch(bool pressed);
@@ -92,8 +95,12 @@ public:
     void HandleAutoSwitch(bool pressed);
     void HandleMasterBypassSwitch(bool pressed);
     void HandleLinkSwitch(bool pressed);
+    void HandleChannelSwitch(std::int16_t key, bool pressed);
+    void HandleWindowSwitch(bool pressed);
+    void HandleCompareSwitch(bool pressed);
     void HandleLockSwitch(bool pressed);
     void HandleSaveSettingsSwitch(bool pressed);
+    void HandleSelLinkBypSwitch(bool pressed);
     // A key that this panel does not act on.
     void IgnoreSwitch(bool /*pressed*/) {}
 
@@ -112,6 +119,13 @@ public:
     void EffectBypassHasChanged(std::int16_t strip, std::int16_t insert);
     void EffectBypassAutoStateHasChanged(std::int16_t strip, std::int16_t insert);
     void EffectSafeStateHasChanged(std::int16_t strip, std::int16_t insert);
+    void EffectLinkStateHasChanged(std::int16_t strip, std::int16_t insert);
+    void EffectCompareStateHasChanged(std::int16_t strip, std::int16_t insert, std::int16_t stream);
+    void EffectSetEnablesHasChanged(std::int16_t strip, std::int16_t insert);
+    void EffectClipHasChanged(std::int16_t strip, std::int16_t insert);
+    void EffectBullseyeHasChanged();
+    void OpenOrCloseTargetWindow(std::uint8_t open);
+    void SyncWindowLed();
 
     // ---- What the panel remembers --------------------------------------------------------------------------
     void SetLastInsert(const Sys_Umid& track, std::int16_t insert);
@@ -120,6 +134,10 @@ public:
     void GetSectionPlugInRecord(const Sys_Umid& track, std::int16_t insert, SectionPlugInRecord& record) const;
     static void ValidateSectionPlugInRecord(const TTrackDataIf* track, std::int16_t insert,
                                             SectionPlugInRecord& record);
+
+    // What the channel keys do on a multi-mono plug-in.
+    enum class ChannelKeyMode : std::uint32_t { Select = 0, SetEnable = 1, Bypass = 2 };
+    ChannelKeyMode GetChannelKeyMode() const { return mChannelKeyMode; }
 
     std::int16_t GetInsert() const { return mInsert; }
     std::int16_t GetPage() const { return mPage; }
@@ -140,6 +158,7 @@ protected:
     void SyncBottomScribble();
     void SyncLinkLed();
     TSRX_Switch* LinkLed() const { return mKeys.link; }
+    TSRX_Scribble* BottomDisplay() const { return mKeys.bottom; }
 
     std::int16_t mStrip;
     std::int16_t mInsert = 0;
@@ -160,6 +179,19 @@ private:
 
     // Targets the current choice with the window rule `window`; true when the strip was retargeted.
     bool TargetChoice(EWindowManagement window, bool clearWithoutPlugIn);
+    // The window rule of the panel's own keys.
+    EWindowManagement KeyWindowManagement() const;
+    void SelectStream(ESRX_EffectStream key);
+    // A touch while the joystick is being assigned goes to the joystick; true when it was taken.
+    bool AssignControlToJoystick(bool touched, std::int16_t control);
+    // Asks Vandra to open the targeted plug-in's window, or to close it.
+    void SendOpenWindow(std::int32_t flag);
+    void SendCloseWindow();
+    bool IsMultiMonoTarget() const;
+    void SyncChannelLed(std::size_t key);
+    void SyncChannelLeds();
+    void SyncCompareLed();
+    void SyncModeLeds();
     void ClearControlTouches();
     void SyncMasterBypassLed();
     void SyncSafeLed();
@@ -174,11 +206,26 @@ private:
         TSRX_Switch* autoView = nullptr;
         TSRX_Switch* masterBypass = nullptr;
         TSRX_Switch* link = nullptr;
+        std::array<TSRX_Switch*, kNumChannelKeys> channels{};
+        TSRX_Switch* window = nullptr;
+        TSRX_Switch* compare = nullptr;
         TSRX_Switch* lock = nullptr;
         TSRX_Switch* saveSettings = nullptr;
+        TSRX_Switch* channelKeyMode = nullptr;
+        std::array<TSRX_Led*, 3> modeLeds{};
     } mKeys;
+    // The window of the targeted plug-in as last read while it was open.
+    struct WindowState {
+        bool open = false;
+        std::uint8_t flag = 0;
+        std::int16_t value1 = 0;
+        std::int16_t value2 = 0;
+    };
 
     BypassPress mBypassPress;
+    std::array<BypassPress, kNumChannelKeys> mStreamBypassPresses{};
+    WindowState mWindow;
+    ChannelKeyMode mChannelKeyMode = ChannelKeyMode::Select;
     std::array<Held, kMaxControls> mHeld{};
     std::array<std::uint32_t, kMaxControls> mTouchMasks{};
     std::int32_t mLastTouched = -1;

@@ -3,6 +3,7 @@
 
 #include "core/LocalizedStrings.h"
 #include "core/TQV4_Controller.h"
+#include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/AppStateRecord.h"
@@ -11,6 +12,7 @@
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
+#include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "plugins/TQV4_DedicatedPISection.h"
 
@@ -20,6 +22,11 @@ constexpr std::uint32_t kNameTable = FourCC("PgTL");
 constexpr std::uint32_t kShowLastTouched = 1;
 constexpr std::uint32_t kMarkChanged = FourCC("INCC");
 constexpr std::uint32_t kSaveSettings = FourCC("PSVA");
+constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
+constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
+constexpr std::int32_t kPlugInWindows = 2;
+constexpr std::int16_t kDefaultSwitch = 1;
+constexpr std::uint32_t kJoystickPlugInControl = 4;
 constexpr std::int16_t kNumInsertsShown = 5;
 constexpr std::int16_t kLabelGroup = 0;
 constexpr std::int16_t kTextGroup = 1;
@@ -33,6 +40,19 @@ using TMasterBypassSwitchListener = SwitchListener<&Mode::HandleMasterBypassSwit
 using TLinkSwitchListener = SwitchListener<&Mode::HandleLinkSwitch>;
 using TLockSwitchListener = SwitchListener<&Mode::HandleLockSwitch>;
 using TSaveSettingsSwitchListener = SwitchListener<&Mode::HandleSaveSettingsSwitch>;
+using TWindowSwitchListener = SwitchListener<&Mode::HandleWindowSwitch>;
+using TCompareSwitchListener = SwitchListener<&Mode::HandleCompareSwitch>;
+using TSelLinkBypSwitchListener = SwitchListener<&Mode::HandleSelLinkBypSwitch>;
+// The nine channel keys, each with the stream it stands for.
+using TChannelSwitchListener = RowSwitchListener<&Mode::HandleChannelSwitch>;
+constexpr std::array<ESRX_EffectStream, Mode::kNumChannelKeys> kChannelKeys = {
+    kStreamLeft,         kStreamLeftCenter, kStreamCenter,        kStreamRightCenter,    kStreamRight,
+    kStreamLeftSurround, kStreamLFE,        kStreamRightSurround, kStreamCenterSurround,
+};
+
+template <class Owner>
+using TQV4_OpenOrCloseTargetWindowListener =
+    TQV4_TokenListener<Owner, SOpenOrCloseTargetWindowToken, &Owner::OpenOrCloseTargetWindow>;
 
 void Clear(TSRX_Led* led) {
     if (led != nullptr) led->Clear();
@@ -56,8 +76,15 @@ void TQV4_DedicatedPIMainMode::BindComponents(const Components& components) {
     BindComponent(mKeys.autoView, kAutoKey, components);
     BindComponent(mKeys.masterBypass, kMasterBypassKey, components);
     BindComponent(mKeys.link, kLinkKey, components);
+    for (std::size_t k = 0; k < mKeys.channels.size(); ++k)
+        BindComponent(mKeys.channels[k], static_cast<std::int16_t>(kFirstChannelKey + k), components);
+    BindComponent(mKeys.window, kWindowKey, components);
+    BindComponent(mKeys.compare, kCompareKey, components);
     BindComponent(mKeys.lock, kLockKey, components);
     BindComponent(mKeys.saveSettings, kSaveSettingsKey, components);
+    BindComponent(mKeys.channelKeyMode, kChannelKeyModeKey, components);
+    for (std::size_t j = 0; j < mKeys.modeLeds.size(); ++j)
+        BindComponent(mKeys.modeLeds[j], static_cast<std::int16_t>(kFirstChannelKeyModeLed + j), components);
     AddIdleComponent(mKeys.top);
     AddIdleComponent(mKeys.bottom);
     AddFlashComponent(mKeys.masterBypass);
@@ -70,8 +97,13 @@ void TQV4_DedicatedPIMainMode::CreateInMessageListeners() {
     AddIncomingMessageListener(new TAutoSwitchListener(mKeys.autoView, this));
     AddIncomingMessageListener(new TMasterBypassSwitchListener(mKeys.masterBypass, this));
     AddIncomingMessageListener(new TLinkSwitchListener(mKeys.link, this));
+    for (std::size_t k = 0; k < kChannelKeys.size(); ++k)
+        AddIncomingMessageListener(new TChannelSwitchListener(mKeys.channels[k], this, kChannelKeys[k]));
+    AddIncomingMessageListener(new TWindowSwitchListener(mKeys.window, this));
+    AddIncomingMessageListener(new TCompareSwitchListener(mKeys.compare, this));
     AddIncomingMessageListener(new TLockSwitchListener(mKeys.lock, this));
     AddIncomingMessageListener(new TSaveSettingsSwitchListener(mKeys.saveSettings, this));
+    AddIncomingMessageListener(new TSelLinkBypSwitchListener(mKeys.channelKeyMode, this));
 }
 
 void TQV4_DedicatedPIMainMode::CreateSDSListeners() {
@@ -80,8 +112,14 @@ void TQV4_DedicatedPIMainMode::CreateSDSListeners() {
     Listen<TQV4_GlobalPIAutoEnableModeHasChangedListener<Mode, &Mode::PIAutoEnableModeHasChanged>>(c, controller, this);
     Listen<TQV4_GlobalControlScribbleDisplayModeHasChangedListener<Mode, &Mode::DisplayModeHasChanged>>(c, controller,
                                                                                                         this);
+    Listen<TSRX_AppStateEffectBullseyeHasChangedListener<Mode, &Mode::EffectBullseyeHasChanged>>(c, controller, this);
+    Listen<TQV4_OpenOrCloseTargetWindowListener<Mode>>(c, TSRX_Controller::GetSDSControllerStripName(mStrip), this);
+    Listen<TSRX_AppTrackEffectWindowStateHasChangedListener<Mode, &Mode::SyncWindowLed>>(
+        c, TSRX_Controller::GetSDSBaseName(mStrip), this);
     Listen<TSRX_AppTrackNameListener<Mode, &Mode::TrackNameHasChanged>>(c, TSRX_Controller::GetSDSBaseName(mStrip),
                                                                         this);
+    Listen<TSRX_AppTrackClipListener<Mode, &Mode::TrackNameHasChanged>>(
+        c, TSRX_Controller::GetSDSSectionName(mStrip, true, 0), this);
     const std::int16_t controls = std::min(c.GetStripNumPlugInControls(mStrip), kMaxControls);
     for (std::int16_t control = 0; control < controls; ++control) {
         const TSDSName name = TSRX_Controller::GetSDSPlugInControlName(mStrip, control);
@@ -97,8 +135,15 @@ void TQV4_DedicatedPIMainMode::CreateSDSListeners() {
         Listen<TSRX_AppTrackEffectBypassListener<Mode, &Mode::EffectBypassHasChanged>>(c, name, this, mStrip, insert);
         Listen<TSRX_AppTrackEffectBypassAutoStateListener<Mode, &Mode::EffectBypassAutoStateHasChanged>>(
             c, name, this, mStrip, insert);
+        Listen<TSRX_AppTrackEffectLinkStateListener<Mode, &Mode::EffectLinkStateHasChanged>>(c, name, this, mStrip,
+                                                                                             insert);
         Listen<TSRX_AppTrackEffectAutoRecordProtectStateListener<Mode, &Mode::EffectSafeStateHasChanged>>(
             c, name, this, mStrip, insert);
+        Listen<TSRX_AppTrackEffectCompareStateListener<Mode, &Mode::EffectCompareStateHasChanged>>(c, name, this,
+                                                                                                   mStrip, insert);
+        Listen<TSRX_AppTrackEffectSetEnablesListener<Mode, &Mode::EffectSetEnablesHasChanged>>(c, name, this, mStrip,
+                                                                                               insert);
+        Listen<TSRX_AppEffectClipListener<Mode, &Mode::EffectClipHasChanged>>(c, name, this, mStrip, insert);
     }
 }
 
@@ -149,9 +194,122 @@ void TQV4_DedicatedPIMainMode::HandleMasterBypassSwitch(bool pressed) {
 }
 
 void TQV4_DedicatedPIMainMode::HandleLinkSwitch(bool pressed) {
-    // A multi-mono plug-in's streams are linked by the framework; the panel's link control needs no such plug-in.
+    // A multi-mono plug-in's streams are linked by the framework; any other plug-in's link is a control of its own.
+    if (!HasInsertTarget()) return;
+    if (!IsMultiMonoTarget())
+        HandlePageLinkSwitch(pressed);
+    else if (pressed)
+        Controller().HandleEffectLinkSwitch(mStrip, TargetInsert());
+}
+
+void TQV4_DedicatedPIMainMode::HandleChannelSwitch(std::int16_t key, bool pressed) {
+    TQV4_Controller& controller = Controller();
+    const auto stream = static_cast<ESRX_EffectStream>(key);
+    if (key < 0 || key >= kNumChannelKeys) return;
+    BypassPress& press = mStreamBypassPresses[static_cast<std::size_t>(key)];
+    if (!pressed) {
+        if (press.accepted)
+            controller.HandleEffectStreamBypassSwitch(mStrip, press.insert, stream, false, press.extent);
+        press.accepted = false;
+        HandlePageChannelSwitch(stream, false);
+        return;
+    }
     const TInsertSectionDataIf* plugIn = TargetPlugIn();
-    if (HasInsertTarget() && (plugIn == nullptr || !plugIn->IsMultiMono())) HandlePageLinkSwitch(pressed);
+    if (plugIn == nullptr || !plugIn->HasPlugIn()) return;
+    if (!plugIn->IsMultiMono()) {
+        HandlePageChannelSwitch(stream, true);
+        return;
+    }
+    switch (mChannelKeyMode) {
+    case ChannelKeyMode::Select:
+        SelectStream(stream);
+        break;
+    case ChannelKeyMode::SetEnable:
+        controller.HandleEffectStreamSetEnableSwitch(mStrip, TargetInsert(), stream);
+        break;
+    case ChannelKeyMode::Bypass: {
+        const ETrackExtent extent = controller.GetTrackExtent(false);
+        controller.HandleEffectStreamBypassSwitch(mStrip, TargetInsert(), stream, true, extent);
+        press = {true, extent, TargetInsert()};
+        break;
+    }
+    }
+}
+
+void TQV4_DedicatedPIMainMode::HandleSelLinkBypSwitch(bool pressed) {
+    if (!pressed || !IsMultiMonoTarget()) return;
+    mChannelKeyMode = static_cast<ChannelKeyMode>((static_cast<std::uint32_t>(mChannelKeyMode) + 1) % 3);
+    SyncModeLeds();
+    SyncChannelLeds();
+}
+
+// ---- The plug-in's window -----------------------------------------------------------------------------------
+
+void TQV4_DedicatedPIMainMode::SendOpenWindow(std::int32_t flag) {
+    TQV4_Controller& controller = Controller();
+    controller.SendCommandToken(kOpenWindow, controller.GetCommandSourceID(), mStrip, 1, flag, mWindow.value2,
+                                mWindow.value1);
+}
+
+void TQV4_DedicatedPIMainMode::SendCloseWindow() {
+    TQV4_Controller& controller = Controller();
+    controller.SendCommandToken(kOpenWindow, controller.GetCommandSourceID(), mStrip, 0);
+}
+
+void TQV4_DedicatedPIMainMode::HandleWindowSwitch(bool pressed) {
+    TQV4_Controller& controller = Controller();
+    const AppStateRecord& state = *controller.GetAppStateRecord();
+    if (state.IsScrubbingOrShuttling(true) || !pressed) return;
+    if (state.IsModifier3Down()) {
+        controller.SendCommandToken(kCloseWindows, kPlugInWindows);
+        return;
+    }
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    if (plugIn == nullptr) return;
+    std::uint8_t flag = 0;
+    std::int16_t value1 = 0;
+    std::int16_t value2 = 0;
+    if (plugIn->GetWindowState(TargetStream(), flag, value1, value2))
+        SendCloseWindow();
+    else
+        SendOpenWindow(state.IsModifier1Down() ? 1 : 0);
+}
+
+void TQV4_DedicatedPIMainMode::OpenOrCloseTargetWindow(std::uint8_t open) {
+    if (!HasInsertTarget()) return;
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    std::uint8_t flag = 0;
+    std::int16_t value1 = 0;
+    std::int16_t value2 = 0;
+    const bool isOpen = plugIn != nullptr && plugIn->GetWindowState(TargetStream(), flag, value1, value2);
+    if (open != 0 && !isOpen) {
+        const bool more = Controller().GetAppStateRecord()->IsModifier1Down();
+        SendOpenWindow(more || mWindow.flag == 0 ? 1 : 0);
+    } else if (open == 0 && isOpen) {
+        SendCloseWindow();
+    }
+}
+
+void TQV4_DedicatedPIMainMode::EffectBullseyeHasChanged() {
+    std::uint32_t track = 0;
+    std::int16_t insert = 0;
+    std::int16_t stream = 0;
+    Controller().GetAppStateRecord()->GetEffectBullseye(track, insert, stream);
+    if (track == 0) return;
+    const TTrackDataIf* shown = Controller().GetTrackDataIf(mStrip);
+    const bool ours = shown != nullptr && HasInsertTarget() && shown->GetTrackID() == track &&
+                      TargetInsert() == insert && TargetStream() == stream;
+    if (!ours) mWindow.flag = 0;
+}
+
+void TQV4_DedicatedPIMainMode::HandleCompareSwitch(bool pressed) {
+    if (!pressed || !HasInsertTarget()) return;
+    TQV4_Controller& controller = Controller();
+    // With the Default key held the plug-in goes back to its defaults instead.
+    if (controller.IsGlobalSwitchDown(kDefaultSwitch))
+        controller.HandleEffectDefaultSwitch(mStrip, TargetInsert(), TargetStream());
+    else
+        controller.HandleEffectCompareSwitch(mStrip, TargetInsert(), TargetStream());
 }
 
 void TQV4_DedicatedPIMainMode::HandleLockSwitch(bool pressed) {
@@ -197,7 +355,21 @@ void TQV4_DedicatedPIMainMode::HandleControlTouch(std::int16_t control, bool tou
         controller.HandlePlugInControlAutoEnableSwitch(mStrip, control);
         return;
     }
+    if (AssignControlToJoystick(true, control)) return;
     if (held == Held::None && controller.HandlePlugInControlTouch(mStrip, control, true)) held = Held::Touch;
+}
+
+bool TQV4_DedicatedPIMainMode::AssignControlToJoystick(bool touched, std::int16_t control) {
+    TQV4_Controller& controller = Controller();
+    if (!controller.GetGlobalJoystickCustomAssignMode()) return false;
+    if (!touched) return true;
+    const std::int32_t number = controller.GetStripPlugInControlNum(mStrip, control);
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    if (number > 0 && plugIn != nullptr)
+        controller.SendAllControllersToken(SSetGlobalJoystickCustomAssignModeControlToken(
+            JoystickAxisAssignment(JoystickAxisAssignment::kPlugInControl, TargetInsert(), TargetStream(),
+                                   kJoystickPlugInControl, static_cast<std::uint32_t>(number), plugIn->GetPlugInID())));
+    return true;
 }
 
 void TQV4_DedicatedPIMainMode::HandleControlSwitch(std::int16_t control, bool pressed) {
@@ -220,6 +392,8 @@ void TQV4_DedicatedPIMainMode::HandleControlSwitch(std::int16_t control, bool pr
 
 void TQV4_DedicatedPIMainMode::ReleaseAllTouchControls() {
     HandleMasterBypassSwitch(false);
+    for (const ESRX_EffectStream key : kChannelKeys)
+        HandleChannelSwitch(key, false);
     for (std::int16_t control = 0; control < GetSectionControlCount(); ++control) {
         HandleControlTouch(control, false);
         HandleControlSwitch(control, false);
@@ -278,6 +452,28 @@ void TQV4_DedicatedPIMainMode::EffectBypassHasChanged(std::int16_t /*strip*/, st
     if (!HasInsertTarget() || TargetInsert() != insert) return;
     SyncMasterBypassLed();
     SyncTopScribble();
+    if (mChannelKeyMode == ChannelKeyMode::Bypass) SyncChannelLeds();
+}
+
+void TQV4_DedicatedPIMainMode::EffectLinkStateHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
+    if (!HasInsertTarget() || TargetInsert() != insert) return;
+    SyncLinkLed();
+    SyncModeLeds();
+    if (mChannelKeyMode == ChannelKeyMode::Select) SyncChannelLeds();
+}
+
+void TQV4_DedicatedPIMainMode::EffectCompareStateHasChanged(std::int16_t /*strip*/, std::int16_t insert,
+                                                            std::int16_t stream) {
+    if (HasInsertTarget() && TargetInsert() == insert && TargetStream() == stream) SyncCompareLed();
+}
+
+void TQV4_DedicatedPIMainMode::EffectSetEnablesHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
+    if (HasInsertTarget() && TargetInsert() == insert && mChannelKeyMode == ChannelKeyMode::SetEnable)
+        SyncChannelLeds();
+}
+
+void TQV4_DedicatedPIMainMode::EffectClipHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
+    if (HasInsertTarget() && TargetInsert() == insert) SyncTopScribble();
 }
 
 void TQV4_DedicatedPIMainMode::EffectBypassAutoStateHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
@@ -298,7 +494,11 @@ void TQV4_DedicatedPIMainMode::SyncComponents() {
     SyncSafeLed();
     SyncAutoLed();
     SyncLinkLed();
+    SyncChannelLeds();
+    SyncWindowLed();
+    SyncCompareLed();
     SyncLockLed();
+    SyncModeLeds();
 }
 
 void TQV4_DedicatedPIMainMode::SyncTopScribble() {
@@ -371,13 +571,91 @@ void TQV4_DedicatedPIMainMode::SyncAutoLed() {
         Clear(mKeys.autoView);
 }
 
+bool TQV4_DedicatedPIMainMode::IsMultiMonoTarget() const {
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    return plugIn != nullptr && plugIn->IsMultiMono();
+}
+
 void TQV4_DedicatedPIMainMode::SyncLinkLed() {
-    if (HasInsertTarget())
-        SyncPageLinkLed();
-    else
+    if (!HasInsertTarget())
         Light(mKeys.link, false);
+    else if (IsMultiMonoTarget())
+        Controller().SyncEffectIsLinkedLed(mStrip, TargetInsert(), mKeys.link);
+    else
+        SyncPageLinkLed();
 }
 
 void TQV4_DedicatedPIMainMode::SyncPageLinkLed() { Clear(mKeys.link); }
+
+void TQV4_DedicatedPIMainMode::SyncPageChannelLed(ESRX_EffectStream /*key*/, TSRX_Led* led) { Clear(led); }
+
+void TQV4_DedicatedPIMainMode::SyncChannelLed(std::size_t k) {
+    TSRX_Led* led = mKeys.channels[k];
+    const ESRX_EffectStream key = kChannelKeys[k];
+    if (!HasInsertTarget()) {
+        Clear(led);
+        return;
+    }
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    if (plugIn == nullptr) return;
+    if (!plugIn->IsMultiMono()) {
+        SyncPageChannelLed(key, led);
+        return;
+    }
+    TQV4_Controller& controller = Controller();
+    switch (mChannelKeyMode) {
+    case ChannelKeyMode::Select: {
+        std::int16_t index = 0;
+        if (TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), index))
+            Light(led, TargetStream() == index);
+        else
+            Clear(led);
+        break;
+    }
+    case ChannelKeyMode::SetEnable:
+        controller.SyncEffectStreamSetEnabledLed(mStrip, TargetInsert(), key, led);
+        break;
+    case ChannelKeyMode::Bypass:
+        controller.SyncEffectStreamBypassLed(mStrip, TargetInsert(), key, led);
+        break;
+    }
+}
+
+void TQV4_DedicatedPIMainMode::SyncChannelLeds() {
+    for (std::size_t k = 0; k < kChannelKeys.size(); ++k)
+        SyncChannelLed(k);
+}
+
+void TQV4_DedicatedPIMainMode::SyncWindowLed() {
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    if (!HasInsertTarget()) {
+        mWindow = {};
+    } else if (plugIn != nullptr) {
+        WindowState read = mWindow;
+        mWindow.open = plugIn->GetWindowState(TargetStream(), read.flag, read.value1, read.value2);
+        // The values are kept from the last time the window was open.
+        if (mWindow.open) mWindow = {true, read.flag, read.value1, read.value2};
+    } else {
+        mWindow.open = false;
+    }
+    Light(mKeys.window, mWindow.open);
+}
+
+void TQV4_DedicatedPIMainMode::SyncCompareLed() {
+    if (HasInsertTarget())
+        Controller().SyncEffectCompareLed(mStrip, TargetInsert(), TargetStream(), mKeys.compare);
+    else
+        Light(mKeys.compare, false);
+}
+
+void TQV4_DedicatedPIMainMode::SyncModeLeds() {
+    const bool multiMono = IsMultiMonoTarget();
+    for (std::size_t j = 0; j < mKeys.modeLeds.size(); ++j) {
+        if (multiMono && static_cast<std::size_t>(mChannelKeyMode) == j)
+            Light(mKeys.modeLeds[j], true);
+        else
+            Clear(mKeys.modeLeds[j]);
+    }
+}
 
 void TQV4_DedicatedPIMainMode::SyncLockLed() { Light(mKeys.lock, Section().IsLocked()); }

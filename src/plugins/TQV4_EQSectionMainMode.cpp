@@ -107,6 +107,10 @@ public:
     void HandleSwitch(bool pressed) override { mMode->HandleControlSwitch(mControl, pressed); }
 };
 
+TInsertSectionDataIf::ESectionMeterGroup GroupOf(std::int16_t group) {
+    return static_cast<TInsertSectionDataIf::ESectionMeterGroup>(group);
+}
+
 void Clear(TSRX_Component* component) {
     if (component != nullptr) component->Clear();
 }
@@ -153,7 +157,7 @@ void TQV4_EQSectionMainMode::CreateSDSListeners() {
     TQV4_DedicatedPIMainMode::CreateSDSListeners();
     TQV4_Controller& c = Controller();
     for (std::int16_t insert = 0; insert < kNumInsertsShown; ++insert)
-        Listen<TSRX_AppEffectClipListener<Mode, &Mode::EffectClipHasChanged>>(
+        Listen<TSRX_AppEffectClipListener<Mode, &Mode::SyncInsertClipLed>>(
             c, TSRX_Controller::GetSDSEffectName(mStrip, insert), this, mStrip, insert);
 }
 
@@ -288,8 +292,34 @@ void TQV4_EQSectionMainMode::SyncInsertClipLed(std::int16_t /*strip*/, std::int1
     if (HasInsertTarget() && TargetInsert() == insert) SyncClipLed();
 }
 
-void TQV4_EQSectionMainMode::EffectClipHasChanged(std::int16_t strip, std::int16_t insert) {
-    SyncInsertClipLed(strip, insert);
+// ---- Pages on the channel keys ----------------------------------------------------------------------------------
+
+void TQV4_EQSectionMainMode::HandlePageChannelSwitch(ESRX_EffectStream key, bool pressed) {
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    std::int16_t page = 0;
+    if (!pressed || plugIn == nullptr || !TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) ||
+        page == Controller().GetPlugInControlPage(mStrip, 0))
+        return;
+    if (!plugIn->HasPage(mPageTable, TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, false), page,
+                         TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, true)))
+        return;
+    mPage = page;
+    SyncPlugInControlTarget(false);
+}
+
+void TQV4_EQSectionMainMode::SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led) {
+    TQV4_Controller& controller = Controller();
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    std::int16_t page = 0;
+    const bool lit = GetChannelKeyMode() == ChannelKeyMode::Select &&
+                     controller.GetStripNumPlugInPages(mStrip, kEQTable,
+                                                       TSRX_Utils::GetNumPlugInControlsPerPage(kEQTable, false)) > 1 &&
+                     plugIn != nullptr && TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) &&
+                     page == controller.GetPlugInControlPage(mStrip, 0);
+    if (lit && led != nullptr)
+        led->SetState(true);
+    else
+        Clear(led);
 }
 
 // ---- Meters ---------------------------------------------------------------------------------------------------
@@ -311,8 +341,8 @@ void TQV4_EQSectionMainMode::SubscribeMeters(bool on) {
         const TInsertSectionDataIf* plugIn = controller.GetInsertSectionDataIf(mStrip, insert);
         if (plugIn == nullptr) return;
         for (std::int16_t group = 0; group < kNumMeterGroups; ++group)
-            for (std::int16_t i = 0; i < plugIn->GetNumMeters(stream, group); ++i)
-                if (const std::uint32_t id = plugIn->GetMeterID(stream, group, i); id != 0)
+            for (std::int16_t i = 0; i < plugIn->GetNumMeters(stream, GroupOf(group)); ++i)
+                if (const std::uint32_t id = plugIn->GetMeterID(stream, GroupOf(group), i); id != 0)
                     mMeterIds[static_cast<std::size_t>(group)].push_back(id);
     }
     for (std::vector<std::uint32_t>& ids : mMeterIds) {

@@ -244,11 +244,12 @@ void TQV4_StripCntlSectCmnMode::DisplayMessage(const char* text) {
     mDisplays[kBottomRow]->SetString(text, TSRX_MixingBehaviours::kMessageDisplay);
 }
 
+// A flipped row's select and function keys are the fader section's select and mute keys, as in every view.
 void TQV4_StripCntlSectCmnMode::SyncRowSelectLed(std::int16_t row) {
-    mSelectKeys[static_cast<std::size_t>(row)]->Clear();
+    if (row != GetFaderFlipRow()) mSelectKeys[static_cast<std::size_t>(row)]->Clear();
 }
 void TQV4_StripCntlSectCmnMode::SyncRowFuncLed(std::int16_t row) {
-    mFunctionKeys[static_cast<std::size_t>(row)]->Clear();
+    if (row != GetFaderFlipRow()) mFunctionKeys[static_cast<std::size_t>(row)]->Clear();
 }
 void TQV4_StripCntlSectCmnMode::SyncRowMuteLed(std::int16_t row) { mMuteLeds[static_cast<std::size_t>(row)]->Clear(); }
 void TQV4_StripCntlSectCmnMode::SyncRowPreLed(std::int16_t row) { mPreLeds[static_cast<std::size_t>(row)]->Clear(); }

@@ -19,11 +19,11 @@ TEST_F(SoftKeyManagementTest, TheWindowKeysShowAndHideVandrasWindowsAndLightWhil
     EXPECT_THAT(Cells(), ElementsAre("Auto  ", "Enabls", "Track ", "Arm   ", "Strip ", "Silnce", "Sessn ", "Setup ",
                                      "Task  ", "Managr", "Projct", "Browsr"));
     EXPECT_EQ(Lights(), "......");
-    const std::array<const char*, 5> shown = {"SHFW 7 1", "SHFW 9 1", "SHFW 16 1", "SHFW 5 1", "SHFW 18 1"};
+    const std::array<const char*, 5> windows = {"7", "9", "16", "5", "18"};
     for (int key = 0; key < 5; ++key) {
         TapKey(key);
-        EXPECT_THAT(Commands(),
-                    ElementsAre(std::string("command ") + shown[static_cast<std::size_t>(key)] + " 0 0 0 0 0 0"));
+        EXPECT_THAT(Commands(), ElementsAre(std::string("command SHFW ") + windows[static_cast<std::size_t>(key)] +
+                                            " 0 0 0 0 0 0 0"));
     }
     EXPECT_EQ(Lights(), "*****.");
     // The task manager is floating window 18, whichever key shows it.
@@ -32,11 +32,12 @@ TEST_F(SoftKeyManagementTest, TheWindowKeysShowAndHideVandrasWindowsAndLightWhil
     TapKey(4);
     EXPECT_THAT(Commands(), ElementsAre("command SHFW 18 0 0 0 0 0 0 0"));
     EXPECT_EQ(Lights(), "......");
-    // The browser lights while it is the frontmost window.
+    // The project browser is the workspace window, which the window keys show too.
     TapKey(5);
-    EXPECT_EQ(Host("frontwindow"), 3u);
+    EXPECT_EQ(Host("windows"), 1u << 3);
     EXPECT_EQ(Lights(), ".....*");
-    SetHost("frontwindow", 1);
+    EXPECT_TRUE(desk.IsLit("windows.workspace"));
+    desk.Tap("windows.workspace");
     EXPECT_EQ(Lights(), "......");
 }
 

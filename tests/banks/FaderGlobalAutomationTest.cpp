@@ -137,6 +137,15 @@ TEST_F(FaderGlobalAutomationTest, AutomationModeKeysActOnTheFocusTrackOrOnTheSel
     EXPECT_FALSE(desk.IsLit("global1.trim"));
 }
 
+TEST_F(FaderGlobalAutomationTest, AutomationModeKeysFollowANewFocusTrack) {
+    SetTrack(4, ETrackValue::AutomationMode, kAutoRead);
+    desk.GetUnit(0)->ChangeStripTrack(-1, 3, true);
+    EXPECT_TRUE(desk.IsLit("global1.off"));
+    desk.GetUnit(0)->ChangeStripTrack(-1, 4, true);
+    EXPECT_TRUE(desk.IsLit("global1.read"));
+    EXPECT_FALSE(desk.IsLit("global2.off"));
+}
+
 TEST_F(FaderGlobalAutomationTest, DoToAllTakesTheFocusTracksModeToEveryTrack) {
     desk.GetUnit(0)->ChangeStripTrack(-1, 3, true);
     desk.Tap("global1.doall");

@@ -1,6 +1,7 @@
 // The EQ panel played as a person would: it follows the focus to each track's EQ and stays when locked, its knobs
 // and a strip's encoders move the same control, its keys and lights act on the plug-in in Vandra, and its choices
 // and lock come back with the session, also from the records that older versions wrote.
+#include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "desk/Desk.h"
 #include "host/BuiltInSession.h"
@@ -24,6 +25,7 @@ using desk::Desk;
 constexpr std::int16_t kEQStrip = -9;
 constexpr std::int16_t kModeRecord = 402;
 constexpr std::uint32_t kBass = 3;
+constexpr std::uint32_t kKeys = 4;
 
 class EQSectionTest : public testing::Test {
 protected:
@@ -41,6 +43,17 @@ protected:
     }
     std::int32_t InsertValue(std::uint32_t track, std::int16_t insert, EInsertValue value) {
         return Track(track).GetInsert(insert)->GetInsertValue(value);
+    }
+    // Keys, a stereo track, gets an EQ of one stream per channel in insert 1.
+    vandra::Insert& GiveKeysAMultiMonoEQ() {
+        return Track(kKeys).PutInsert(
+            1, std::make_unique<vandra::Insert>(vandra::DescribePlugIn(vandra::PlugIn::kEQ), 2, kStemStereo));
+    }
+    std::vector<std::string> Commands(const char* code) {
+        std::vector<std::string> found;
+        for (const std::string& line : desk.TakeTrace())
+            if (line.rfind(std::string("command ") + code, 0) == 0) found.push_back(line);
+        return found;
     }
     // Bass gets two EQs, in inserts 1 and 3.
     void GiveBassTwoEQs() {
@@ -258,6 +271,143 @@ TEST_F(EQSectionTest, ACountTheRecordCannotHoldIsAStreamError) {
     EXPECT_EQ(ShownInsert(), 1);
     Cmn_Assert::SetReporter(previous);
     EXPECT_EQ(reports.size(), 2u);
+}
+
+// On a multi-mono plug-in the channel keys choose a stream, set its enable or bypass it, as SelLinkByp says.
+TEST_F(EQSectionTest, TheChannelKeysActOnTheStreamsOfAMultiMonoPlugIn) {
+    vandra::Insert& eq = GiveKeysAMultiMonoEQ();
+    desk.Tap("strip4.fader.select");
+    ASSERT_EQ(ShownInsert(), 1);
+    EXPECT_TRUE(desk.IsLit("eq.selectmode"));
+    EXPECT_TRUE(desk.IsLit("eq.l"));
+    desk.Tap("eq.r");
+    EXPECT_EQ(Center().GetStripTarget(kEQStrip).GetEffectTarget().GetEffectStream(), 1);
+    EXPECT_TRUE(desk.IsLit("eq.r"));
+    EXPECT_FALSE(desk.IsLit("eq.l"));
+    desk.Tap("eq.c");
+    EXPECT_EQ(Center().GetStripTarget(kEQStrip).GetEffectTarget().GetEffectStream(), 1) << "a stereo EQ has no C";
+
+    desk.Tap("eq.chanmode");
+    EXPECT_TRUE(desk.IsLit("eq.enablemode"));
+    desk.Tap("eq.l");
+    EXPECT_EQ(eq.GetInsertValue(EInsertValue::StreamSetEnables), 1);
+    EXPECT_TRUE(desk.IsLit("eq.l"));
+    EXPECT_FALSE(desk.IsLit("eq.r"));
+
+    desk.Tap("eq.chanmode");
+    EXPECT_TRUE(desk.IsLit("eq.bypassmode"));
+    desk.Tap("eq.r");
+    EXPECT_EQ(eq.GetInsertValue(EInsertValue::Bypass), kBypassMixed);
+    EXPECT_TRUE(desk.IsLit("eq.r"));
+    desk.Tap("eq.l");
+    EXPECT_EQ(eq.GetInsertValue(EInsertValue::Bypass), kBypassOut);
+    EXPECT_TRUE(desk.IsLit("eq.bypass"));
+
+    desk.Tap("eq.link");
+    EXPECT_NE(eq.GetInsertValue(EInsertValue::Link), 0);
+    EXPECT_TRUE(desk.IsLit("eq.link"));
+
+    // A plug-in of one stream keeps the mode as it was, and its channel keys light for nothing.
+    desk.Tap("strip1.fader.select");
+    desk.Tap("eq.chanmode");
+    EXPECT_FALSE(desk.IsLit("eq.selectmode"));
+    EXPECT_FALSE(desk.IsLit("eq.l"));
+    desk.Tap("strip4.fader.select");
+    EXPECT_TRUE(desk.IsLit("eq.bypassmode"));
+}
+
+TEST_F(EQSectionTest, TheWindowKeyAndTheUnitsRequestOpenAndCloseThePlugInsWindow) {
+    desk.Tap("strip1.fader.select");
+    const vandra::Insert& eq = *Track(1).FindInsert(0);
+    desk.Tap("eq.window");
+    EXPECT_TRUE(eq.IsWindowOpen(0));
+    EXPECT_TRUE(desk.IsLit("eq.window"));
+    desk.Tap("eq.window");
+    EXPECT_FALSE(eq.IsWindowOpen(0));
+    EXPECT_FALSE(desk.IsLit("eq.window"));
+
+    // The window keys ask the strip itself; a request for what is so already sends nothing.
+    desk.SetTrace(true);
+    Center().SendControllerStripToken(SOpenOrCloseTargetWindowToken(1), kEQStrip);
+    desk.Wait(1);
+    EXPECT_TRUE(eq.IsWindowOpen(0));
+    Center().SendControllerStripToken(SOpenOrCloseTargetWindowToken(1), kEQStrip);
+    desk.Wait(1);
+    EXPECT_EQ(Commands("OPTW").size(), 1u);
+
+    // With modifier 3 the key closes every plug-in window, even with nothing targeted.
+    desk.Tap("strip3.fader.select");
+    desk.Run("host modifier3 1");
+    desk.Tap("eq.window");
+    EXPECT_EQ(Commands("CLSW"), std::vector<std::string>{"command CLSW 2 0 0 0 0 0 0 0"});
+    EXPECT_FALSE(eq.IsWindowOpen(0));
+}
+
+TEST_F(EQSectionTest, CompareFlipsTheStreamsCompareAndWithDefaultHeldResetsTheControls) {
+    desk.Tap("strip1.fader.select");
+    const vandra::Insert& eq = *Track(1).FindInsert(0);
+    desk.Tap("eq.compare");
+    EXPECT_EQ(eq.GetInsertValue(EInsertValue::StreamCompares), 1);
+    EXPECT_TRUE(desk.IsLit("eq.compare"));
+
+    const std::string start = desk.Value("eq.hpffreq");
+    desk.Turn("eq.hpffreq", 12);
+    ASSERT_NE(desk.Value("eq.hpffreq"), start);
+    Center().SendAllControllersToken(SSetGlobalSwitchDownToken(1, 1));
+    desk.Tap("eq.compare");
+    EXPECT_EQ(desk.Value("eq.hpffreq"), start);
+    EXPECT_TRUE(desk.IsLit("eq.compare")) << "the compare state is left alone";
+}
+
+TEST_F(EQSectionTest, WhileTheJoystickIsAssignedATouchNamesTheControlAndTouchesNothing) {
+    desk.Tap("strip1.fader.select");
+    const std::int32_t control = Center().GetStripPlugInControlNum(kEQStrip, 2);
+    Center().SendAllControllersToken(SSetGlobalJoystickCustomAssignModeToken(1, 1, 0));
+    desk.SetTrace(true);
+    desk.Press("eq.hpffreq");
+    EXPECT_EQ(Track(1).GetInsert(0)->GetControlValue(0, control, EPlugInControlValue::Touch), 0);
+    desk.Release("eq.hpffreq");
+    std::size_t assignments = 0;
+    for (const std::string& line : desk.TakeTrace())
+        assignments += line.rfind("broadcast SETV QNGK", 0) == 0 ? 1u : 0u;
+    EXPECT_EQ(assignments, 1u);
+}
+
+// A two-page EQ on a stereo track shows its page on the L and R keys, which also turn it.
+TEST_F(EQSectionTest, TheChannelKeysTurnThePagesOfAnEQOfOneStream) {
+    vandra::Insert::Description twoPages = vandra::DescribePlugIn(vandra::PlugIn::kEQ);
+    const std::vector<vandra::Insert::Control> more = twoPages.controls;
+    twoPages.controls.insert(twoPages.controls.end(), more.begin(), more.end());
+    Track(kKeys).PutInsert(1, std::make_unique<vandra::Insert>(std::move(twoPages), 1, kStemStereo));
+    desk.Tap("strip4.fader.select");
+    ASSERT_EQ(ShownInsert(), 1);
+    EXPECT_TRUE(desk.IsLit("eq.l"));
+    EXPECT_FALSE(desk.IsLit("eq.r"));
+    desk.Tap("eq.r");
+    EXPECT_EQ(Center().GetPlugInControlPage(kEQStrip, 0), 1);
+    EXPECT_TRUE(desk.IsLit("eq.r"));
+    EXPECT_FALSE(desk.IsLit("eq.l"));
+    desk.Tap("eq.c");
+    EXPECT_EQ(Center().GetPlugInControlPage(kEQStrip, 0), 1);
+}
+
+// Vandra asks the focus strip to show a plug-in: the panel whose table it has takes it, and the stream that Vandra
+// chose is the one the panel remembers for that insert.
+TEST_F(EQSectionTest, APlugInThatVandraAsksToShowGoesToItsPanelWithItsStream) {
+    GiveKeysAMultiMonoEQ();
+    desk.Tap("strip1.fader.select");
+    EXPECT_FALSE(Center().OfferStripTarget(-1, &Track(2), FloatingStripTarget::kInsert, 0, 0));
+    EXPECT_EQ(desk.Value("dyn.top"), "\"Gate  \"") << "Snare's gate went to the dynamics panel";
+    EXPECT_EQ(desk.Value("dyn.bottom"), "\"Snare \"");
+    EXPECT_EQ(desk.Value("focus.fader.display"), desk.Value("dyn.bottom")) << "and the focus followed it";
+
+    desk.Tap("strip4.fader.select");
+    Center().OfferStripTarget(-1, &Track(kKeys), FloatingStripTarget::kInsert, 1, 1);
+    EXPECT_EQ(Center().GetStripTarget(kEQStrip).GetEffectTarget().GetEffectStream(), 1);
+    EXPECT_TRUE(desk.IsLit("eq.r"));
+    desk.Tap("strip1.fader.select");
+    desk.Tap("strip4.fader.select");
+    EXPECT_EQ(Center().GetStripTarget(kEQStrip).GetEffectTarget().GetEffectStream(), 1);
 }
 
 } // namespace

@@ -106,9 +106,6 @@ struct AppStateRecord {
     std::uint8_t smartTool = 0;
     // In the grid edit mode: the grid is relative to the regions' start, not absolute.
     std::uint8_t relativeGrid = 0;
-    // Bit w: floating window w (an EFloaterWindow) is shown; the frontmost non-floating window, 0 none.
-    std::uint32_t floaterWindows = 0;
-    std::uint32_t frontmostNonFloaterWindow = 0;
     // MIDI recording options, and the panels that the MIDI operations and the tempo and meter windows show (0 the
     // window is closed).
     std::uint8_t midiWaitForNote = 0;
@@ -126,6 +123,10 @@ struct AppStateRecord {
     std::int16_t panBullseyeSend = 0;
     std::uint8_t clearClip = 0;
     std::uint8_t globalClip = 0;
+    // Vandra's windows that the window keys show and hide, one bit each: the floating windows by EFloaterWindow,
+    // the others by ENonFloaterWindow.
+    std::uint32_t floaterWindows = 0;
+    std::uint32_t nonFloaterWindows = 0;
     std::uint8_t mixGroupsSuspended = 0;
     std::uint8_t editGroupsSuspended = 0;
     std::uint32_t autoWriteTo = kWriteToNone;
@@ -186,10 +187,6 @@ struct AppStateRecord {
     std::uint32_t GetSaveState() const { return saveState; }
     bool IsSmartToolOn() const { return smartTool != 0; }
     bool IsRelativeGridOn() const { return relativeGrid != 0; }
-    bool IsFloaterWindowShown(std::int32_t window) const {
-        return window >= 0 && window < 32 && ((floaterWindows >> window) & 1u) != 0;
-    }
-    std::uint32_t GetFrontmostNonFloaterWindow() const { return frontmostNonFloaterWindow; }
     bool IsMIDIWaitForNoteOn() const { return midiWaitForNote != 0; }
     bool IsMIDICountoffOn() const { return midiCountoff != 0; }
     std::uint32_t GetMIDIActionWindowPanel() const { return midiActionWindowPanel; }
@@ -209,6 +206,11 @@ struct AppStateRecord {
     }
     bool IsClearClipOn() const { return clearClip != 0; }
     bool IsGlobalClipOn() const { return globalClip != 0; }
+    bool IsFloaterWindowOpen(std::int16_t window) const { return IsBitSet(floaterWindows, window); }
+    bool IsNonFloaterWindowOpen(std::int16_t window) const { return IsBitSet(nonFloaterWindows, window); }
+    static bool IsBitSet(std::uint32_t mask, std::int16_t bit) {
+        return bit >= 0 && bit < 32 && (mask >> static_cast<std::uint32_t>(bit) & 1u) != 0;
+    }
     bool IsMixGroupsSuspended() const { return mixGroupsSuspended != 0; }
     bool IsEditGroupsSuspended() const { return editGroupsSuspended != 0; }
     std::uint32_t GetAutoWriteTo() const { return autoWriteTo; }

@@ -35,19 +35,28 @@ public:
     static constexpr FloatingStripTarget Insert(std::int16_t insert, std::int16_t stream) {
         return {kInsert, static_cast<std::uint16_t>(insert), static_cast<std::uint16_t>(stream)};
     }
+    // The main output (type 2) or a send (type 3) on one side: side value 0 for the first side.
+    static constexpr FloatingStripTarget Output(ETargetType type, std::int16_t send, std::int16_t sideValue) {
+        return {type, static_cast<std::uint16_t>(sideValue), static_cast<std::uint16_t>(send)};
+    }
+    static constexpr bool IsOutputType(std::int32_t type) { return type == kMainOutput || type == kSend; }
 
     constexpr ETargetType GetTargetType() const { return mType; }
     // The insert and stream; they mean something only for target type 1.
     constexpr EffectStripTarget GetEffectTarget() const {
         return {static_cast<std::int16_t>(mFirst), static_cast<std::int16_t>(mSecond)};
     }
+    // The side and the send; they mean something only for types 2 and 3.
+    constexpr std::int16_t GetSideValue() const { return static_cast<std::int16_t>(mFirst); }
+    constexpr bool IsFirstSide() const { return mFirst == 0; }
+    constexpr std::int16_t GetSendIndex() const { return static_cast<std::int16_t>(mSecond); }
     constexpr std::uint16_t GetFirst() const { return mFirst; }
     constexpr std::uint16_t GetSecond() const { return mSecond; }
     friend constexpr bool operator==(const FloatingStripTarget&, const FloatingStripTarget&) = default;
 
 private:
     ETargetType mType = kNone;
-    std::uint16_t mFirst = 0;  // the insert, or the side value of the main output
+    std::uint16_t mFirst = 0;  // the insert, or the side value of an output
     std::uint16_t mSecond = 0; // the insert's stream, or the send
 };
 
@@ -57,6 +66,9 @@ class StripPlugInControlTarget {
 public:
     static constexpr std::int16_t kNumEntries = 52;
     static constexpr std::int16_t kNoPage = -1;
+    // The table of a target given by control numbers: an entry's page and index are the high and low 16 bits of
+    // the number of the control it drives.
+    static constexpr std::uint32_t kControlNumberTable = 0x4374'4E6Fu; // 'CtNo'
     using Entries = std::array<std::int16_t, kNumEntries>;
 
     constexpr StripPlugInControlTarget() { mPages.fill(kNoPage); }

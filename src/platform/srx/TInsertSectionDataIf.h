@@ -29,6 +29,11 @@ public:
     virtual std::int32_t GetInsertValue(EInsertValue /*value*/) const { return 0; }
     // The plug-in's window shows `stream`.
     virtual bool IsWindowOpen(std::int16_t /*stream*/) const { return false; }
+    // The same, with what the window was opened with: its flag and two values, handed back when it opens again.
+    virtual bool GetWindowState(std::int16_t stream, std::uint8_t& /*flag*/, std::int16_t& /*value1*/,
+                                std::int16_t& /*value2*/) const {
+        return IsWindowOpen(stream);
+    }
 
     // A multi-mono plug-in runs one stream per channel of its track, numbered by the track's stem format.
     virtual bool IsMultiMono() const { return false; }
@@ -38,6 +43,11 @@ public:
     // The plug-in offers the page table `code` with that many controls per page.
     virtual bool HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const = 0;
     virtual std::int16_t GetNumPages(std::uint32_t /*code*/, std::int16_t /*controlsPerPage*/) const { return 0; }
+    // The page table has page `page` (with that many continuous controls and switches on a page).
+    bool HasPage(std::uint32_t code, std::int16_t controlsPerPage, std::int16_t page,
+                 std::int16_t /*switchesPerPage*/) const {
+        return page >= 0 && page < GetNumPages(code, controlsPerPage);
+    }
     // The control at `index` of `page` of a page table, by its number (from 1); 0 where the page has none.
     virtual std::int32_t GetPageTableControl(std::uint32_t /*code*/, std::int16_t /*controlsPerPage*/,
                                              std::int16_t /*page*/, std::int16_t /*index*/) const {
@@ -53,6 +63,11 @@ public:
     virtual void GetControlValueText(std::int16_t /*stream*/, std::int32_t /*control*/, char* buffer) const {
         buffer[0] = '\0';
     }
+    // The controls from number 1 on, and the value each starts from.
+    virtual std::int32_t GetNumPlugInControls() const { return 0; }
+    virtual std::int32_t GetControlDefault(std::int32_t /*control*/) const { return 0; }
+    // The plug-in has control number `control` on `stream`.
+    virtual bool HasControl(std::int16_t /*stream*/, std::int32_t /*control*/) const { return false; }
 
     // The plug-in's meters of one stream: how many, of which kind (0 a level, 1 a gain reduction), and a meter's
     // sample into sample 0 of `out`. Meter ids run from 1.
@@ -63,6 +78,13 @@ public:
     // the id of the index-th of them, 0 for none.
     virtual std::int16_t GetNumMeters(std::int16_t /*stream*/, std::int16_t /*kind*/) const { return 0; }
     virtual std::uint32_t GetMeterID(std::int16_t /*stream*/, std::int16_t /*kind*/, std::int16_t /*index*/) const {
+        return 0;
+    }
+    // The same meters by the dedicated panels' groups, an enumeration of their own.
+    enum class ESectionMeterGroup : std::int16_t { InputLevel, OutputLevel, GainReduction, SecondReduction };
+    virtual std::int16_t GetNumMeters(std::int16_t /*stream*/, ESectionMeterGroup /*group*/) const { return 0; }
+    virtual std::uint32_t GetMeterID(std::int16_t /*stream*/, ESectionMeterGroup /*group*/,
+                                     std::int16_t /*index*/) const {
         return 0;
     }
 

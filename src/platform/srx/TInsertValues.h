@@ -13,6 +13,10 @@ enum class EInsertValue : std::uint8_t {
     MasterBypassAutoEnable, // the bypass takes part in automation
     RecordProtect,          // the insert is safe from automation writes
     Clip,
+    Link,             // a multi-mono plug-in's streams move together
+    StreamSetEnables, // one bit per stream: the stream takes part in what is set on the plug-in
+    StreamBypasses,   // one bit per stream: the stream is out
+    StreamCompares,   // one bit per stream: the stream plays its stored settings for comparison
     Count
 };
 

@@ -31,8 +31,24 @@ public:
     virtual bool IsWindowOpen(std::int32_t* x = nullptr, std::int32_t* y = nullptr,
                               std::int32_t* kind = nullptr) const = 0;
 
+    // The window of the output's panner is open; the flag and values tell where, and are not needed to ask.
+    bool GetPanWindowState(std::uint8_t& flag, std::int16_t& value1, std::int16_t& value2) const {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::int32_t kind = 0;
+        const bool open = IsWindowOpen(&x, &y, &kind);
+        flag = static_cast<std::uint8_t>(kind);
+        value1 = static_cast<std::int16_t>(x);
+        value2 = static_cast<std::int16_t>(y);
+        return open;
+    }
+
     // The level, and whether a hand is on it; the channel is the output's channel, -1 for any.
     std::int32_t GetLevel() const { return GetOutputValue(EOutputValue::Level); }
+    // The same by the names the panner's axes use.
+    std::int32_t GetVolume() const { return GetLevel(); }
+    std::int32_t GetLFEValue() const { return GetOutputValue(EOutputValue::LFELevel); }
+    bool IsVolumeTouched(std::int16_t channel) const { return IsLevelTouched(channel); }
     bool IsLevelTouched(std::int16_t /*channel*/) const { return GetOutputValue(EOutputValue::LevelTouched) != 0; }
     bool IsMuted() const { return GetOutputValue(EOutputValue::Mute) != 0; }
     bool IsRecordProtected() const { return GetOutputValue(EOutputValue::RecordProtect) != 0; }

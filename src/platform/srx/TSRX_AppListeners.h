@@ -94,6 +94,11 @@ template <class Owner, auto M, class... Kept>
 using TSRX_AppTrackNullLFEListener = TSRX_AppToken<FourCC("TNLF")>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
 using TSRX_AppTrackLFEAutoStateListener = TSRX_AppToken<FourCC("GAST")>::Current<Owner, M, Kept...>;
+// A stereo output's panner linkage, and its panner editor (under the output's pan name).
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackPannerLinkageListener = TSRX_AppToken<FourCC("TPLN")>::Current<Owner, M, Kept...>;
+template <class Owner, auto M, class... Kept>
+using TSRX_AppTrackPannerEditorChoiceListener = TSRX_AppToken<FourCC("TPEC")>::Current<Owner, M, Kept...>;
 
 // A pan control's state, under its output's pan name: one id per control type and side (`MakePanTokenID`).
 template <class Owner, auto M, class... Kept>
@@ -174,6 +179,9 @@ using TSRX_AppStateAutoModesOnSelectedTracksHasChangedListener =
     TSRX_AppToken<AppStateToken(EAppStateValue::AutoModesOnSelectedTracks)>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
+// Where Vandra's pan window points: a track, its main output or a send.
+template <class Owner, auto M>
+using TSRX_AppStatePanBullseyeHasChangedListener = TSRX_AppToken<FourCC("PANB")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<FourCC("STRK")>::State<Owner, M>;
 
@@ -224,11 +232,7 @@ template <class Owner, auto M>
 using TSRX_AppStateCursorToolInfoHasChangedListener = TSRX_AppToken<FourCC("CRTI")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateUndoRedoHasChangedListener = TSRX_AppToken<FourCC("UNDO")>::State<Owner, M>;
-// The session's windows, its file menu and its MIDI options and windows.
-template <class Owner, auto M>
-using TSRX_AppStateFrontmostFloaterWindowHasChangedListener = TSRX_AppToken<FourCC("FLTF")>::State<Owner, M>;
-template <class Owner, auto M>
-using TSRX_AppStateFrontmostNonFloaterWindowHasChangedListener = TSRX_AppToken<FourCC("NFLT")>::State<Owner, M>;
+// The session's file menu and its MIDI options and windows.
 template <class Owner, auto M>
 using TSRX_AppStateFileMenuHasChangedListener = TSRX_AppToken<FourCC("FILE")>::State<Owner, M>;
 template <class Owner, auto M>
@@ -270,6 +274,60 @@ using TSRX_AppTrackEffectAutoRecordProtectStateListener =
     TSRX_AppToken<FourCC("TERP")>::Current<Owner, M, std::int16_t, std::int16_t>;
 template <class Owner, auto M>
 using TSRX_AppEffectClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M, std::int16_t, std::int16_t>;
+// A multi-mono plug-in's link, and its streams' set enables.
+template <class Owner, auto M>
+using TSRX_AppTrackEffectLinkStateListener =
+    TSRX_AppToken<FourCC("TELK")>::Current<Owner, M, std::int16_t, std::int16_t>;
+template <class Owner, auto M>
+using TSRX_AppTrackEffectSetEnablesListener =
+    TSRX_AppToken<FourCC("TESE")>::Current<Owner, M, std::int16_t, std::int16_t>;
+
+// A stream's compare state changed: the token names the stream.
+using SEffectCompareStateToken = Token<TokenClass::kCurrent, FourCC("TECS"), std::uint16_t>;
+template <class Owner, auto Method>
+class TSRX_AppTrackEffectCompareStateListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = TokenClass::kCurrent;
+    static constexpr std::uint32_t kId = SEffectCompareStateToken::kId;
+    TSRX_AppTrackEffectCompareStateListener(const TSDSName& source, Owner* owner, std::uint16_t flag,
+                                            std::int16_t strip, std::int16_t insert)
+        : TSRX_TokenListener<Owner>(source, owner, kClass, kId, flag)
+        , mStrip(strip)
+        , mInsert(insert) {}
+
+protected:
+    void Notify(const SZunSDSToken& token) override {
+        if (const auto fields = SEffectCompareStateToken::Read(token))
+            (this->mOwner->*Method)(mStrip, mInsert, static_cast<std::int16_t>(std::get<0>(*fields)));
+    }
+
+private:
+    std::int16_t mStrip;
+    std::int16_t mInsert;
+};
+
+// The window of the plug-in that a strip targets opened or closed, under the strip's base name; and the plug-in
+// that Vandra's own plug-in keys act on, under the controller's.
+template <class Owner, auto M>
+using TSRX_AppTrackEffectWindowStateHasChangedListener = TSRX_AppToken<FourCC("EWIN")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateEffectBullseyeHasChangedListener = TSRX_AppToken<FourCC("EFFB")>::State<Owner, M>;
+// A track's mic-pre window, and the pan window of one of its outputs (main 1, or send `send`), opened or closed.
+template <class Owner, auto M>
+using TSRX_AppTrackMicPreWindowStateHasChangedListener = TSRX_AppToken<FourCC("MWIN")>::Current<Owner, M>;
+using SPanWindowStateToken = Token<TokenClass::kCurrent, FourCC("PWIN"), std::uint8_t, std::uint16_t>;
+template <class Owner, auto M>
+class TSRX_AppTrackPanWindowStateHasChangedListener : public TSRX_TypedTokenListener<Owner, SPanWindowStateToken, M> {
+public:
+    static constexpr std::uint32_t kClass = SPanWindowStateToken::kClass;
+    static constexpr std::uint32_t kId = SPanWindowStateToken::kId;
+    using TSRX_TypedTokenListener<Owner, SPanWindowStateToken, M>::TSRX_TypedTokenListener;
+};
+// Vandra's floating windows, and its other windows, shown or hidden.
+template <class Owner, auto M>
+using TSRX_AppStateFrontmostFloaterWindowHasChangedListener = TSRX_AppToken<FourCC("FLTF")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateFrontmostNonFloaterWindowHasChangedListener = TSRX_AppToken<FourCC("NFLT")>::State<Owner, M>;
 
 // A plug-in control's state, under the name of a strip control that maps it; each keeps its strip and control.
 template <class Owner, auto M>

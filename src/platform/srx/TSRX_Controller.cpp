@@ -68,7 +68,7 @@ void TSRX_Controller::IController(ESRX_UnitType unitType, void* context, TTokenT
     CreateIOMgr(unitNumber, maxPacket);
     if (mIOMgr) mIOMgr->Connect(this);
     // The whole tree is built before anything is activated.
-    Init(TSRX_ResourceMap::ForUnit(unitType));
+    Init(GetResourceMap());
     Activate();
 }
 
@@ -322,8 +322,12 @@ void TSRX_Controller::ChangeStripTarget(std::int16_t strip, std::int32_t type, s
     if (track != state->track) AssignStripTrack(strip, track, state->instanceId, state->bank, flag);
     StripTargetAboutToChangeX(strip);
     state = FindStrip(strip);
-    state->target = FloatingStripTarget(static_cast<FloatingStripTarget::ETargetType>(type),
-                                        static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second));
+    // An output is asked for by (send, side value) and kept as the record has it, side first.
+    const auto kind = static_cast<FloatingStripTarget::ETargetType>(type);
+    state->target =
+        FloatingStripTarget::IsOutputType(type)
+            ? FloatingStripTarget::Output(kind, first, second)
+            : FloatingStripTarget(kind, static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second));
     StripTargetHasChangedX(strip, flag);
     if (windows != kWindowLeave && track != nullptr)
         PostCommand({TSRX_Command::kCommand,
@@ -338,6 +342,18 @@ void TSRX_Controller::ChangeStripPlugInControlTarget(std::int16_t strip, const S
     StripPlugInControlTargetAboutToChangeX(strip);
     FindStrip(strip)->controlTarget = target;
     StripPlugInControlTargetHasChangedX(strip);
+}
+
+void TSRX_Controller::ChangeStripPlugInControlTarget(std::int16_t strip, std::span<const std::int32_t> controls) {
+    StripPlugInControlTarget::Entries pages{};
+    StripPlugInControlTarget::Entries indices{};
+    pages.fill(StripPlugInControlTarget::kNoPage);
+    for (std::size_t i = 0; i < controls.size() && i < pages.size(); ++i) {
+        pages[i] = static_cast<std::int16_t>(controls[i] >> 16);
+        indices[i] = static_cast<std::int16_t>(controls[i] & 0xFFFF);
+    }
+    ChangeStripPlugInControlTarget(
+        strip, StripPlugInControlTarget(StripPlugInControlTarget::kControlNumberTable, 1, pages, indices, 0));
 }
 
 void TSRX_Controller::IncChangeCount() {

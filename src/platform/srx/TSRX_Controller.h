@@ -27,7 +27,9 @@
 #include "platform/srx/TSRX_MidiBehaviours.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
 #include "platform/srx/TSRX_PanBehaviours.h"
+#include "platform/srx/TSRX_PannerBehaviours.h"
 #include "platform/srx/TSRX_PlugInBehaviours.h"
+#include "platform/srx/TSRX_ResourceMap.h"
 #include "platform/srx/TSRX_SendBehaviours.h"
 #include "platform/srx/TSRX_SessionBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
@@ -78,6 +80,7 @@ class TSRX_Controller : public TBaseController,
                         public TSRX_PlugInBehaviours,
                         public TSRX_SendBehaviours,
                         public TSRX_PanBehaviours,
+                        public TSRX_PannerBehaviours,
                         public TSRX_BankBehaviours,
                         public TSRX_AutomationBehaviours,
                         public TSRX_TransportBehaviours,
@@ -121,6 +124,8 @@ public:
     virtual std::int16_t GetNumBankStrips() const { return 0; }
     virtual bool IsCenterUnit() const { return false; }
     virtual std::int32_t GetMainBankJustification() const { return 1; }
+    // The layout that the unit's components are built from: its kind's, unless a unit brings its own.
+    virtual const TSRX_ResourceMap& GetResourceMap() const { return TSRX_ResourceMap::ForUnit(mUnitType); }
 
     // ---- The unit --------------------------------------------------------------------------------------------
     ESRX_UnitType GetUnitType() const { return mUnitType; }
@@ -200,6 +205,8 @@ public:
     void ChangeStripTarget(std::int16_t strip, std::int32_t type, std::uint32_t trackId, std::int16_t first,
                            std::int16_t second, EWindowManagement windows, bool flag);
     void ChangeStripPlugInControlTarget(std::int16_t strip, const StripPlugInControlTarget& target);
+    // The same by control numbers: strip control i drives plug-in control `controls[i]` of the targeted insert.
+    void ChangeStripPlugInControlTarget(std::int16_t strip, std::span<const std::int32_t> controls);
     void IncChangeCount();
 
     // Components.

@@ -127,3 +127,31 @@ void TSRX_EditingBehaviours::HandleHorizontalResolutionRightSwitch(bool pressed)
 void TSRX_EditingBehaviours::HandleZoomPresetSwitch(TSRX_Led* led, std::int16_t preset, bool pressed) {
     AskWhileLit(kZoomPreset, pressed, led, preset);
 }
+
+// ---- Window keys ------------------------------------------------------------------------------------------------
+
+void TSRX_EditingBehaviours::HandleMIDIEventWindowShowHideSwitch(bool pressed) {
+    HandleNonFloaterWindowShowHideSwitch(kMIDIEventListWindow, pressed);
+}
+void TSRX_EditingBehaviours::HandleMIDIActionWindowShowHideSwitch(bool pressed) {
+    HandleFloaterWindowShowHideSwitch(kMIDIOperationsFloater, pressed);
+}
+void TSRX_EditingBehaviours::HandleFloaterWindowShowHideSwitch(EFloaterWindow window, bool pressed) {
+    AskOnPress(kShowHideFloaterWindow, pressed, window);
+}
+void TSRX_EditingBehaviours::HandleNonFloaterWindowShowHideSwitch(ENonFloaterWindow window, bool pressed) {
+    AskOnPress(kShowHideWindow, pressed, window);
+}
+void TSRX_EditingBehaviours::HandleWorkspaceWindowSwitch(bool pressed) {
+    HandleNonFloaterWindowShowHideSwitch(kWorkspaceWindow, pressed);
+}
+void TSRX_EditingBehaviours::SyncMIDIEventWindowLed(TSRX_Led* led) {
+    SyncNonFloaterWindowLed(kMIDIEventListWindow, led);
+}
+void TSRX_EditingBehaviours::SyncFloaterWindowLed(EFloaterWindow window, TSRX_Led* led) {
+    Show(led, State().IsFloaterWindowOpen(window));
+}
+void TSRX_EditingBehaviours::SyncNonFloaterWindowLed(ENonFloaterWindow window, TSRX_Led* led) {
+    Show(led, State().IsNonFloaterWindowOpen(window));
+}
+void TSRX_EditingBehaviours::SyncWorkspaceWindowLed(TSRX_Led* led) { SyncNonFloaterWindowLed(kWorkspaceWindow, led); }

@@ -9,6 +9,27 @@
 
 #include <cstdint>
 
+// Vandra's floating windows that the window keys show and hide.
+enum EFloaterWindow : std::int16_t {
+    kTransportFloater = 4,
+    kSessionSetupFloater = 5,
+    kBigCounterFloater = 6,
+    kAutomationEnablesFloater = 7,
+    kMemoryLocationsFloater = 8,
+    kTrackArmFloater = 9,
+    kMIDIOperationsFloater = 10,
+    kTempoDetectionFloater = 15,
+    kStripSilenceFloater = 16,
+    kTaskManagerFloater = 18,
+};
+// And its other windows.
+enum ENonFloaterWindow : std::int16_t {
+    kMixWindow = 1,
+    kEditWindow = 2,
+    kWorkspaceWindow = 3,
+    kMIDIEventListWindow = 4,
+};
+
 struct AppStateRecord;
 class TSRX_Controller;
 class TSRX_Led;
@@ -80,6 +101,19 @@ public:
     void HandleHorizontalResolutionRightSwitch(bool pressed);
     // Recalls zoom preset `preset`, 0 to 4.
     void HandleZoomPresetSwitch(TSRX_Led* led, std::int16_t preset, bool pressed);
+
+    // ---- Window keys --------------------------------------------------------------------------------------------
+    // Each shows its window when it is hidden and hides it when it is shown; its light is lit while it is shown.
+    void HandleMIDIEventWindowShowHideSwitch(bool pressed);
+    // The MIDI operations window.
+    void HandleMIDIActionWindowShowHideSwitch(bool pressed);
+    void HandleFloaterWindowShowHideSwitch(EFloaterWindow window, bool pressed);
+    void HandleNonFloaterWindowShowHideSwitch(ENonFloaterWindow window, bool pressed);
+    void HandleWorkspaceWindowSwitch(bool pressed);
+    void SyncMIDIEventWindowLed(TSRX_Led* led);
+    void SyncFloaterWindowLed(EFloaterWindow window, TSRX_Led* led);
+    void SyncNonFloaterWindowLed(ENonFloaterWindow window, TSRX_Led* led);
+    void SyncWorkspaceWindowLed(TSRX_Led* led);
 
 protected:
     TSRX_EditingBehaviours() = default;

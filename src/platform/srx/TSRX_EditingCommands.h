@@ -43,6 +43,11 @@ inline constexpr std::uint32_t kHorizontalZoomOut = FourCC("HZOT");
 inline constexpr std::uint32_t kHorizontalZoomIn = FourCC("HZIN");
 inline constexpr std::uint32_t kZoomPreset = FourCC("ZMPR");
 
+// The window keys: show a window that is hidden, hide one that is shown; the first argument names the window, an
+// EFloaterWindow or an ENonFloaterWindow.
+inline constexpr std::uint32_t kShowHideFloaterWindow = FourCC("SHFW");
+inline constexpr std::uint32_t kShowHideWindow = FourCC("SHNW");
+
 // The cursor tool of the first argument, an ECursorTool, without the smart tool; the tool of the first argument
 // with the smart tool (second argument 1); the next variant of the zoom, trim and grabber tools and of the pencil.
 inline constexpr std::uint32_t kCursorTool = FourCC("SETL");

@@ -45,6 +45,28 @@ void TSRX_InsertBehaviours::ShowInsertValue(std::int16_t strip, std::int16_t ins
     led->SetState(plugIn != nullptr && plugIn->HasPlugIn() && plugIn->GetInsertValue(value) != 0);
 }
 
+void TSRX_InsertBehaviours::ToggleStreamBit(std::int16_t strip, std::int16_t insert, EInsertValue value,
+                                            std::int16_t stream, ETrackExtent extent) {
+    const TInsertSectionDataIf* plugIn = PlugIn(strip, insert);
+    if (plugIn == nullptr || !plugIn->HasStream(stream)) return;
+    SetInsert(strip, insert, value, plugIn->GetInsertValue(value) ^ (1 << stream), extent);
+}
+
+void TSRX_InsertBehaviours::ShowStreamBit(std::int16_t strip, std::int16_t insert, EInsertValue value,
+                                          std::int16_t stream, TSRX_Led* led) {
+    if (led == nullptr) return;
+    const TInsertSectionDataIf* plugIn = Unit().GetInsertSectionDataIf(strip, insert);
+    led->SetState(plugIn != nullptr && plugIn->HasPlugIn() && plugIn->HasStream(stream) &&
+                  (plugIn->GetInsertValue(value) >> stream & 1) != 0);
+}
+
+std::int16_t TSRX_InsertBehaviours::StreamOf(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream) {
+    const TInsertSectionDataIf* plugIn = Unit().GetInsertSectionDataIf(strip, insert);
+    std::int16_t index = -1;
+    if (plugIn == nullptr || !TSRX_Utils::EffectStream2StreamIndex(stream, plugIn->GetStreamFormat(), index)) return -1;
+    return index;
+}
+
 // ---- Keys -----------------------------------------------------------------------------------------------------
 
 bool TSRX_InsertBehaviours::HandleEffectBypassSwitch(std::int16_t strip, std::int16_t insert, bool pressed,
@@ -127,7 +149,68 @@ bool TSRX_InsertBehaviours::JumpToNextPlugInWithPageTable(std::int16_t strip, st
     });
 }
 
+bool TSRX_InsertBehaviours::JumpToNextPlugInWithEitherPageTable(std::int16_t strip, std::int16_t& insert,
+                                                                std::uint32_t pageTable1, std::uint32_t pageTable2,
+                                                                bool fromCurrent, bool wrap) {
+    const std::int16_t current = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    const auto start = static_cast<std::int16_t>(fromCurrent ? current : current + 1);
+    const std::int16_t steps = wrap ? kNumInserts : static_cast<std::int16_t>(std::max(0, kNumInserts - start));
+    return FindPlugIn(strip, insert, start, steps, [&](const TInsertSectionDataIf& plugIn) {
+        for (const std::uint32_t table : {pageTable1, pageTable2})
+            if (plugIn.HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false))) return true;
+        return false;
+    });
+}
+
+void TSRX_InsertBehaviours::HandleEffectLinkSwitch(std::int16_t strip, std::int16_t insert) {
+    if (const TInsertSectionDataIf* plugIn = PlugIn(strip, insert); plugIn != nullptr && plugIn->IsMultiMono())
+        ToggleInsert(strip, insert, EInsertValue::Link);
+}
+
+void TSRX_InsertBehaviours::HandleEffectStreamSetEnableSwitch(std::int16_t strip, std::int16_t insert,
+                                                              ESRX_EffectStream stream) {
+    ToggleStreamBit(strip, insert, EInsertValue::StreamSetEnables, StreamOf(strip, insert, stream));
+}
+
+void TSRX_InsertBehaviours::HandleEffectStreamBypassSwitch(std::int16_t strip, std::int16_t insert,
+                                                           ESRX_EffectStream stream, bool pressed,
+                                                           ETrackExtent extent) {
+    if (pressed) ToggleStreamBit(strip, insert, EInsertValue::StreamBypasses, StreamOf(strip, insert, stream), extent);
+}
+
+void TSRX_InsertBehaviours::HandleEffectCompareSwitch(std::int16_t strip, std::int16_t insert, std::int16_t stream) {
+    ToggleStreamBit(strip, insert, EInsertValue::StreamCompares, stream);
+}
+
+void TSRX_InsertBehaviours::HandleEffectDefaultSwitch(std::int16_t strip, std::int16_t insert, std::int16_t stream) {
+    TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    const TInsertSectionDataIf* plugIn = PlugIn(strip, insert);
+    if (track == nullptr || plugIn == nullptr || !plugIn->HasStream(stream) || Unit().GetHost() == nullptr) return;
+    for (std::int32_t control = 1; control <= plugIn->GetNumPlugInControls(); ++control)
+        Unit().GetHost()->SetPlugInControlValue(*track, insert, stream, control, EPlugInControlValue::Value,
+                                                plugIn->GetControlDefault(control));
+}
+
 // ---- Lights and displays --------------------------------------------------------------------------------------
+
+void TSRX_InsertBehaviours::SyncEffectIsLinkedLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led) {
+    ShowInsertValue(strip, insert, EInsertValue::Link, led);
+}
+
+void TSRX_InsertBehaviours::SyncEffectStreamSetEnabledLed(std::int16_t strip, std::int16_t insert,
+                                                          ESRX_EffectStream stream, TSRX_Led* led) {
+    ShowStreamBit(strip, insert, EInsertValue::StreamSetEnables, StreamOf(strip, insert, stream), led);
+}
+
+void TSRX_InsertBehaviours::SyncEffectStreamBypassLed(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream,
+                                                      TSRX_Led* led) {
+    ShowStreamBit(strip, insert, EInsertValue::StreamBypasses, StreamOf(strip, insert, stream), led);
+}
+
+void TSRX_InsertBehaviours::SyncEffectCompareLed(std::int16_t strip, std::int16_t insert, std::int16_t stream,
+                                                 TSRX_Led* led) {
+    ShowStreamBit(strip, insert, EInsertValue::StreamCompares, stream, led);
+}
 
 void TSRX_InsertBehaviours::SyncEffectCombinedBypassLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led) {
     if (led == nullptr) return;

@@ -43,6 +43,18 @@ public:
     // the search goes round the five.
     bool JumpToNextPlugInWithPageTable(std::int16_t strip, std::int16_t& insert, std::uint32_t pageTable,
                                        bool fromCurrent, bool wrap);
+    // The same for a plug-in that offers either table.
+    bool JumpToNextPlugInWithEitherPageTable(std::int16_t strip, std::int16_t& insert, std::uint32_t pageTable1,
+                                             std::uint32_t pageTable2, bool fromCurrent, bool wrap);
+    // A multi-mono plug-in: link its streams or not; a stream's set enable; a stream's bypass, which a press flips
+    // (the release is taken and does nothing).
+    void HandleEffectLinkSwitch(std::int16_t strip, std::int16_t insert);
+    void HandleEffectStreamSetEnableSwitch(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream);
+    void HandleEffectStreamBypassSwitch(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream, bool pressed,
+                                        ETrackExtent extent);
+    // A stream's compare state, flipped; and its controls back to where they start.
+    void HandleEffectCompareSwitch(std::int16_t strip, std::int16_t insert, std::int16_t stream);
+    void HandleEffectDefaultSwitch(std::int16_t strip, std::int16_t insert, std::int16_t stream);
 
     // ---- Lights and displays --------------------------------------------------------------------------------
     // Lit while the plug-in is out, flashing while its streams are mixed.
@@ -53,6 +65,11 @@ public:
     // Lit while the plug-in reports a clip.
     void SyncEffectClipLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
     void SyncEffectMasterBypassAutoEnableLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
+    void SyncEffectIsLinkedLed(std::int16_t strip, std::int16_t insert, TSRX_Led* led);
+    void SyncEffectStreamSetEnabledLed(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream,
+                                       TSRX_Led* led);
+    void SyncEffectStreamBypassLed(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream, TSRX_Led* led);
+    void SyncEffectCompareLed(std::int16_t strip, std::int16_t insert, std::int16_t stream, TSRX_Led* led);
     // Lit while the track has a plug-in of `category` in any insert.
     void SyncTrackHasEffectCategoryLed(std::int16_t strip, EPlugInCategory category, TSRX_Led* led);
     void SyncHWInsertNameScribbleStrip(std::int16_t strip, std::int16_t insert, TSRX_Scribble* scribble,
@@ -74,4 +91,10 @@ private:
                    ETrackExtent extent = kExtentThisTrack);
     void ToggleInsert(std::int16_t strip, std::int16_t insert, EInsertValue value);
     void ShowInsertValue(std::int16_t strip, std::int16_t insert, EInsertValue value, TSRX_Led* led);
+    // A value that holds one bit per stream: flip a stream's bit, show it.
+    void ToggleStreamBit(std::int16_t strip, std::int16_t insert, EInsertValue value, std::int16_t stream,
+                         ETrackExtent extent = kExtentThisTrack);
+    void ShowStreamBit(std::int16_t strip, std::int16_t insert, EInsertValue value, std::int16_t stream, TSRX_Led* led);
+    // The stream index of a channel of the plug-in, or -1.
+    std::int16_t StreamOf(std::int16_t strip, std::int16_t insert, ESRX_EffectStream stream);
 };

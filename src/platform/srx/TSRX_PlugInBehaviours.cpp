@@ -47,8 +47,15 @@ std::optional<TSRX_PlugInBehaviours::MappedControl> TSRX_PlugInBehaviours::FindM
     const TInsertSectionDataIf* plugIn = track->GetInsert(effect.GetEffectIndex());
     const std::int16_t page = mapping.GetPage(control);
     if (plugIn == nullptr || !plugIn->HasPlugIn() || page < 0) return {};
-    const std::int32_t number = plugIn->GetPageTableControl(mapping.GetPageTableType(), mapping.GetNumControlsPerPage(),
-                                                            page, mapping.GetIndex(control));
+    std::int32_t number = 0;
+    if (mapping.GetPageTableType() == StripPlugInControlTarget::kControlNumberTable) {
+        const std::int32_t packed = (static_cast<std::int32_t>(page) << 16) |
+                                    static_cast<std::int32_t>(static_cast<std::uint16_t>(mapping.GetIndex(control)));
+        if (plugIn->HasControl(effect.GetEffectStream(), packed)) number = packed;
+    } else {
+        number = plugIn->GetPageTableControl(mapping.GetPageTableType(), mapping.GetNumControlsPerPage(), page,
+                                             mapping.GetIndex(control));
+    }
     if (number <= 0) return {};
     return MappedControl{track, plugIn, effect.GetEffectIndex(), effect.GetEffectStream(), number};
 }
@@ -107,6 +114,19 @@ std::int16_t TSRX_PlugInBehaviours::GetPlugInControlPageIndex(std::int16_t strip
 std::int32_t TSRX_PlugInBehaviours::GetStripPlugInControlNum(std::int16_t strip, std::int32_t control) {
     const auto mapped = FindMappedControl(strip, control);
     return mapped ? mapped->number : 0;
+}
+
+const ZunControl* TSRX_PlugInBehaviours::GetStripPlugInControl(std::int16_t strip, std::int32_t control) {
+    mEngineControl.mapped = FindMappedControl(strip, control);
+    return mEngineControl.mapped ? &mEngineControl : nullptr;
+}
+
+std::int32_t TSRX_PlugInBehaviours::EngineControl::GetExtendedValue() const {
+    return mapped ? mapped->Get(EPlugInControlValue::Value) : 0;
+}
+
+std::int32_t TSRX_PlugInBehaviours::EngineControl::GetNumSteps() const {
+    return mapped ? mapped->plugIn->GetControlSteps(mapped->number) : 0;
 }
 
 // ---- Encoders, keys and faders --------------------------------------------------------------------------------

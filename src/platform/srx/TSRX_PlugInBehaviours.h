@@ -8,6 +8,7 @@
 // does nothing, and a sync then darkens or clears its component.
 #pragma once
 
+#include "platform/kova/Kova.h"
 #include "platform/srx/TInsertValues.h"
 
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
     std::int16_t GetPlugInControlPageIndex(std::int16_t strip, std::int32_t control);
     // The number of the plug-in control that strip control `control` drives; 0 for none.
     std::int32_t GetStripPlugInControlNum(std::int16_t strip, std::int32_t control);
+    // The audio engine's handle of the plug-in control that strip control `control` drives, null for none; it
+    // stands for that control until the next call.
+    const ZunControl* GetStripPlugInControl(std::int16_t strip, std::int32_t control);
 
     // ---- Encoders, keys and faders --------------------------------------------------------------------------
     void HandlePlugInControlRotary(std::int16_t strip, std::int32_t control, std::int16_t delta, TSRX_Rotary* rotary);
@@ -86,10 +90,20 @@ protected:
     std::optional<MappedControl> FindMappedControl(std::int16_t strip, std::int32_t control);
 
 private:
+    // The engine's view of the control that a strip control drove when it was last asked for.
+    class EngineControl final : public ZunControl {
+    public:
+        std::int32_t GetExtendedValue() const override;
+        std::int32_t GetNumSteps() const override;
+        std::optional<MappedControl> mapped;
+    };
+
     TSRX_Controller& Unit();
     // The shapes.
     void SetControl(const MappedControl& mapped, EPlugInControlValue value, std::int32_t number);
     void ShowControl(std::int16_t strip, std::int32_t control, TSRX_Led* led, bool (*lit)(const MappedControl&));
     void ShowControlText(std::int16_t strip, std::int32_t control, TSRX_Scribble* scribble, std::int16_t displayType,
                          bool discreteOnly, bool value);
+
+    EngineControl mEngineControl;
 };

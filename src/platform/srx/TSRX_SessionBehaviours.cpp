@@ -24,20 +24,14 @@ std::int32_t TSRX_SessionBehaviours::TrackId(const TTrackDataIf* track) {
 
 // ---- Windows --------------------------------------------------------------------------------------------------
 
-void TSRX_SessionBehaviours::HandleFloaterWindowShowHideSwitch(std::int32_t window, bool pressed) {
-    AskOnPress(kFloaterWindow, pressed, window, State().IsFloaterWindowShown(window) ? 0 : 1);
-}
-void TSRX_SessionBehaviours::SyncFloaterWindowLed(std::int32_t window, TSRX_Led* led) {
-    if (led != nullptr) led->SetState(State().IsFloaterWindowShown(window));
-}
 void TSRX_SessionBehaviours::HandleTaskManagerWindowSwitch(bool pressed) {
-    HandleFloaterWindowShowHideSwitch(kTaskManagerWindow, pressed);
+    Unit().HandleFloaterWindowShowHideSwitch(kTaskManagerFloater, pressed);
 }
 void TSRX_SessionBehaviours::HandleBrowserWindowSwitch(bool pressed) {
-    AskOnPress(kBrowserWindow, pressed, State().GetFrontmostNonFloaterWindow() == kProjectBrowser ? 0 : 1);
+    Unit().HandleNonFloaterWindowShowHideSwitch(kWorkspaceWindow, pressed);
 }
 void TSRX_SessionBehaviours::SyncBrowserWindowLed(TSRX_Led* led) {
-    if (led != nullptr) led->SetState(State().GetFrontmostNonFloaterWindow() == kProjectBrowser);
+    Unit().SyncNonFloaterWindowLed(kWorkspaceWindow, led);
 }
 
 // ---- Playlists, tracks and groups -----------------------------------------------------------------------------

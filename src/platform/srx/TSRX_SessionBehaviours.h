@@ -3,8 +3,9 @@
 //
 // A key asks by a host command (TSRX_SessionCommands.h) on its press. What a light shows, the windows that are
 // open and the frontmost window, is announced by Vandra with its state token and read from the unit's copy of the
-// application state; the commands of the playlists, tracks, groups, files and track views change nothing that the
-// surface shows and reach Vandra by name, with the track's id (0 for none) where they name a track.
+// application state (the windows' behaviours are the window keys', TSRX_EditingBehaviours.h); the commands of the
+// playlists, tracks, groups, files and track views change nothing that the surface shows and reach Vandra by name, with
+// the track's id (0 for none) where they name a track.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +19,9 @@ class TTrackDataIf;
 class TSRX_SessionBehaviours {
 public:
     // ---- Windows ------------------------------------------------------------------------------------------------
-    // Shows or hides floating window `window`, an EFloaterWindow; its light is lit while it is shown.
-    void HandleFloaterWindowShowHideSwitch(std::int32_t window, bool pressed);
-    void SyncFloaterWindowLed(std::int32_t window, TSRX_Led* led);
+    // The task manager is a floating window; the project browser is Vandra's workspace window. Each shows its
+    // window or hides it, and the browser's light is lit while it is shown.
     void HandleTaskManagerWindowSwitch(bool pressed);
-    // Brings the project browser to the front, or sends it back; lit while it is the frontmost window.
     void HandleBrowserWindowSwitch(bool pressed);
     void SyncBrowserWindowLed(TSRX_Led* led);
 

@@ -1,4 +1,4 @@
-// What the units ask of Vandra's session, its windows and its MIDI, by name: the host commands
+// What the units ask of Vandra's session and its MIDI, by name: the host commands
 // (`SendCommandToken`) of the soft keys' management, file, MIDI, show and hide, track view and meter pages. A
 // command that chooses a value carries it as its first argument; one for a track carries the track's id (0 for
 // none) first.
@@ -12,20 +12,6 @@ namespace SessionCommand {
 
 // Vandra's meters: pre-fader (0) or post-fader (1).
 inline constexpr std::uint32_t kMeterMode = FourCC("SMTM");
-
-// Windows: (window, show 1 or hide 0) a floating window; (front 1 or back 0) the project browser.
-inline constexpr std::uint32_t kFloaterWindow = FourCC("SHFW");
-inline constexpr std::uint32_t kBrowserWindow = FourCC("BRWS");
-// The floating windows that the soft keys show and hide (EFloaterWindow).
-enum EFloaterWindow : std::int32_t {
-    kSessionSetupWindow = 5,
-    kAutomationEnablesWindow = 7,
-    kTrackArmWindow = 9,
-    kStripSilenceWindow = 16,
-    kTaskManagerWindow = 18,
-};
-// Non-floating windows (ENonFloaterWindow) that can be the frontmost one.
-enum ENonFloaterWindow : std::uint32_t { kNoWindow = 0, kMixWindow = 1, kEditWindow = 2, kProjectBrowser = 3 };
 
 // Playlists: (track) a new one, (track) a copy of its playlist; (audio 1 or MIDI 0) delete the unused ones.
 inline constexpr std::uint32_t kNewPlaylist = FourCC("PLNW");

@@ -20,6 +20,15 @@ void TSRX_StringUtils::NormalizeStringLength(const char* text, std::int16_t widt
     CopyCell(text, 0, width, out);
 }
 
+void TSRX_StringUtils::AppendChar(std::span<char> text, char c) {
+    std::size_t length = 0;
+    while (length < text.size() && text[length] != '\0')
+        ++length;
+    if (length + 1 >= text.size()) return;
+    text[length] = c;
+    text[length + 1] = '\0';
+}
+
 void TSRX_StringUtils::GetFixedStringSection(const char* text, std::int16_t section, std::int16_t width,
                                              std::span<char> out) {
     const std::size_t start =

@@ -43,6 +43,7 @@ enum SetId : std::int16_t {
     kEQSet = 15,
     kDynamicsSet = 16,
     kBankSelectSet = 17,
+    kWindowsSet = 18,
     kUtilitySet = 19,
     kPageKeysSet = 20,
     kEditKeysSet = 21,

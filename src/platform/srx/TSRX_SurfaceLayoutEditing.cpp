@@ -8,6 +8,7 @@ constexpr std::uint16_t kCounterRow = kCenterSetRowBase + kCounterSet;
 constexpr std::uint16_t kEditRow = kCenterSetRowBase + kEditKeysSet;
 constexpr std::uint16_t kUtilityRow = kCenterSetRowBase + kUtilitySet;
 constexpr std::uint16_t kZoomNavRow = kCenterSetRowBase + kZoomNavSet;
+constexpr std::uint16_t kWindowsRow = kCenterSetRowBase + kWindowsSet;
 } // namespace
 
 void AddEditingSets(TSRX_ResourceMap& map) {
@@ -67,6 +68,22 @@ void AddEditingSets(TSRX_ResourceMap& map) {
                    {{kZoomNavRow, 8}, kSwitch, "preset3"},
                    {{kZoomNavRow, 9}, kSwitch, "preset4"},
                    {{kZoomNavRow, 10}, kSwitch, "preset5"},
+               });
+    // The window keys, each lit while its window is shown.
+    map.AddSet(kWindowsSet, "windows", false,
+               {
+                   {{kWindowsRow, 0}, kSwitch, "midievents"},
+                   {{kWindowsRow, 1}, kSwitch, "midiops"},
+                   {{kWindowsRow, 2}, kSwitch, "tempo"},
+                   {{kWindowsRow, 3}, kSwitch, "pan"},
+                   {{kWindowsRow, 4}, kSwitch, "bigcounter"},
+                   {{kWindowsRow, 5}, kSwitch, "workspace"},
+                   {{kWindowsRow, 6}, kSwitch, "memloc"},
+                   {{kWindowsRow, 7}, kSwitch, "transport"},
+                   {{kWindowsRow, 8}, kSwitch, "micpre"},
+                   {{kWindowsRow, 9}, kSwitch, "mix"},
+                   {{kWindowsRow, 10}, kSwitch, "edit"},
+                   {{kWindowsRow, 11}, kSwitch, "plugin"},
                });
 }
 

@@ -5,6 +5,7 @@
 namespace SurfaceLayout {
 namespace {
 constexpr std::uint16_t kEQRow = kCenterSetRowBase + kEQSet;
+constexpr std::uint16_t kDynamicsRow = kCenterSetRowBase + kDynamicsSet;
 
 struct Element {
     std::int16_t type;
@@ -41,13 +42,31 @@ constexpr const char* kEQAutoLights[] = {
     "hfqauto",     "hffreqauto",  "hfgainauto", "lpfqauto",   "lpffreqauto", "inputauto",   "outputauto",
 };
 
+// The dynamics panel's own elements, components 24 to 52.
+constexpr Element kDynamicsElements[] = {
+    {kSwitch, "compexp"},       {kRingRotary, "kneehyst"}, {kLed, "knee"},          {kLed, "hyst"},
+    {kRingRotary, "ratio"},     {kLed, "ratioled"},        {kLed, "rangeled"},      {kRingRotary, "attack"},
+    {kRingRotary, "release"},   {kRingRotary, "gainhold"}, {kLed, "gainled"},       {kLed, "holdled"},
+    {kRingRotary, "threshold"}, {kRingRotary, "hpffreq"},  {kRingRotary, "hpfq"},   {kSwitch, "hpftype"},
+    {kLed, "hpftype1"},         {kLed, "hpftype2"},        {kSwitch, "hpfin"},      {kRingRotary, "lpffreq"},
+    {kRingRotary, "lpfq"},      {kSwitch, "lpftype"},      {kLed, "lpftype1"},      {kLed, "lpftype2"},
+    {kSwitch, "lpfin"},         {kRingRotary, "input"},    {kRingRotary, "output"}, {kSwitch, "extkey"},
+    {kSwitch, "keylisten"},
+};
+
+// Components 53 to 64: the automation light of each knob, in the knobs' order.
+constexpr const char* kDynamicsAutoLights[] = {
+    "kneehystauto", "ratioauto", "attackauto",  "releaseauto", "gainholdauto", "thresholdauto",
+    "hpffreqauto",  "hpfqauto",  "lpffreqauto", "lpfqauto",    "inputauto",    "outputauto",
+};
+
 void Add(TSRX_ResourceMap::Entries& entries, std::uint16_t row, std::int16_t type, const char* name) {
     entries.push_back({{row, static_cast<std::uint16_t>(entries.size())}, type, name});
 }
 } // namespace
 
-// The EQ panel: the shared keys, the seven bands with the Input and Output knobs, an automation light beside every
-// knob, the clip light and the two meters; the second id field is the index in the set.
+// The EQ and dynamics panels: the shared keys, the seven bands with the Input and Output knobs, an automation light
+// beside every knob, the clip light and the two meters; the second id field is the index in the set.
 void AddPlugInSets(TSRX_ResourceMap& map) {
     TSRX_ResourceMap::Entries eq;
     for (const Element& e : kPanelKeys)
@@ -59,6 +78,17 @@ void AddPlugInSets(TSRX_ResourceMap& map) {
     Add(eq, kEQRow, kLed, "clip");
     Add(eq, kEQRow, kEQMeters, "meters");
     map.AddSet(kEQSet, "eq", false, std::move(eq));
+
+    TSRX_ResourceMap::Entries dyn;
+    for (const Element& e : kPanelKeys)
+        Add(dyn, kDynamicsRow, e.type, e.name);
+    for (const Element& e : kDynamicsElements)
+        Add(dyn, kDynamicsRow, e.type, e.name);
+    for (const char* name : kDynamicsAutoLights)
+        Add(dyn, kDynamicsRow, kRedGreenLed, name);
+    Add(dyn, kDynamicsRow, kLed, "clip");
+    Add(dyn, kDynamicsRow, kDYNMeters, "meters");
+    map.AddSet(kDynamicsSet, "dyn", false, std::move(dyn));
 }
 
 } // namespace SurfaceLayout

@@ -1,5 +1,6 @@
 #include "platform/srx/TSRX_Utils.h"
 
+#include "platform/kova/Kova.h"
 #include "platform/srx/FourCC.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 
@@ -112,7 +113,24 @@ bool TSRX_Utils::StreamIndex2EffectStream(std::int16_t index, ESMgr_StemFormat f
     return true;
 }
 
+bool TSRX_Utils::EffectStream2StreamIndex(ESRX_EffectStream stream, ESMgr_StemFormat format, std::int16_t& index) {
+    const StemLayout* layout = FindStemLayout(format);
+    if (layout == nullptr) return false;
+    for (std::int16_t i = 0; i < layout->count; ++i) {
+        if (layout->streams[static_cast<std::size_t>(i)] != stream) continue;
+        index = i;
+        return true;
+    }
+    return false;
+}
+
 std::int16_t TSRX_Utils::GetNumStreams(ESMgr_StemFormat format) {
     const StemLayout* layout = FindStemLayout(format);
     return layout != nullptr ? layout->count : std::int16_t{0};
+}
+
+bool TSRX_Utils::GetZunPlugInControlIsDiscrete(const ZunControl* control) {
+    std::int32_t steps = 0;
+    ZunGetPlexaControlSteps(control, steps);
+    return steps > 0;
 }

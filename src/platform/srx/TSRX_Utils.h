@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class TInsertSectionDataIf;
+class ZunControl;
 
 namespace TSRX_Utils {
 
@@ -42,12 +43,17 @@ std::int32_t BankFilterTypeParamToGroupId(std::uint32_t param);
 constexpr bool ValidEffectIndex(std::int32_t insert) { return insert >= 0 && insert < 5; }
 constexpr bool ValidSendIndex(std::int32_t send) { return send >= 0 && send < 5; }
 
+// The engine's control is stepped.
+bool GetZunPlugInControlIsDiscrete(const ZunControl* control);
+
 // The insert holds a plug-in of `category`; false without an insert or a plug-in.
 bool EffectHasCategory(const TInsertSectionDataIf* insert, EPlugInCategory category);
 
 // The channel that stream `index` of a multi-mono plug-in stands for under stem format `format`; false for a
 // stream the format does not have.
 bool StreamIndex2EffectStream(std::int16_t index, ESMgr_StemFormat format, ESRX_EffectStream& stream);
+// The other way: the stream index of channel `stream` under `format`; false for a channel the format does not have.
+bool EffectStream2StreamIndex(ESRX_EffectStream stream, ESMgr_StemFormat format, std::int16_t& index);
 // The number of streams of a format.
 std::int16_t GetNumStreams(ESMgr_StemFormat format);
 

@@ -60,6 +60,10 @@ public:
         return output != nullptr && output->GetOutputValue(EOutputValue::Clip) != 0;
     }
     bool IsMachineTrackArmed() const { return GetTrackValue(ETrackValue::MachineArmed) != 0; }
+    // The track's channel format: 2 for a stereo track, whose outputs have a panner for each side.
+    std::int16_t GetChannelFormat() const { return GetNumChannels(); }
+    TOutputSectionDataIf* GetOutputSection(bool main, std::int16_t send) const { return GetOutput(main, send); }
+    bool IsActive() const { return GetTrackValue(ETrackValue::Inactive) == 0; }
 };
 
 inline bool TTrackDataIf::IsEffectClipped(std::int16_t insert) const {

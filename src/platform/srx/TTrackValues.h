@@ -48,6 +48,12 @@ enum class EOutputValue : std::uint8_t {
     LFETouched,
     NullLFE,
     LFEAutoState,
+    // A stereo output's two panners: moved together, and mirrored front to back, rear and front to rear.
+    PanLinked,
+    PanInvertFront,
+    PanInvertRear,
+    PanInvertFrontRear,
+    PannerEditor, // the output's panner editor is shown on the surface
     Count
 };
 

@@ -1,0 +1,560 @@
+#include "plugins/TQV4_DYNSectionMainMode.h"
+
+#include "core/TQV4_Controller.h"
+#include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_DYNMeterBridge.h"
+#include "core/TQV4_TokenListeners.h"
+#include "platform/srx/TInsertSectionDataIf.h"
+#include "platform/srx/TSRX_AppListeners.h"
+#include "platform/srx/TSRX_Led.h"
+#include "platform/srx/TSRX_Rotary.h"
+#include "platform/srx/TSRX_Scribble.h"
+#include "platform/srx/TSRX_Utils.h"
+#include "platform/srx/TTrackDataIf.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+using Mode = TQV4_DYNSectionMainMode;
+constexpr std::int16_t kNumInsertsShown = 5;
+constexpr std::int16_t kCompExpKey = 24;
+constexpr std::int16_t kClipLed = 65;
+constexpr std::int16_t kMeterBridge = 66;
+constexpr std::int16_t kNone = -1;
+constexpr std::uint8_t kMetersOn = 1;
+constexpr std::uint8_t kMetersOff = 0;
+constexpr std::int16_t kInOffStep = 0;
+constexpr std::int16_t kAlternateControl = 1;
+constexpr std::uint32_t kMessageTime = 120;
+constexpr std::uint32_t kDisplayTime = 30;
+constexpr const char* kCompressorText = "CmpLim";
+constexpr const char* kGateText = "ExpGte";
+constexpr const char* kAlternateText = "ExpGt2";
+
+// What an element is, the component that operates it, the control it works on with the compressor table (the gate
+// table's is one further on, but for Threshold), and its automation light or type lights.
+enum class Kind : std::uint8_t { Threshold, Knob, InKey, TypeKey, Key, Link };
+struct TypeLight {
+    std::int16_t led;
+    std::int32_t value;
+};
+struct ElementRow {
+    Kind kind;
+    std::int16_t component;
+    std::int16_t control;
+    std::int16_t autoLed;
+    std::array<TypeLight, 2> typeLights;
+    // The controls whose value a type light follows: the type, the Q and the frequency, by their compressor number.
+    std::array<std::int16_t, 3> typeList;
+};
+constexpr std::array<TypeLight, 2> kNoLights = {{{kNone, 0}, {kNone, 0}}};
+constexpr std::array<std::int16_t, 3> kNoList = {kNone, kNone, kNone};
+enum Element : std::size_t { kThreshold = 0, kRatioRange = 1, kNumElements = 19 };
+constexpr std::array<ElementRow, kNumElements> kElements = {{
+    {Kind::Threshold, 36, 0, 58, kNoLights, kNoList},
+    {Kind::Knob, 28, 1, 54, kNoLights, kNoList}, // Ratio / Range
+    {Kind::Knob, 31, 2, 55, kNoLights, kNoList}, // Attack
+    {Kind::Knob, 32, 3, 56, kNoLights, kNoList}, // Release
+    {Kind::Knob, 25, 4, 53, kNoLights, kNoList}, // Knee / Hyst
+    {Kind::Knob, 33, 5, 57, kNoLights, kNoList}, // Gain / Hold
+    {Kind::InKey, 42, 6, kNone, kNoLights, kNoList},
+    {Kind::TypeKey, 39, 7, kNone, {{{40, 5}, {41, 0}}}, {7, 9, 8}},
+    {Kind::Knob, 37, 8, 59, kNoLights, kNoList}, // HPF Freq
+    {Kind::Knob, 38, 9, 60, kNoLights, kNoList}, // HPF Q
+    {Kind::InKey, 48, 10, kNone, kNoLights, kNoList},
+    {Kind::TypeKey, 45, 11, kNone, {{{46, 5}, {47, 4}}}, {11, 13, 12}},
+    {Kind::Knob, 43, 12, 61, kNoLights, kNoList},   // LPF Freq
+    {Kind::Knob, 44, 13, 62, kNoLights, kNoList},   // LPF Q
+    {Kind::Key, 51, 14, kNone, kNoLights, kNoList}, // external key
+    {Kind::Key, 52, 15, kNone, kNoLights, kNoList}, // key listen
+    {Kind::Knob, 49, 16, 63, kNoLights, kNoList},   // Input
+    {Kind::Knob, 50, 17, 64, kNoLights, kNoList},   // Output
+    {Kind::Link, kNone, 18, kNone, kNoLights, kNoList},
+}};
+// The Q knobs of the side chain, whose rings and lights are cleared before every refresh.
+constexpr std::array<std::int16_t, 2> kClearedFirst = {38, 44};
+
+// The dual-purpose lights: Knee, Hyst, Ratio, Range, Gain, Hold.
+enum DualLight : std::size_t { kKnee, kHyst, kRatio, kRange, kGain, kHold };
+constexpr std::array<std::int16_t, 6> kDualLeds = {26, 27, 29, 30, 34, 35};
+
+bool IsKnob(Kind kind) { return kind == Kind::Knob || kind == Kind::Threshold; }
+
+using TCompExpSwitchListener = SwitchListener<&Mode::HandleCompExpSwitch>;
+using TElementRotaryListener = RowRotaryListener<&Mode::HandleElementRotary>;
+using TElementSwitchListener = RowSwitchListener<&Mode::HandleElementSwitch>;
+
+TInsertSectionDataIf::ESectionMeterGroup GroupOf(std::size_t group) {
+    return static_cast<TInsertSectionDataIf::ESectionMeterGroup>(group);
+}
+
+void Clear(TSRX_Component* component) {
+    if (component != nullptr) component->Clear();
+}
+void Light(TSRX_Led* led, bool lit) {
+    if (led != nullptr) led->SetState(lit);
+}
+} // namespace
+
+TQV4_DYNSectionMainMode::TQV4_DYNSectionMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set,
+                                                 std::int16_t strip, std::int16_t id)
+    : TQV4_DedicatedPIMainMode(controller, set, strip, kCompressorTable, id)
+    , mParts(kNumElements) {}
+
+TQV4_DYNSectionMainMode::~TQV4_DYNSectionMainMode() = default;
+
+// ---- Building -------------------------------------------------------------------------------------------------
+
+void TQV4_DYNSectionMainMode::BindComponents(const Components& components) {
+    TQV4_DedicatedPIMainMode::BindComponents(components);
+    BindComponent(mCompExpKey, kCompExpKey, components);
+    for (std::size_t e = 0; e < kElements.size(); ++e) {
+        const ElementRow& row = kElements[e];
+        ElementParts& parts = mParts[e];
+        if (IsKnob(row.kind)) BindComponent(parts.knob, row.component, components);
+        if (row.kind == Kind::InKey || row.kind == Kind::TypeKey || row.kind == Kind::Key)
+            BindComponent(parts.key, row.component, components);
+        if (row.autoLed != kNone) BindComponent(parts.autoLed, row.autoLed, components);
+        for (std::size_t i = 0; i < row.typeLights.size(); ++i)
+            if (row.typeLights[i].led != kNone) BindComponent(parts.typeLeds[i], row.typeLights[i].led, components);
+        if (parts.knob != nullptr) AddIdleComponent(parts.knob);
+    }
+    for (std::size_t i = 0; i < kDualLeds.size(); ++i)
+        BindComponent(mDualLeds[i], kDualLeds[i], components);
+    BindComponent(mClipLed, kClipLed, components);
+    BindComponent(mMeters, kMeterBridge, components);
+}
+
+void TQV4_DYNSectionMainMode::CreateInMessageListeners() {
+    TQV4_DedicatedPIMainMode::CreateInMessageListeners();
+    AddIncomingMessageListener(new TCompExpSwitchListener(mCompExpKey, this));
+    for (std::size_t e = 0; e < kElements.size(); ++e) {
+        const auto element = static_cast<std::int16_t>(e);
+        if (TSRX_Rotary* knob = mParts[e].knob) {
+            AddIncomingMessageListener(new TElementRotaryListener(knob, this, element));
+            AddIncomingMessageListener(new TElementSwitchListener(knob, this, element));
+        }
+        if (TSRX_Switch* key = mParts[e].key)
+            AddIncomingMessageListener(new TElementSwitchListener(key, this, element));
+    }
+}
+
+void TQV4_DYNSectionMainMode::CreateSDSListeners() {
+    TQV4_DedicatedPIMainMode::CreateSDSListeners();
+    TQV4_Controller& c = Controller();
+    for (std::int16_t insert = 0; insert < kNumInsertsShown; ++insert)
+        Listen<TSRX_AppEffectClipListener<Mode, &Mode::SyncInsertClipLed>>(
+            c, TSRX_Controller::GetSDSEffectName(mStrip, insert), this, mStrip, insert);
+}
+
+// ---- The two tables -------------------------------------------------------------------------------------------
+
+std::int16_t TQV4_DYNSectionMainMode::ControlOf(std::size_t element) const {
+    const ElementRow& row = kElements[element];
+    if (row.kind == Kind::Threshold) return row.control;
+    if (element == kRatioRange && mAlternateView && mPageTable == kGateTable) return kAlternateControl;
+    return static_cast<std::int16_t>(row.control + Shift());
+}
+
+const TQV4_DYNSectionMainMode::ElementParts* TQV4_DYNSectionMainMode::PartsOf(std::int16_t control,
+                                                                              std::size_t* element) const {
+    std::size_t found = kNumElements;
+    if (control == 0)
+        found = kThreshold;
+    else if (control == kAlternateControl && mPageTable == kGateTable)
+        found = kRatioRange;
+    else
+        for (std::size_t e = kRatioRange; e < kElements.size() && found == kNumElements; ++e)
+            if (kElements[e].control + Shift() == control) found = e;
+    if (found == kNumElements) return nullptr;
+    *element = found;
+    return &mParts[found];
+}
+
+bool TQV4_DYNSectionMainMode::FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) {
+    return Controller().JumpToNextPlugInWithEitherPageTable(strip, insert, kCompressorTable, kGateTable, includeStart,
+                                                            true);
+}
+
+bool TQV4_DYNSectionMainMode::IsSwitchPlugInControl(std::int16_t control) const {
+    std::size_t element = 0;
+    if (PartsOf(control, &element) == nullptr) return false;
+    const Kind kind = kElements[element].kind;
+    return kind == Kind::InKey || kind == Kind::TypeKey || kind == Kind::Key || kind == Kind::Link;
+}
+
+std::uint32_t TQV4_DYNSectionMainMode::NormalizePageTableType(std::uint32_t type) const {
+    return type == kGateTable ? kGateTable : kCompressorTable;
+}
+
+std::uint32_t TQV4_DYNSectionMainMode::OtherTable(std::uint32_t table) {
+    return table == kCompressorTable ? kGateTable : kCompressorTable;
+}
+
+bool TQV4_DYNSectionMainMode::Offers(std::uint32_t table) const {
+    const TInsertSectionDataIf* plugIn = Controller().GetInsertSectionDataIf(mStrip, mInsert);
+    return plugIn != nullptr && plugIn->HasPlugIn() &&
+           plugIn->HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false));
+}
+
+bool TQV4_DYNSectionMainMode::IsMapped(std::int16_t control) const {
+    return Controller().GetStripPlugInControlNum(mStrip, control) > 0;
+}
+
+bool TQV4_DYNSectionMainMode::SyncPlugInControlTarget(bool force) {
+    if (!HasInsertTarget()) return false;
+    // A plug-in that lacks the table shown gets its other one.
+    if (!Offers(mPageTable)) mPageTable = OtherTable(mPageTable);
+    return TQV4_DedicatedPIMainMode::SyncPlugInControlTarget(force);
+}
+
+void TQV4_DYNSectionMainMode::ResetLocalState() {
+    mPageTable = kCompressorTable;
+    TQV4_DedicatedPIMainMode::ResetLocalState();
+}
+
+void TQV4_DYNSectionMainMode::StripPlugInControlTargetHasChanged(std::int16_t strip) {
+    if (strip == mStrip && mAlternateView &&
+        (mPageTable == kCompressorTable || (mPageTable == kGateTable && !IsMapped(2))))
+        mAlternateView = false;
+    TQV4_DedicatedPIMainMode::StripPlugInControlTargetHasChanged(strip);
+}
+
+void TQV4_DYNSectionMainMode::HandlePageLinkSwitch(bool pressed) {
+    HandleControlSwitch(static_cast<std::int16_t>(kElements.back().control + Shift()), pressed);
+}
+
+void TQV4_DYNSectionMainMode::SyncPageLinkLed() {
+    TQV4_Controller& controller = Controller();
+    const auto link = static_cast<std::int16_t>(kElements.back().control + Shift());
+    if (IsEnableView())
+        controller.SyncPlugInControlAutoEnableLed(mStrip, link, LinkLed());
+    else
+        controller.SyncPlugInControlSwitch(mStrip, link, LinkLed());
+}
+
+void TQV4_DYNSectionMainMode::HandlePageChannelSwitch(ESRX_EffectStream key, bool pressed) {
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    std::int16_t page = 0;
+    if (!pressed || plugIn == nullptr || !TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) ||
+        page == Controller().GetPlugInControlPage(mStrip, 0))
+        return;
+    if (!plugIn->HasPage(mPageTable, TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, false), page,
+                         TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, true)))
+        return;
+    mPage = page;
+    SyncPlugInControlTarget(false);
+}
+
+void TQV4_DYNSectionMainMode::SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led) {
+    TQV4_Controller& controller = Controller();
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    std::int16_t page = 0;
+    const bool lit = GetChannelKeyMode() == ChannelKeyMode::Select &&
+                     controller.GetStripNumPlugInPages(
+                         mStrip, mPageTable, TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, false)) > 1 &&
+                     plugIn != nullptr && TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) &&
+                     page == controller.GetPlugInControlPage(mStrip, 0);
+    if (lit && led != nullptr)
+        led->SetState(true);
+    else
+        Clear(led);
+}
+
+// ---- Knobs and keys -------------------------------------------------------------------------------------------
+
+void TQV4_DYNSectionMainMode::HandleElementRotary(std::int16_t element, std::int16_t delta) {
+    const auto e = static_cast<std::size_t>(element);
+    if (e < mParts.size()) HandleControlRotary(ControlOf(e), delta, mParts[e].knob);
+}
+
+void TQV4_DYNSectionMainMode::HandleElementSwitch(std::int16_t element, bool pressed) {
+    const auto e = static_cast<std::size_t>(element);
+    if (e >= mParts.size()) return;
+    if (IsKnob(kElements[e].kind))
+        HandleControlTouch(ControlOf(e), pressed);
+    else
+        HandleControlSwitch(ControlOf(e), pressed);
+}
+
+void TQV4_DYNSectionMainMode::ShowMessage(const char* text) {
+    TSRX_Scribble* bottom = BottomDisplay();
+    if (bottom == nullptr) return;
+    bottom->SetTemporaryDisplayTime(kMessageTime);
+    bottom->SetString(text, TSRX_MixingBehaviours::kMessageDisplay);
+    bottom->SetTemporaryDisplayTime(kDisplayTime);
+}
+
+void TQV4_DYNSectionMainMode::StoreView() {
+    const TTrackDataIf* track = Controller().GetTrackDataIf(mStrip);
+    if (track == nullptr || !HasInsertTarget()) return;
+    SectionPlugInRecord record;
+    GetSectionPlugInRecord(track->GetUniqueID(), TargetInsert(), record);
+    ValidateSectionPlugInRecord(track, TargetInsert(), record);
+    record.alternateView = mAlternateView;
+    StoreSectionPlugInRecord(track->GetUniqueID(), TargetInsert(), record);
+}
+
+void TQV4_DYNSectionMainMode::SwitchTable(std::uint32_t table) {
+    mPageTable = table;
+    ShowMessage(table == kCompressorTable ? kCompressorText : kGateText);
+    SyncPlugInControlTarget(true);
+}
+
+void TQV4_DYNSectionMainMode::HandleCompExpSwitch(bool pressed) {
+    if (!pressed || !HasInsertTarget()) return;
+    // The Ratio/Range knob changes control with the view: what it holds is let go first, where it was taken.
+    if (mAlternateView) {
+        ReleaseAllTouchControls();
+        mAlternateView = false;
+        const std::uint32_t other = OtherTable(mPageTable);
+        if (Offers(other)) {
+            SwitchTable(other);
+            return;
+        }
+        SyncRatioRangeGroup();
+        ShowMessage(kGateText);
+        StoreView();
+        return;
+    }
+    if (mPageTable == kGateTable && IsMapped(kAlternateControl)) {
+        ReleaseAllTouchControls();
+        mAlternateView = true;
+        SyncRatioRangeGroup();
+        ShowMessage(kAlternateText);
+        StoreView();
+        return;
+    }
+    if (const std::uint32_t other = OtherTable(mPageTable); Offers(other)) SwitchTable(other);
+}
+
+// ---- Lights and rings -----------------------------------------------------------------------------------------
+
+void TQV4_DYNSectionMainMode::SyncKnob(std::size_t element) {
+    TSRX_Rotary* knob = mParts[element].knob;
+    if (std::find(kClearedFirst.begin(), kClearedFirst.end(), kElements[element].component) != kClearedFirst.end())
+        Clear(knob);
+    if (IsEnableView())
+        Clear(knob);
+    else
+        Controller().SyncPlugInControlRotary(mStrip, ControlOf(element), knob);
+}
+
+void TQV4_DYNSectionMainMode::SyncKey(std::size_t element) {
+    TQV4_Controller& controller = Controller();
+    TSRX_Switch* key = mParts[element].key;
+    const std::int16_t control = ControlOf(element);
+    if (kElements[element].kind == Kind::Key) {
+        if (IsEnableView())
+            Clear(key);
+        else
+            controller.SyncPlugInControlSwitch(mStrip, control, key);
+        return;
+    }
+    if (IsEnableView())
+        controller.SyncPlugInControlAutoEnableLed(mStrip, control, key);
+    else if (!controller.SyncPlugInControlIsSpecificValueLed(mStrip, control, 1, kInOffStep, key))
+        controller.SyncPlugInControlSwitch(mStrip, control, key);
+}
+
+void TQV4_DYNSectionMainMode::SyncTypeLed(std::size_t element, std::size_t which) {
+    const ElementRow& row = kElements[element];
+    const TypeLight& light = row.typeLights[which];
+    TSRX_Led* led = mParts[element].typeLeds[which];
+    if (!IsEnableView())
+        for (const std::int16_t c : row.typeList)
+            if (Controller().SyncPlugInControlIsSpecificValueLed(mStrip, static_cast<std::int16_t>(c + Shift()), 0,
+                                                                 light.value, led))
+                return;
+    Clear(led);
+}
+
+void TQV4_DYNSectionMainMode::SyncAutoLed(std::size_t element) {
+    TQV4_Controller& controller = Controller();
+    TSRX_Led* led = mParts[element].autoLed;
+    if (led == nullptr) return;
+    if (std::find(kClearedFirst.begin(), kClearedFirst.end(), kElements[element].component) != kClearedFirst.end())
+        led->Clear();
+    if (!IsEnableView()) {
+        controller.SyncPlugInControlAutoLed(mStrip, ControlOf(element), led);
+        return;
+    }
+    led->SetProperty(0, 0);
+    controller.SyncPlugInControlAutoEnableLed(mStrip, ControlOf(element), led);
+}
+
+void TQV4_DYNSectionMainMode::SyncCompExpLed() {
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    const auto offers = [plugIn](std::uint32_t table) {
+        return plugIn->HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false));
+    };
+    Light(mCompExpKey, plugIn != nullptr && ((offers(kCompressorTable) && offers(kGateTable)) ||
+                                             (mPageTable == kGateTable && IsMapped(kAlternateControl))));
+}
+
+void TQV4_DYNSectionMainMode::SyncDualLeds() {
+    const std::uint32_t shown = Controller().GetStripPlugInControlTarget(mStrip).GetPageTableType();
+    const bool compressor = shown == kCompressorTable;
+    const bool gate = shown == kGateTable;
+    Light(mDualLeds[kKnee], compressor && IsMapped(4));
+    Light(mDualLeds[kHyst], gate && IsMapped(5));
+    Light(mDualLeds[kGain], compressor && IsMapped(5));
+    Light(mDualLeds[kHold], gate && IsMapped(6));
+    Light(mDualLeds[kRatio],
+          mAlternateView && mPageTable == kGateTable ? IsMapped(1) : mPageTable == kCompressorTable && IsMapped(1));
+    Light(mDualLeds[kRange], !mAlternateView && gate && IsMapped(2));
+}
+
+void TQV4_DYNSectionMainMode::SyncRatioRangeGroup() {
+    SyncDualLeds();
+    SyncKnob(kRatioRange);
+    SyncAutoLed(kRatioRange);
+}
+
+void TQV4_DYNSectionMainMode::SyncClipLed() {
+    if (HasInsertTarget())
+        Controller().SyncEffectClipLed(mStrip, TargetInsert(), mClipLed);
+    else
+        Clear(mClipLed);
+}
+
+void TQV4_DYNSectionMainMode::SyncElement(std::size_t element) {
+    switch (kElements[element].kind) {
+    case Kind::Threshold:
+    case Kind::Knob:
+        SyncKnob(element);
+        break;
+    case Kind::InKey:
+    case Kind::Key:
+        SyncKey(element);
+        break;
+    case Kind::TypeKey:
+        SyncTypeLed(element, 0);
+        SyncTypeLed(element, 1);
+        break;
+    case Kind::Link:
+        SyncLinkLed();
+        break;
+    }
+}
+
+void TQV4_DYNSectionMainMode::SyncComponents() {
+    // The base has synced the Link light already.
+    TQV4_DedicatedPIMainMode::SyncComponents();
+    SyncCompExpLed();
+    SyncDualLeds();
+    for (std::size_t e = 0; e + 1 < kElements.size(); ++e)
+        SyncElement(e);
+    for (std::size_t e = 0; e < kElements.size(); ++e)
+        SyncAutoLed(e);
+    SyncClipLed();
+}
+
+void TQV4_DYNSectionMainMode::SyncControlComponents(std::int16_t /*strip*/, std::int16_t control) {
+    std::size_t element = 0;
+    if (PartsOf(control, &element) == nullptr) return;
+    // A gate's type control shows on its lights only with a full refresh.
+    if (kElements[element].kind != Kind::TypeKey || Shift() == 0) SyncElement(element);
+    SyncBottomScribble();
+    if (IsSwitchPlugInControl(control)) SyncTopScribble();
+}
+
+void TQV4_DYNSectionMainMode::SyncControlAutoLeds(std::int16_t /*strip*/, std::int16_t control) {
+    std::size_t element = 0;
+    if (PartsOf(control, &element) == nullptr) return;
+    switch (kElements[element].kind) {
+    case Kind::Threshold:
+    case Kind::Knob:
+        SyncAutoLed(element);
+        break;
+    case Kind::InKey:
+        SyncKey(element);
+        break;
+    case Kind::Link:
+        SyncLinkLed();
+        break;
+    default:
+        break;
+    }
+}
+
+void TQV4_DYNSectionMainMode::SyncInsertClipLed(std::int16_t /*strip*/, std::int16_t insert) {
+    if (HasInsertTarget() && TargetInsert() == insert) SyncClipLed();
+}
+
+// ---- Meters ---------------------------------------------------------------------------------------------------
+
+void TQV4_DYNSectionMainMode::Activate() {
+    TSRX_ComponentInterpreter::Activate();
+    if (mMeters == nullptr) return;
+    // The level meters take the first scale and hold their peaks; the hanging bars neither.
+    for (const TSRX_MeterBridge::EProperty property : {TSRX_MeterBridge::kScale, TSRX_MeterBridge::kPeakHold})
+        for (std::int16_t meter = 0; meter < kNumMeterGroups; ++meter)
+            mMeters->SetProperty(meter, property, meter < 2 ? 1 : 0);
+}
+
+void TQV4_DYNSectionMainMode::SubscribeMeters(bool on) {
+    TQV4_Controller& controller = Controller();
+    const std::int16_t insert = TargetInsert();
+    const std::int16_t stream = TargetStream();
+    if (on) {
+        const TInsertSectionDataIf* plugIn = controller.GetInsertSectionDataIf(mStrip, insert);
+        if (plugIn == nullptr) return;
+        for (std::size_t group = 0; group < mMeterIds.size(); ++group)
+            for (std::int16_t i = 0; i < plugIn->GetNumMeters(stream, GroupOf(group)); ++i)
+                if (const std::uint32_t id = plugIn->GetMeterID(stream, GroupOf(group), i); id != 0)
+                    mMeterIds[group].push_back(id);
+    }
+    for (std::vector<std::uint32_t>& ids : mMeterIds) {
+        for (const std::uint32_t id : ids)
+            controller.SendEffectSectionToken(
+                SEffectMeterRequestToken(on ? kMetersOn : kMetersOff, static_cast<std::uint16_t>(insert),
+                                         static_cast<std::uint16_t>(stream), static_cast<std::uint16_t>(id & 0xFFFF)),
+                mStrip, insert);
+        if (!on) ids.clear();
+    }
+}
+
+void TQV4_DYNSectionMainMode::StripTargetAboutToChange(std::int16_t strip) {
+    TQV4_DedicatedPIMainMode::StripTargetAboutToChange(strip);
+    if (strip == mStrip && HasInsertTarget()) SubscribeMeters(false);
+}
+
+void TQV4_DYNSectionMainMode::StripTargetHasChanged(std::int16_t strip, bool flag) {
+    TQV4_DedicatedPIMainMode::StripTargetHasChanged(strip, flag);
+    if (strip != mStrip) return;
+    if (HasInsertTarget()) SubscribeMeters(true);
+    Clear(mMeters);
+}
+
+void TQV4_DYNSectionMainMode::UpdateMeters(const MeterDataRecord& /*meters*/, const double& time) {
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    if (mMeters == nullptr || plugIn == nullptr) return;
+    const std::int16_t stream = TargetStream();
+    // Groups 0 and 1 feed meters 2 and 3 with their loudest; groups 2 and 3 feed meters 0 and 1 with their least.
+    constexpr std::array<std::int16_t, kNumMeterGroups> kMeterOf = {2, 3, 0, 1};
+    for (std::size_t group = 0; group < mMeterIds.size(); ++group) {
+        const std::vector<std::uint32_t>& ids = mMeterIds[group];
+        const std::int16_t meter = kMeterOf[group];
+        if (ids.empty()) {
+            mMeters->ClearMeterSample(meter);
+            continue;
+        }
+        const bool loudest = group < 2;
+        std::int32_t value1 = loudest ? 0 : std::numeric_limits<std::int32_t>::max();
+        std::int32_t value2 = value1;
+        bool clip = false;
+        for (const std::uint32_t id : ids) {
+            MeterDataRecord data;
+            plugIn->GetMeterData(stream, static_cast<std::int16_t>(id), &data);
+            const auto v1 = static_cast<std::int32_t>(data.GetValue1(0));
+            const auto v2 = static_cast<std::int32_t>(data.GetValue2(0));
+            value1 = loudest ? std::max(value1, v1) : std::min(value1, v1);
+            value2 = loudest ? std::max(value2, v2) : std::min(value2, v2);
+            clip = clip || data.GetClip(0) != 0;
+        }
+        mMeters->SetMeterSample(meter, value1, value2, clip, time);
+    }
+    mMeters->SyncMeters();
+}

@@ -1,0 +1,48 @@
+// Short scripts in which the random player once found the surface not at rest, each replayed and checked again.
+#include "LinkedUnitFactory.h"
+#include "SoakPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+
+namespace soak {
+namespace {
+
+struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+class AtRestTest : public testing::TestWithParam<Case> {};
+
+TEST_P(AtRestTest, TheSurfaceComesToRest) {
+    std::ostringstream shown;
+    desk::Desk desk(std::make_unique<LinkedUnitFactory>(), 2, shown);
+    SoakPlayer player(desk, 0);
+    player.Replay(GetParam().lines);
+    std::ostringstream problems;
+    for (const auto& problem : player.CheckAtRest())
+        problems << "  " << problem << '\n';
+    EXPECT_EQ(problems.str(), "") << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, AtRestTest,
+    testing::Values(
+        // The focus track's automation mode lights on the panels in the focus select mode.
+        Case{"a new focus track", {"session open", "tap strip20.fader.select"}},
+        // Closing gives bank 1's strips back before the tracks are withdrawn, so that none keeps its meters.
+        Case{"reopen in a custom group", {"session open", "tap bankselect.key10", "session reopen"}},
+        // A flipped row's select key stays the track's select key in a view that shows nothing on the row.
+        Case{"a view change under a flipped row",
+             {"session open", "tap global1.flip1", "tap strip17.fader.select2", "tap focus.edit.insert"}},
+        // Mach 1 lights as soon as the master machine changes.
+        Case{"a new master machine", {"session open", "host machine 2"}}),
+    [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
+
+} // namespace
+} // namespace soak

@@ -1,0 +1,377 @@
+#include "SoakPlayer.h"
+
+#include "core/TQV4_Controller.h"
+#include "desk/ElementResolver.h"
+#include "host/HostStateField.h"
+#include "host/Insert.h"
+#include "host/Output.h"
+#include "host/Track.h"
+#include "platform/srx/TSRX_Controller.h"
+#include "platform/srx/TSRX_SurfaceLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <string_view>
+
+namespace soak {
+namespace {
+
+using namespace SurfaceLayout;
+
+constexpr std::size_t kMostHeld = 3;
+// Longer than any hold, timed display or pending flash of the surface.
+constexpr std::uint32_t kRestTicks = 360;
+
+bool TakesSwitches(std::int16_t type) {
+    return type == kSwitch || type == kFader || type == kRotary || type == kRingRotary;
+}
+
+bool IsTurned(std::int16_t type) { return type == kRotary || type == kRingRotary || type == kJogWheel; }
+
+// What Vandra lets a person set, within values that the surface shows apart. Saving and loading are left to the
+// session lines.
+struct HostChoice {
+    std::string_view field;
+    std::uint32_t values;
+};
+constexpr std::array kHostChoices{
+    HostChoice{"modifier1", 2}, HostChoice{"modifier2", 2},  HostChoice{"modifier3", 2}, HostChoice{"modifier4", 2},
+    HostChoice{"transport", 7}, HostChoice{"machine", 3},    HostChoice{"dialog", 3},    HostChoice{"record", 2},
+    HostChoice{"online", 2},    HostChoice{"preroll", 2},    HostChoice{"postroll", 2},  HostChoice{"timeentry", 4},
+    HostChoice{"loop", 2},      HostChoice{"recordmode", 3}, HostChoice{"editmode", 4},  HostChoice{"undo", 2},
+    HostChoice{"redo", 2},      HostChoice{"clip", 2},       HostChoice{"link", 2},      HostChoice{"mainformat", 4},
+    HostChoice{"autoinput", 2},
+};
+
+std::string Describe(const desk::ElementState* state) {
+    if (state == nullptr) return "nothing";
+    std::ostringstream out;
+    if (state->led) out << " led " << int{*state->led};
+    if (state->fader) out << " fader " << *state->fader;
+    if (state->ring) out << " ring " << std::hex << state->ring->first << '/' << state->ring->second << std::dec;
+    if (state->cell) out << " cell \"" << std::string(state->cell->bytes.begin(), state->cell->bytes.end()) << '"';
+    if (state->counter) out << " counter \"" << state->counter->text << '"';
+    return out.str();
+}
+
+// What a re-sync must leave as it was: the meters move with time, and are left out.
+bool SameShown(const desk::ElementState& a, const desk::ElementState& b) {
+    return a.led == b.led && a.fader == b.fader && a.ring == b.ring && a.cell == b.cell && a.counter == b.counter;
+}
+
+// The name a person gives a component of a unit, as a script writes it.
+std::string NameOf(const desk::ElementResolver& resolver, std::size_t unit, TSRX_ComponentID id) {
+    for (const auto& [setId, layout] : resolver.GetMap(unit).GetSets()) {
+        for (const auto& entry : layout.entries) {
+            if (entry.id.Second() != id.Second() || entry.id.First() > id.First()) continue;
+            const int offset = id.First() - entry.id.First();
+            const std::string name = std::string(layout.name) + "." + entry.name;
+            if (!layout.relative) {
+                if (offset == 0) return name;
+            } else if (std::string_view(layout.name) == "global") {
+                if (offset < static_cast<int>(desk::ElementResolver::kGlobalCopies))
+                    return "global" + std::to_string(offset + 1) + "." + entry.name;
+            } else if (unit == desk::ElementResolver::kCenterUnit) {
+                if (offset == desk::ElementResolver::kFocusStripIndex) return "focus." + name;
+            } else if (offset < desk::ElementResolver::kStripsPerPack) {
+                return "strip" +
+                       std::to_string((unit - 1) * desk::ElementResolver::kStripsPerPack +
+                                      static_cast<std::size_t>(offset) + 1) +
+                       "." + name;
+            }
+        }
+    }
+    return desk::ElementResolver::UnitName(unit) + " (" + std::to_string(id.First()) + "," +
+           std::to_string(id.Second()) + ")";
+}
+
+} // namespace
+
+SoakPlayer::SoakPlayer(desk::Desk& desk, std::uint64_t seed)
+    : mDesk(desk)
+    , mState(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
+    CollectInputs();
+}
+
+// ---- The inputs of the desk ------------------------------------------------------------------------------------
+
+void SoakPlayer::CollectInputs() {
+    const desk::ElementResolver& resolver = mDesk.GetResolver();
+    auto add = [&](const std::string& prefix, const TSRX_ResourceMap::SetLayout& layout) {
+        Section section;
+        for (const auto& entry : layout.entries)
+            if (TakesSwitches(entry.type) || IsTurned(entry.type))
+                section.inputs.push_back({prefix + "." + entry.name, entry.type});
+        if (!section.inputs.empty()) mSections.push_back(std::move(section));
+    };
+    for (const auto& [setId, layout] : resolver.GetMap(desk::ElementResolver::kCenterUnit).GetSets()) {
+        const std::string name = layout.name;
+        if (name == "global") {
+            for (std::size_t copy = 1; copy <= desk::ElementResolver::kGlobalCopies; ++copy)
+                add("global" + std::to_string(copy), layout);
+        } else if (layout.relative) {
+            add("focus." + name, layout);
+        } else {
+            add(name, layout);
+        }
+    }
+    const std::size_t packs = resolver.GetNumPacks();
+    for (const auto& [setId, layout] : resolver.GetMap(1).GetSets()) {
+        const std::string name = layout.name;
+        if (layout.relative) {
+            // A few strips of each pack stand for all of them: the first, one in the middle and the last.
+            for (std::size_t pack = 0; pack < packs; ++pack)
+                for (std::size_t strip : {1u, 8u, 16u})
+                    add("strip" + std::to_string(pack * desk::ElementResolver::kStripsPerPack + strip) + "." + name,
+                        layout);
+        } else {
+            for (std::size_t pack = 1; pack <= packs; ++pack)
+                add("pack" + std::to_string(pack) + "." + name, layout);
+        }
+    }
+}
+
+// ---- Playing ---------------------------------------------------------------------------------------------------
+
+std::uint32_t SoakPlayer::Next() {
+    // xorshift64*: the same numbers on every machine, which the standard's distributions do not promise.
+    mState ^= mState >> 12;
+    mState ^= mState << 25;
+    mState ^= mState >> 27;
+    return static_cast<std::uint32_t>((mState * 0x2545F4914F6CDD1Dull) >> 32);
+}
+
+void SoakPlayer::Play(std::string line) {
+    mLines.push_back(line);
+    mDesk.Run(line);
+}
+
+void SoakPlayer::PlayBurst(std::size_t events) {
+    if (!mDesk.GetHost().IsSessionOpen() && Chance(90)) Play("session open");
+    for (std::size_t i = 0; i < events; ++i)
+        PlayEvent();
+    LetGo();
+}
+
+void SoakPlayer::PlayEvent() {
+    const std::uint32_t roll = Below(1000);
+    if (roll < 800) {
+        const Section& section = mSections[Below(static_cast<std::uint32_t>(mSections.size()))];
+        PlayInput(section.inputs[Below(static_cast<std::uint32_t>(section.inputs.size()))]);
+    } else if (roll < 900) {
+        Play("wait " + std::to_string(1 + Below(Chance(5) ? 400 : 20)));
+    } else if (roll < 960) {
+        PlayHostEvent();
+    } else if (roll < 980 && !mHeld.empty()) {
+        Play("release " + mHeld.front());
+        mHeld.erase(mHeld.begin());
+    } else if (roll < 990) {
+        Play(mDesk.GetHost().IsSessionOpen() ? "session reopen" : "session open");
+    } else if (roll < 995) {
+        LetGo();
+        Play("restart");
+        Play("session open");
+    } else {
+        LetGo();
+        Play(mDesk.GetHost().IsSessionOpen() ? "session close" : "session open");
+    }
+}
+
+void SoakPlayer::PlayInput(const Input& input) {
+    const auto held = std::find(mHeld.begin(), mHeld.end(), input.name);
+    if (held != mHeld.end()) {
+        // A held control goes on being played, or is let go.
+        if (input.type == kFader && Chance(70)) {
+            Play("move " + input.name + " " + std::to_string(Below(1024)));
+        } else if (IsTurned(input.type) && Chance(70)) {
+            Play("turn " + input.name + " " + std::to_string(static_cast<std::int32_t>(Below(9)) - 4));
+        } else {
+            Play("release " + input.name);
+            mHeld.erase(held);
+        }
+        return;
+    }
+    if (input.type == kFader) {
+        Play("move " + input.name + " " + std::to_string(Below(1024)));
+        return;
+    }
+    if (input.type == kJogWheel || (IsTurned(input.type) && Chance(60))) {
+        Play("turn " + input.name + " " +
+             std::to_string(static_cast<std::int32_t>(Below(Chance(10) ? 65 : 9)) - (Chance(10) ? 32 : 4)));
+        return;
+    }
+    if (mHeld.size() < kMostHeld && Chance(25)) {
+        Play("press " + input.name);
+        mHeld.push_back(input.name);
+    } else {
+        Play("tap " + input.name);
+    }
+}
+
+void SoakPlayer::PlayHostEvent() {
+    const HostChoice& choice = kHostChoices[Below(static_cast<std::uint32_t>(kHostChoices.size()))];
+    Play("host " + std::string(choice.field) + " " + std::to_string(Below(choice.values)));
+}
+
+void SoakPlayer::LetGo() {
+    while (!mHeld.empty()) {
+        Play("release " + mHeld.back());
+        mHeld.pop_back();
+    }
+    // A person also lets go of the computer's modifier keys, and answers its dialog.
+    for (std::string_view field : {"modifier1", "modifier2", "modifier3", "modifier4", "dialog"})
+        if (mDesk.GetHost().GetState(field) != 0) Play("host " + std::string(field) + " 0");
+    Play("wait " + std::to_string(kRestTicks));
+}
+
+void SoakPlayer::Replay(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) {
+        if (line.starts_with("press ")) mHeld.push_back(line.substr(6));
+        if (line.starts_with("release ")) std::erase(mHeld, line.substr(8));
+        Play(line);
+    }
+    LetGo();
+}
+
+std::vector<std::string> SoakPlayer::Shrink(const std::vector<std::string>& lines, std::size_t packs, DeskMaker make) {
+    auto fails = [&](const std::vector<std::string>& script, std::vector<std::string>* played) {
+        const std::unique_ptr<desk::Desk> desk = make(packs);
+        SoakPlayer player(*desk, 0);
+        try {
+            player.Replay(script);
+        } catch (const std::exception&) {
+            // A line that no longer fits what is left (a release without its press) is not this fault.
+            return false;
+        }
+        if (played != nullptr) *played = player.GetLines();
+        return !player.CheckAtRest().empty();
+    };
+    // The shortest failing beginning first, then whatever runs of lines can go from it, halving the runs.
+    std::size_t good = 0;
+    std::size_t bad = lines.size();
+    while (bad - good > 1) {
+        const std::size_t middle = good + (bad - good) / 2;
+        (fails({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(middle)}, nullptr) ? bad : good) = middle;
+    }
+    std::vector<std::string> kept(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(bad));
+    if (!fails(kept, nullptr)) return lines;
+    for (std::size_t run = kept.size() / 2; run >= 1; run /= 2) {
+        for (std::size_t start = 0; start + run <= kept.size();) {
+            std::vector<std::string> fewer(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(start));
+            fewer.insert(fewer.end(), kept.begin() + static_cast<std::ptrdiff_t>(start + run), kept.end());
+            if (fails(fewer, nullptr))
+                kept = std::move(fewer);
+            else
+                start += run;
+        }
+    }
+    std::vector<std::string> played;
+    fails(kept, &played);
+    return played;
+}
+
+std::string SoakPlayer::Script() const {
+    std::ostringstream out;
+    out << "# halvern-desk --packs " << mDesk.GetNumPacks() << " SCRIPT\n";
+    for (const auto& line : mLines)
+        out << line << '\n';
+    return out.str();
+}
+
+// ---- At rest ---------------------------------------------------------------------------------------------------
+
+std::vector<std::string> SoakPlayer::CheckAtRest() const {
+    std::vector<std::string> problems;
+    if (!mDesk.GetHost().GetTokenTask().IsIdle())
+        problems.push_back(std::to_string(mDesk.GetHost().GetTokenTask().GetPending()) + " tokens still queued");
+    CheckHost(problems);
+    CheckMeters(problems);
+    CheckGlobalModes(problems);
+    CheckResync(problems);
+    return problems;
+}
+
+void SoakPlayer::CheckHost(std::vector<std::string>& problems) const {
+    const vandra::Host& host = mDesk.GetHost();
+    for (std::uint32_t key : host.GetTransport().GetHeldKeys())
+        problems.push_back("Vandra holds key " + std::to_string(key) + " down");
+    for (std::uint32_t code : host.GetTransport().GetHeldModifiers())
+        problems.push_back("Vandra holds modifier " + std::to_string(code) + " down");
+
+    const vandra::Session& session = host.GetSession();
+    for (std::uint32_t id = 1; id <= session.GetNumTracks(); ++id) {
+        const vandra::Track* track = session.FindTrack(id);
+        if (track == nullptr) continue;
+        auto output = [&](bool main, std::int16_t send) {
+            const TOutputSectionDataIf* out = track->GetOutput(main, send);
+            if (out == nullptr) return;
+            const std::string where = track->GetName() + (main ? " main" : " send " + std::to_string(send));
+            if (out->IsLevelTouched(0)) problems.push_back(where + " level touched");
+            if (out->IsLFETouched(0)) problems.push_back(where + " LFE touched");
+            for (std::uint32_t type = 0; type < kNumPanControlTypes; ++type)
+                for (bool side : {true, false})
+                    if (out->IsPanControlTouched(static_cast<EPanControlType>(type), side, 0))
+                        problems.push_back(where + " pan " + std::to_string(type) + " touched");
+        };
+        output(true, 0);
+        for (std::int16_t send = 0; send < TTrackDataIf::kNumSends; ++send)
+            output(false, send);
+        for (std::int16_t index = 0; index < TTrackDataIf::kNumInserts; ++index) {
+            const vandra::Insert* insert = track->FindInsert(index);
+            if (insert == nullptr) continue;
+            for (std::int16_t stream = 0; stream < insert->GetNumStreams(); ++stream)
+                for (std::int32_t control = 1; control <= insert->GetNumControls(); ++control)
+                    if (insert->GetControlValue(stream, control, EPlugInControlValue::Touch) != 0)
+                        problems.push_back(track->GetName() + " insert " + std::to_string(index) + " control " +
+                                           std::to_string(control) + " touched");
+        }
+    }
+}
+
+void SoakPlayer::CheckMeters(std::vector<std::string>& problems) const {
+    const vandra::MeterSubscriptions& meters = mDesk.GetHost().GetMeterSubscriptions();
+    auto shows = [](const TSRX_Controller* unit, std::int16_t strip, std::uint32_t track) {
+        const TTrackDataIf* shown = unit->GetTrackDataIf(strip);
+        return shown != nullptr && shown->GetTrackID() == track;
+    };
+    for (const auto& m : meters.GetOutputs())
+        if (!shows(m.unit, m.strip, m.track))
+            problems.push_back(std::string(m.unit->GetName()) + " strip " + std::to_string(m.strip) +
+                               " asks for the meters of track " + std::to_string(m.track) +
+                               (m.main ? " main" : " send " + std::to_string(m.send)) + " channel " +
+                               std::to_string(m.channel) + ", which it does not show");
+    for (const auto& m : meters.GetPlugIns())
+        if (!shows(m.unit, m.strip, m.track) || m.unit->GetInsertSectionDataIf(m.strip, m.insert) == nullptr)
+            problems.push_back(std::string(m.unit->GetName()) + " strip " + std::to_string(m.strip) +
+                               " asks for a plug-in meter of track " + std::to_string(m.track) + " insert " +
+                               std::to_string(m.insert) + ", which it does not show");
+}
+
+void SoakPlayer::CheckGlobalModes(std::vector<std::string>& problems) const {
+    const auto* center = dynamic_cast<const TQV4_Controller*>(mDesk.GetUnit(desk::ElementResolver::kCenterUnit));
+    if (center == nullptr) return;
+    for (std::size_t unit = 1; unit <= mDesk.GetNumPacks(); ++unit) {
+        const auto* pack = dynamic_cast<const TQV4_Controller*>(mDesk.GetUnit(unit));
+        if (pack != nullptr && !pack->HasSameGlobalModes(*center))
+            problems.push_back(desk::ElementResolver::UnitName(unit) + " and the center hold other global modes");
+    }
+}
+
+void SoakPlayer::CheckResync(std::vector<std::string>& problems) const {
+    for (std::size_t unit = 0; unit <= mDesk.GetNumPacks(); ++unit) {
+        const auto before = mDesk.GetImage(unit).GetStates();
+        TSRX_Controller* controller = mDesk.GetUnit(unit);
+        controller->ClearComponentsCache(true);
+        controller->SyncComponents(true);
+        for (const auto& [id, after] : mDesk.GetImage(unit).GetStates()) {
+            const auto was = before.find(id);
+            if (was == before.end() || !SameShown(was->second, after))
+                problems.push_back(NameOf(mDesk.GetResolver(), unit, id) + " was" +
+                                   Describe(was == before.end() ? nullptr : &was->second) + ", re-sync shows" +
+                                   Describe(&after));
+        }
+    }
+}
+
+} // namespace soak

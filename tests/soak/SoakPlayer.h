@@ -1,0 +1,75 @@
+// A seeded random player for a whole desk: it presses, holds and lets go of keys, moves faders, turns encoders,
+// changes Vandra's state, banks, reopens the session and restarts the units, in bursts. After each burst it lets go
+// of everything, lets the surface come to rest, and checks what must hold of a surface at rest:
+//   - the token queue has drained;
+//   - Vandra holds no key or modifier down and no fader, encoder, pan or plug-in control touched;
+//   - every meter that Vandra sends is for the track that the asking strip shows;
+//   - every unit holds the same global modes;
+//   - a forced re-sync of every unit changes no light, ring, fader, text or counter.
+//
+// Everything it does is a line of a halvern-desk script, so that a failure comes with the script that replays it.
+#pragma once
+
+#include "desk/Desk.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+class SoakPlayer {
+public:
+    // Plays `desk`, which must have a session open or none; the same seed plays the same lines.
+    SoakPlayer(desk::Desk& desk, std::uint64_t seed);
+
+    // One burst of `events` lines, then everything let go and some time to come to rest.
+    void PlayBurst(std::size_t events);
+    // What is wrong with the surface at rest; empty when all holds.
+    std::vector<std::string> CheckAtRest() const;
+    // Every line played since the start, as a script for a desk of the same size.
+    std::string Script() const;
+    std::size_t GetNumLines() const { return mLines.size(); }
+    const std::vector<std::string>& GetLines() const { return mLines; }
+
+    // Plays the lines of a script as they stand, then lets go of what they left held and comes to rest.
+    void Replay(const std::vector<std::string>& lines);
+    // The shortest beginning of `lines` after which a new desk of `packs` packs is not at rest, with the lines that
+    // let go; `lines` itself when no shorter one fails.
+    using DeskMaker = std::unique_ptr<desk::Desk> (*)(std::size_t packs);
+    static std::vector<std::string> Shrink(const std::vector<std::string>& lines, std::size_t packs, DeskMaker make);
+
+private:
+    struct Input {
+        std::string name;
+        std::int16_t type = 0;
+    };
+    // The elements of one section of the desk that take input.
+    struct Section {
+        std::vector<Input> inputs;
+    };
+
+    void Play(std::string line);
+    std::uint32_t Next();
+    std::uint32_t Below(std::uint32_t bound) { return Next() % bound; }
+    bool Chance(std::uint32_t percent) { return Below(100) < percent; }
+    void PlayEvent();
+    void PlayInput(const Input& input);
+    void PlayHostEvent();
+    void LetGo();
+    void CollectInputs();
+
+    void CheckHost(std::vector<std::string>& problems) const;
+    void CheckMeters(std::vector<std::string>& problems) const;
+    void CheckGlobalModes(std::vector<std::string>& problems) const;
+    void CheckResync(std::vector<std::string>& problems) const;
+
+    desk::Desk& mDesk;
+    std::uint64_t mState;
+    std::vector<Section> mSections;
+    std::vector<std::string> mHeld;
+    std::vector<std::string> mLines;
+};
+
+} // namespace soak
