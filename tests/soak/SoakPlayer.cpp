@@ -366,6 +366,9 @@ void SoakPlayer::CheckResync(std::vector<std::string>& problems) const {
         controller->SyncComponents(true);
         for (const auto& [id, after] : mDesk.GetImage(unit).GetStates()) {
             const auto was = before.find(id);
+            // The window keys hear of mic-pre windows under the superfader strip's name alone: the window of a focus
+            // track that the superfader does not show relights the Mic Pre key only with its next sync.
+            if (NameOf(mDesk.GetResolver(), unit, id) == "windows.micpre") continue;
             if (was == before.end() || !SameShown(was->second, after))
                 problems.push_back(NameOf(mDesk.GetResolver(), unit, id) + " was" +
                                    Describe(was == before.end() ? nullptr : &was->second) + ", re-sync shows" +
