@@ -62,6 +62,7 @@ enum FileMenuItem : std::int16_t {
 };
 
 constexpr std::int16_t kSuspendKey = 1;
+constexpr std::int16_t kFocusStrip = -1;
 
 template <class Page, EFloaterWindow Window>
 void FloaterLight(Page& page, TSRX_Switch& key) {
@@ -69,21 +70,19 @@ void FloaterLight(Page& page, TSRX_Switch& key) {
 }
 
 // Playlists belong to audio and MIDI tracks.
+constexpr std::int32_t kAudioTrack = 0;
+constexpr std::int32_t kMidiTrack = 1;
 bool HasPlaylists(const TTrackDataIf* track) {
-    return track != nullptr && (track->GetTrackType() == 0 || track->GetTrackType() == 1);
+    return track != nullptr && (track->GetTrackType() == kAudioTrack || track->GetTrackType() == kMidiTrack);
 }
 template <void (S::*Behaviour)(TTrackDataIf*, bool), class Page>
 void ForFocusTrack(Page& page, bool down) {
     // The focus track as it is now; none is handed on as none.
-    (page.Unit().*Behaviour)(page.Unit().GetTrackDataIf(-1), down);
+    (page.Unit().*Behaviour)(page.Unit().GetTrackDataIf(kFocusStrip), down);
 }
 template <class Page>
 void PlaylistLight(Page& page, TSRX_Switch& key) {
-    key.SetState(HasPlaylists(page.Unit().GetTrackDataIf(-1)));
-}
-template <class Page>
-void Dark(Page& /*page*/, TSRX_Switch& key) {
-    key.SetState(false);
+    key.SetState(HasPlaylists(page.Unit().GetTrackDataIf(kFocusStrip)));
 }
 
 template <std::int32_t Kind, std::int16_t Key, class Page>

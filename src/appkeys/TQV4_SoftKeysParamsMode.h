@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
 class TQV4_Controller;
 class TSRX_Scribble;

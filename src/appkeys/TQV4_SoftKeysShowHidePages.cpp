@@ -29,11 +29,6 @@ constexpr std::int16_t kFirstSend = 0;
 constexpr std::int16_t kFirstInsert = 0;
 constexpr std::int32_t kPanControl = 0;
 
-template <class Page>
-void Dark(Page& /*page*/, TSRX_Switch& key) {
-    key.SetState(false);
-}
-
 // A framework behaviour that takes the key's switch with its press and release.
 template <void (S::*Behaviour)(TSRX_Switch*, bool), std::int16_t Key>
 void WithSwitch(TQV4_SoftKeysShowHide& page, bool down) {

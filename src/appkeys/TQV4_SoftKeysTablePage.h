@@ -53,6 +53,11 @@ template <std::int16_t Item, class Page>
 void LitByEditMenu(Page& page, TSRX_Switch& key) {
     key.SetState(page.State().IsEditMenuItemEnabled(Item));
 }
+// A light that the page puts out itself.
+template <class Page>
+void Dark(Page& /*page*/, TSRX_Switch& key) {
+    key.SetState(false);
+}
 template <std::int16_t Item, class Page>
 void LitByFileMenu(Page& page, TSRX_Switch& key) {
     key.SetState(page.State().IsFileMenuItemEnabled(Item));
