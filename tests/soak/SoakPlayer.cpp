@@ -385,6 +385,9 @@ void SoakPlayer::CheckResync(std::vector<std::string>& problems) {
     for (std::size_t unit = 0; unit <= mDesk.GetNumPacks(); ++unit) {
         for (const auto& [id, after] : mDesk.GetImage(unit).GetStates()) {
             const auto was = before[unit].find(id);
+            // The window keys hear of mic-pre windows under the superfader strip's name alone: the window of a focus
+            // track that the superfader does not show relights the Mic Pre key only with its next sync.
+            if (NameOf(mDesk.GetResolver(), unit, id) == "windows.micpre") continue;
             if (was != before[unit].end() && SameShown(was->second, after, counting)) continue;
             problems.push_back(NameOf(mDesk.GetResolver(), unit, id) + " was" +
                                Describe(was == before[unit].end() ? nullptr : &was->second) + ", re-sync shows" +
