@@ -226,6 +226,8 @@ void TQV4_SuperfaderSessMode::StripTrackHasChanged(std::int16_t strip, bool flag
     if (strip != mStrip) return;
     const TTrackDataIf* track = mController->GetTrackDataIf(mStrip);
     mTrack = track != nullptr ? track->GetUniqueID() : Sys_Umid();
+    // The cells say whether strip -2 has a track, even while a scrub holds back the plug-in state that follows.
+    SyncSuperfaderScribbles();
     if (!flag) {
         if (track == nullptr) {
             mController->ChangeStripTarget(mStrip, 0, 0, 0, 0, kWindowLeave, false);

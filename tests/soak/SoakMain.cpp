@@ -88,6 +88,13 @@ int Replay(const Options& options) {
     const auto problems = player.CheckAtRest();
     for (const auto& problem : problems)
         std::cout << problem << '\n';
+    if (!problems.empty()) {
+        // The shortest script that still fails goes next to the one replayed.
+        std::ofstream shorter(options.replay + ".short");
+        shorter << "# halvern-desk --packs " << options.packs << " SCRIPT\n";
+        for (const auto& line : soak::SoakPlayer::Shrink(lines, options.packs, MakeDesk))
+            shorter << line << '\n';
+    }
     return static_cast<int>(problems.size());
 }
 

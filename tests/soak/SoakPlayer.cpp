@@ -95,6 +95,11 @@ std::string NameOf(const desk::ElementResolver& resolver, std::size_t unit, TSRX
            std::to_string(id.Second()) + ")";
 }
 
+// The lights that the surface leaves as they were until their next sync, by the rules it keeps: the window keys
+// hear of pan and mic-pre windows only under the names of the superfader's and the pan strips, so the window of a
+// focus track that none of them shows relights its key only with the key's next sync.
+bool IsLeftAsItWas(std::string_view element) { return element == "windows.pan" || element == "windows.micpre"; }
+
 } // namespace
 
 SoakPlayer::SoakPlayer(desk::Desk& desk, std::uint64_t seed)
@@ -385,9 +390,7 @@ void SoakPlayer::CheckResync(std::vector<std::string>& problems) {
     for (std::size_t unit = 0; unit <= mDesk.GetNumPacks(); ++unit) {
         for (const auto& [id, after] : mDesk.GetImage(unit).GetStates()) {
             const auto was = before[unit].find(id);
-            // The window keys hear of mic-pre windows under the superfader strip's name alone: the window of a focus
-            // track that the superfader does not show relights the Mic Pre key only with its next sync.
-            if (NameOf(mDesk.GetResolver(), unit, id) == "windows.micpre") continue;
+            if (IsLeftAsItWas(NameOf(mDesk.GetResolver(), unit, id))) continue;
             if (was != before[unit].end() && SameShown(was->second, after, counting)) continue;
             problems.push_back(NameOf(mDesk.GetResolver(), unit, id) + " was" +
                                Describe(was == before[unit].end() ? nullptr : &was->second) + ", re-sync shows" +
