@@ -4,6 +4,7 @@
 
 #include "core/TQV4_GlobalTokens.h"
 #include "desk/Desk.h"
+#include "desk/InputFrame.h"
 #include "host/Host.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/srx/TTokenTask.h"
@@ -36,6 +37,16 @@ struct BenchDesk {
         return frames;
     }
     std::size_t Strips() const { return desk.GetNumPacks() * 16; }
+
+    // The element as its unit's frames name it; the cases send it frames made beforehand, as the hardware would,
+    // so that the desk's reading of script lines stays out of the time.
+    desk::Element Find(std::string_view name) const {
+        std::string error;
+        return desk.GetResolver().Resolve(name, error).value();
+    }
+    void Send(const desk::Element& element, std::span<const std::uint8_t> frame) {
+        desk.GetUnit(element.unit)->ReceivePacket(frame);
+    }
 };
 
 enum class Setup {
