@@ -587,6 +587,7 @@ void Host::SetState(const HostStateField& field, std::uint32_t value) {
     for (const Unit& unit : mUnits)
         unit.controller->SetAppStateRecord(mAppState);
     PostState(field.tokenClass, field.tokenId);
+    mTransport.StateHasChanged(field);
     mEditing.StateHasChanged(field);
 }
 

@@ -40,8 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A flipped row's select key stays the track's select key in a view that shows nothing on the row.
         Case{"a view change under a flipped row",
              {"session open", "tap global1.flip1", "tap strip17.fader.select2", "tap focus.edit.insert"}},
-        // Mach 1 lights as soon as the master machine changes.
-        Case{"a new master machine", {"session open", "host machine 2"}}),
+        // Vandra announces its transport, standing, on a new master machine; Mach 1 and Escape follow it.
+        Case{"a new master machine", {"session open", "host machine 2"}},
+        Case{"a new master machine while shuttling",
+             {"host machine 0", "session open", "tap transport.shuttle", "host machine 1"}}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
 } // namespace
