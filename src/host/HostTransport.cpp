@@ -187,11 +187,8 @@ void HostTransport::SetMasterMachine(std::int32_t machine) {
         static_cast<std::uint32_t>(machine) == state.GetMasterMachine())
         return;
     Set("machine", static_cast<std::uint32_t>(machine));
-}
-
-void HostTransport::StateHasChanged(const HostStateField& field) {
-    // The transport that the surface shows is the new master's, standing, however the master was changed.
-    if (field.name == "machine") Run(AppStateRecord::kStopped, true);
+    // The transport that the surface shows is the new master's, standing.
+    Run(AppStateRecord::kStopped, true);
 }
 
 void HostTransport::RecordAllTracks(std::int32_t armed) {

@@ -17,7 +17,6 @@
 namespace vandra {
 
 class Host;
-struct HostStateField;
 
 class HostTransport {
 public:
@@ -36,8 +35,6 @@ public:
     void Tick();
     // After a change of a track's record enable or input monitor.
     void CountRecordTracks();
-    // After a field of the application state changed, however it was changed.
-    void StateHasChanged(const HostStateField& field);
     // The keys and modifier keys that the units hold down now: pressed and not yet let go.
     const std::set<std::uint32_t>& GetHeldKeys() const { return mHeldKeys; }
     const std::set<std::uint32_t>& GetHeldModifiers() const { return mHeldModifiers; }

@@ -48,8 +48,9 @@ TEST_F(FaderGlobalEscapeTest, EscapeEndsWhatVandraHasOpenBeforeAnySurfaceMode) {
     for (const Case& c : cases) {
         Broadcast(SSetGlobalChannelStripModeToken(3));
         Host().SetState("dialog", c.dialog);
-        Host().SetState("transport", c.transport);
+        // A new master machine stands: its transport is set after it.
         Host().SetState("machine", c.machine);
+        Host().SetState("transport", c.transport);
         EXPECT_EQ(Escape(), c.sent) << c.what;
     }
 }

@@ -301,7 +301,8 @@ TEST_F(HostTest, EachFieldReachesTheRecordBeforeItsTokenIsHeard) {
         ASSERT_TRUE(host.SetState(field.name, value)) << field.name;
         EXPECT_EQ(host.GetState(field.name), value) << field.name;
         for (auto& unit : units) {
-            ASSERT_EQ(unit->heard.size(), 1u) << field.name;
+            // A new master machine's transport stands, and is announced after it.
+            ASSERT_EQ(unit->heard.size(), field.name == "machine" ? 2u : 1u) << field.name;
             const TestUnit::Heard& heard = unit->heard.front();
             EXPECT_EQ(heard.tokenClass, field.tokenClass) << field.name;
             EXPECT_EQ(heard.tokenId, field.tokenId) << field.name;
@@ -309,7 +310,8 @@ TEST_F(HostTest, EachFieldReachesTheRecordBeforeItsTokenIsHeard) {
             EXPECT_EQ(field.get(heard.record), value) << field.name;
         }
     }
-    EXPECT_EQ(Center().GetAppStateRecord()->GetTransportState(), 3u);
+    // The master machine, set after the transport, left it standing.
+    EXPECT_EQ(Center().GetAppStateRecord()->GetTransportState(), 0u);
     EXPECT_TRUE(Center().GetAppStateRecord()->IsModifier4Down());
     EXPECT_TRUE(Center().GetAppStateRecord()->IsModalDialogUp());
     EXPECT_EQ(Center().GetAppStateRecord()->GetModalDialogType(), 2);

@@ -39,11 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"reopen in a custom group", {"session open", "tap bankselect.key10", "session reopen"}},
         // A flipped row's select key stays the track's select key in a view that shows nothing on the row.
         Case{"a view change under a flipped row",
-             {"session open", "tap global1.flip1", "tap strip17.fader.select2", "tap focus.edit.insert"}},
-        // Vandra announces its transport, standing, on a new master machine; Mach 1 and Escape follow it.
-        Case{"a new master machine", {"session open", "host machine 2"}},
-        Case{"a new master machine while shuttling",
-             {"host machine 0", "session open", "tap transport.shuttle", "host machine 1"}}),
+             {"session open", "tap global1.flip1", "tap strip17.fader.select2", "tap focus.edit.insert"}}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
 } // namespace

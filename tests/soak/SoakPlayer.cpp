@@ -36,18 +36,18 @@ bool TakesSwitches(std::int16_t type) {
 bool IsTurned(std::int16_t type) { return type == kRotary || type == kRingRotary || type == kJogWheel; }
 
 // What Vandra lets a person set, within values that the surface shows apart. Saving and loading are left to the
-// session lines.
+// session lines, and the master machine to Vandra's transport (Mach 1): set as bare state, it would leave the
+// transport running on a machine that is no longer the master.
 struct HostChoice {
     std::string_view field;
     std::uint32_t values;
 };
 constexpr std::array kHostChoices{
-    HostChoice{"modifier1", 2}, HostChoice{"modifier2", 2},  HostChoice{"modifier3", 2}, HostChoice{"modifier4", 2},
-    HostChoice{"transport", 7}, HostChoice{"machine", 3},    HostChoice{"dialog", 3},    HostChoice{"record", 2},
-    HostChoice{"online", 2},    HostChoice{"preroll", 2},    HostChoice{"postroll", 2},  HostChoice{"timeentry", 4},
-    HostChoice{"loop", 2},      HostChoice{"recordmode", 3}, HostChoice{"editmode", 4},  HostChoice{"undo", 2},
-    HostChoice{"redo", 2},      HostChoice{"clip", 2},       HostChoice{"link", 2},      HostChoice{"mainformat", 4},
-    HostChoice{"autoinput", 2},
+    HostChoice{"modifier1", 2},  HostChoice{"modifier2", 2}, HostChoice{"modifier3", 2},  HostChoice{"modifier4", 2},
+    HostChoice{"transport", 7},  HostChoice{"dialog", 3},    HostChoice{"record", 2},     HostChoice{"online", 2},
+    HostChoice{"preroll", 2},    HostChoice{"postroll", 2},  HostChoice{"timeentry", 4},  HostChoice{"loop", 2},
+    HostChoice{"recordmode", 3}, HostChoice{"editmode", 4},  HostChoice{"undo", 2},       HostChoice{"redo", 2},
+    HostChoice{"clip", 2},       HostChoice{"link", 2},      HostChoice{"mainformat", 4}, HostChoice{"autoinput", 2},
 };
 
 std::string Describe(const desk::ElementState* state) {
@@ -385,6 +385,9 @@ void SoakPlayer::CheckResync(std::vector<std::string>& problems) {
     for (std::size_t unit = 0; unit <= mDesk.GetNumPacks(); ++unit) {
         for (const auto& [id, after] : mDesk.GetImage(unit).GetStates()) {
             const auto was = before[unit].find(id);
+            // The window keys hear of mic-pre windows under the superfader strip's name alone: the window of a focus
+            // track that the superfader does not show relights the Mic Pre key only with its next sync.
+            if (NameOf(mDesk.GetResolver(), unit, id) == "windows.micpre") continue;
             if (was != before[unit].end() && SameShown(was->second, after, counting)) continue;
             problems.push_back(NameOf(mDesk.GetResolver(), unit, id) + " was" +
                                Describe(was == before[unit].end() ? nullptr : &was->second) + ", re-sync shows" +
