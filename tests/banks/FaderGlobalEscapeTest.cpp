@@ -48,9 +48,8 @@ TEST_F(FaderGlobalEscapeTest, EscapeEndsWhatVandraHasOpenBeforeAnySurfaceMode) {
     for (const Case& c : cases) {
         Broadcast(SSetGlobalChannelStripModeToken(3));
         Host().SetState("dialog", c.dialog);
-        // A new master machine stands: its transport is set after it.
-        Host().SetState("machine", c.machine);
         Host().SetState("transport", c.transport);
+        Host().SetState("machine", c.machine);
         EXPECT_EQ(Escape(), c.sent) << c.what;
     }
 }

@@ -301,8 +301,7 @@ TEST_F(HostTest, EachFieldReachesTheRecordBeforeItsTokenIsHeard) {
         ASSERT_TRUE(host.SetState(field.name, value)) << field.name;
         EXPECT_EQ(host.GetState(field.name), value) << field.name;
         for (auto& unit : units) {
-            // A new master machine's transport stands, and is announced after it.
-            ASSERT_EQ(unit->heard.size(), field.name == "machine" ? 2u : 1u) << field.name;
+            ASSERT_EQ(unit->heard.size(), 1u) << field.name;
             const TestUnit::Heard& heard = unit->heard.front();
             EXPECT_EQ(heard.tokenClass, field.tokenClass) << field.name;
             EXPECT_EQ(heard.tokenId, field.tokenId) << field.name;
@@ -310,8 +309,7 @@ TEST_F(HostTest, EachFieldReachesTheRecordBeforeItsTokenIsHeard) {
             EXPECT_EQ(field.get(heard.record), value) << field.name;
         }
     }
-    // The master machine, set after the transport, left it standing.
-    EXPECT_EQ(Center().GetAppStateRecord()->GetTransportState(), 0u);
+    EXPECT_EQ(Center().GetAppStateRecord()->GetTransportState(), 3u);
     EXPECT_TRUE(Center().GetAppStateRecord()->IsModifier4Down());
     EXPECT_TRUE(Center().GetAppStateRecord()->IsModalDialogUp());
     EXPECT_EQ(Center().GetAppStateRecord()->GetModalDialogType(), 2);
