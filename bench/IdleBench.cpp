@@ -1,21 +1,61 @@
-// The idle loop of a whole desk: one tick with nothing to do, with a session open and the transport playing.
-#include "desk/Desk.h"
+// The idle loop of a whole desk with the session open: a tick with nothing to do, which sends no frame; a tick of
+// the playing transport between two meter passes; and the tick with the meter pass of every strip in the sends
+// view with its ring meters, transport playing.
+#include "BenchDesk.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
 namespace {
 
+// A tick with nothing to do: session open, transport stopped, everything settled. It sends no frame.
 void BM_IdleTick(benchmark::State& state) {
-    std::ostringstream out;
-    desk::Desk desk(static_cast<std::size_t>(state.range(0)), std::string(HALVERN_MODULE_DIR) + "/libHalvern.so", out);
-    desk.OpenSession();
-    desk.Run("host transport 1");
-    desk.Wait(120);
+    bench::BenchDesk& bench = bench::DeskFor(bench::Packs(state), bench::Setup::kStopped);
+    const std::size_t before = bench.Frames();
     for (auto _ : state)
-        desk.Wait(1);
+        bench.desk.Wait(1);
+    const std::size_t frames = bench.Frames() - before;
+    bench::ReportFrames(state, frames);
+    if (frames != 0) state.SkipWithError("an idle tick with nothing to do sent frames");
 }
 BENCHMARK(BM_IdleTick)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// While the transport plays, the ticks between two meter passes send the counter's new time: only those are timed.
+void BM_PlayingTick(benchmark::State& state) {
+    bench::BenchDesk& bench = bench::DeskFor(bench::Packs(state), bench::Setup::kPlaying);
+    std::size_t frames = 0;
+    bench::AlignTicks(bench.desk, true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.desk.Wait(1); // the meter pass
+        const std::size_t before = bench.Frames();
+        state.ResumeTiming();
+        bench.desk.Wait(1);
+        state.PauseTiming();
+        frames += bench.Frames() - before;
+        state.ResumeTiming();
+    }
+    bench::ReportFrames(state, frames);
+}
+BENCHMARK(BM_PlayingTick)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The tick that runs the meter pass; the idle tick before it is not timed.
+void BM_MeterPass(benchmark::State& state) {
+    bench::BenchDesk& bench = bench::DeskFor(bench::Packs(state), bench::Setup::kSendsRingMeters);
+    std::size_t frames = 0;
+    bench::AlignTicks(bench.desk, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.desk.Wait(1); // an idle tick
+        const std::size_t before = bench.Frames();
+        state.ResumeTiming();
+        bench.desk.Wait(1);
+        state.PauseTiming();
+        frames += bench.Frames() - before;
+        state.ResumeTiming();
+    }
+    bench::ReportFrames(state, frames);
+    state.counters["strips"] = static_cast<double>(bench.Strips());
+}
+BENCHMARK(BM_MeterPass)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 } // namespace

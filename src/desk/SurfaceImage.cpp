@@ -49,23 +49,26 @@ constexpr std::array<FrameLength, 10> kLengths{{{OutputFrame::kLed, 5},
                                                 {OutputFrame::kEQMeter, 6},
                                                 {OutputFrame::kDYNMeter, 8}}};
 
-std::vector<Meter> ReadMeterPairs(Cmn_ByteReader& in, std::size_t count) {
-    std::vector<Meter> meters(count);
+// Read into the element's meters as they stand, so that a unit's meter passes reuse the storage.
+std::vector<Meter>& MetersOf(ElementState& state, std::size_t count) {
+    if (!state.meters) state.meters.emplace();
+    state.meters->assign(count, Meter{});
+    return *state.meters;
+}
+
+void ReadMeterPairs(Cmn_ByteReader& in, std::vector<Meter>& meters) {
     for (Meter& meter : meters) {
         in.ReadBE(meter.first);
         in.ReadBE(meter.second);
     }
-    return meters;
 }
 
-std::vector<Meter> ReadMeterBytes(Cmn_ByteReader& in, std::size_t count) {
-    std::vector<Meter> meters(count);
+void ReadMeterBytes(Cmn_ByteReader& in, std::vector<Meter>& meters) {
     for (Meter& meter : meters) {
         std::uint8_t lit = 0;
         in.ReadBE(lit);
         meter.first = lit;
     }
-    return meters;
 }
 
 } // namespace
@@ -153,16 +156,16 @@ void SurfaceImage::ApplyFrame(std::span<const std::uint8_t> frame) {
         break;
     }
     case OutputFrame::kTrackMeter:
-        state.meters = ReadMeterPairs(in, kTrackMeters);
+        ReadMeterPairs(in, MetersOf(state, kTrackMeters));
         break;
     case OutputFrame::kMasterMeter:
-        state.meters = ReadMeterPairs(in, kMasterMeters);
+        ReadMeterPairs(in, MetersOf(state, kMasterMeters));
         break;
     case OutputFrame::kEQMeter:
-        state.meters = ReadMeterBytes(in, kEQMeters);
+        ReadMeterBytes(in, MetersOf(state, kEQMeters));
         break;
     case OutputFrame::kDYNMeter:
-        state.meters = ReadMeterBytes(in, kDYNMeters);
+        ReadMeterBytes(in, MetersOf(state, kDYNMeters));
         break;
     default:
         break;

@@ -10,12 +10,14 @@ std::int16_t AsRow(std::int32_t row) {
     return row >= 0 && row < GlobalLimits::kRows ? static_cast<std::int16_t>(row) : kNoRow;
 }
 
-std::int16_t MapRow(std::uint32_t mapMode, std::int16_t mapFlipRow, const TQV4_ChannelStrip* channelStrip) {
+std::int16_t MapRow(std::uint32_t mapMode, std::int16_t mapFlipRow, const TSRX_ComponentSet* set) {
     switch (static_cast<MapMode>(mapMode)) {
     case MapMode::Flip:
         return AsRow(mapFlipRow);
-    case MapMode::Map:
+    case MapMode::Map: {
+        const auto* channelStrip = dynamic_cast<const TQV4_ChannelStrip*>(set);
         return channelStrip != nullptr ? AsRow(channelStrip->GetFaderFlipRow()) : kNoRow;
+    }
     default:
         return kNoRow;
     }
@@ -23,7 +25,7 @@ std::int16_t MapRow(std::uint32_t mapMode, std::int16_t mapFlipRow, const TQV4_C
 } // namespace
 
 std::int16_t EffectiveFaderFlipRow(const TQV4_Controller& controller, std::int16_t strip,
-                                   const TQV4_ChannelStrip* channelStrip) {
+                                   const TSRX_ComponentSet* channelStrip) {
     if (controller.GetGlobalChannelStripMode() != ChannelStripMode::Normal) return kNoRow;
     if (StripModeChoice::IsSuperfaderBankStrip(controller, strip)) {
         const auto group = static_cast<std::int16_t>(controller.GetBankState(1).GetFilterParam());

@@ -8,15 +8,16 @@
 
 #include <cstdint>
 
-class TQV4_ChannelStrip;
 class TQV4_Controller;
+class TSRX_ComponentSet;
 
 namespace StripFlip {
 
 inline constexpr std::int16_t kNoRow = -1;
 
+// `channelStrip` is the set that may be the strip's channel strip; it is asked for its own row only in map mode.
 std::int16_t EffectiveFaderFlipRow(const TQV4_Controller& controller, std::int16_t strip,
-                                   const TQV4_ChannelStrip* channelStrip);
+                                   const TSRX_ComponentSet* channelStrip);
 // The global flop row as it applies to the strip: none on a superfader-bank strip.
 std::int16_t EffectiveFaderFlopRow(const TQV4_Controller& controller, std::int16_t strip);
 

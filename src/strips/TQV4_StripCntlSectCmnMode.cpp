@@ -95,8 +95,7 @@ void TQV4_StripCntlSectCmnMode::CreateSDSListeners() {
 std::int16_t TQV4_StripCntlSectCmnMode::GetFaderFlipRow() const {
     // The control section's set is the edit section's child; the edit section's parent is the channel strip.
     const TSRX_ComponentSet* edit = GetComponentSet()->GetParentSet();
-    const auto* channelStrip = edit != nullptr ? dynamic_cast<const TQV4_ChannelStrip*>(edit->GetParentSet()) : nullptr;
-    return StripFlip::EffectiveFaderFlipRow(Controller(), mStrip, channelStrip);
+    return StripFlip::EffectiveFaderFlipRow(Controller(), mStrip, edit != nullptr ? edit->GetParentSet() : nullptr);
 }
 
 void TQV4_StripCntlSectCmnMode::SwapFlopRow(std::int16_t& row) const {

@@ -84,8 +84,7 @@ void TQV4_StripFaderSectStdMode::CreateInMessageListeners() {
 }
 
 std::int16_t TQV4_StripFaderSectStdMode::GetFaderFlipRow() const {
-    return StripFlip::EffectiveFaderFlipRow(Controller(), mStrip,
-                                            dynamic_cast<const TQV4_ChannelStrip*>(GetComponentSet()->GetParentSet()));
+    return StripFlip::EffectiveFaderFlipRow(Controller(), mStrip, GetComponentSet()->GetParentSet());
 }
 
 bool TQV4_StripFaderSectStdMode::IsSuperfaderBankStrip() const {

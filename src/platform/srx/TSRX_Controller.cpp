@@ -227,19 +227,6 @@ std::size_t TSRX_Controller::SaveLocalState(TSRX_ComponentSet& set, std::span<st
 
 // ---- Strips, targets and banks ------------------------------------------------------------------------------
 
-TSRX_Controller::StripState* TSRX_Controller::FindStrip(std::int16_t strip) {
-    return IsStrip(strip) ? &mStrips[static_cast<std::size_t>(strip + mNumVirtualStrips)] : nullptr;
-}
-
-const TSRX_Controller::StripState* TSRX_Controller::FindStrip(std::int16_t strip) const {
-    return IsStrip(strip) ? &mStrips[static_cast<std::size_t>(strip + mNumVirtualStrips)] : nullptr;
-}
-
-TTrackDataIf* TSRX_Controller::GetTrackDataIf(std::int16_t strip) const {
-    const StripState* state = FindStrip(strip);
-    return state != nullptr ? state->track : nullptr;
-}
-
 TInsertSectionDataIf* TSRX_Controller::GetInsertSectionDataIf(std::int16_t strip, std::int16_t insert) const {
     const TTrackDataIf* track = GetTrackDataIf(strip);
     return track != nullptr ? track->GetInsert(insert) : nullptr;
@@ -265,11 +252,6 @@ const StripPlugInControlTarget& TSRX_Controller::GetStripPlugInControlTarget(std
 const TBankState& TSRX_Controller::GetBankState(std::int16_t bank) const {
     static const TBankState kNone;
     return bank >= 0 && static_cast<std::size_t>(bank) < mBanks.size() ? mBanks[static_cast<std::size_t>(bank)] : kNone;
-}
-
-std::int16_t TSRX_Controller::GetBankIndex(std::int16_t strip) const {
-    const StripState* state = FindStrip(strip);
-    return state != nullptr && IsLocalStrip(strip) ? state->bank : -1;
 }
 
 Sys_Umid TSRX_Controller::GetBankStripInstanceID(std::int16_t strip) const {

@@ -298,3 +298,22 @@ private:
     std::vector<TSRX_StreamObject*> mAppPrefsObjects;
     std::vector<TSRX_StreamObject*> mSessionPrefsObjects;
 };
+
+// Asked for on every input, tick and token of every strip: inline, like the strip range checks they use.
+inline TSRX_Controller::StripState* TSRX_Controller::FindStrip(std::int16_t strip) {
+    return IsStrip(strip) ? &mStrips[static_cast<std::size_t>(strip + mNumVirtualStrips)] : nullptr;
+}
+
+inline const TSRX_Controller::StripState* TSRX_Controller::FindStrip(std::int16_t strip) const {
+    return IsStrip(strip) ? &mStrips[static_cast<std::size_t>(strip + mNumVirtualStrips)] : nullptr;
+}
+
+inline TTrackDataIf* TSRX_Controller::GetTrackDataIf(std::int16_t strip) const {
+    const StripState* state = FindStrip(strip);
+    return state != nullptr ? state->track : nullptr;
+}
+
+inline std::int16_t TSRX_Controller::GetBankIndex(std::int16_t strip) const {
+    const StripState* state = FindStrip(strip);
+    return state != nullptr && IsLocalStrip(strip) ? state->bank : -1;
+}
