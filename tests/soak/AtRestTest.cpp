@@ -39,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"reopen in a custom group", {"session open", "tap bankselect.key10", "session reopen"}},
         // A flipped row's select key stays the track's select key in a view that shows nothing on the row.
         Case{"a view change under a flipped row",
-             {"session open", "tap global1.flip1", "tap strip17.fader.select2", "tap focus.edit.insert"}}),
+             {"session open", "tap global1.flip1", "tap strip17.fader.select2", "tap focus.edit.insert"}},
+        // The superfader's cells are named again when strip -2's track comes back, though a shuttle holds back the
+        // plug-in state.
+        Case{"a reopen while shuttling",
+             {"session open", "tap strip1.fader.select", "host transport 6", "session reopen"}}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
 } // namespace
