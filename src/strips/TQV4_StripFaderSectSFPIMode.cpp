@@ -139,6 +139,9 @@ void TQV4_StripFaderSectSFPIMode::CreateSDSListeners() {
         Listen<TSRX_AppEffectClipListener<Mode, &Mode::EffectClipChanged>>(c, name, this, mStrip, insert);
     }
     Listen<TSRX_AppTrackNameListener<Mode, &Mode::UpdateScribble>>(c, TSRX_Controller::GetSDSBaseName(mStrip), this);
+    // The track's head is drawn inactive while the track is: it follows the track's state as its name does.
+    Listen<TSRX_AppTrackInactiveListener<Mode, &Mode::UpdateScribble>>(c, TSRX_Controller::GetSDSBaseName(mStrip),
+                                                                       this);
     Listen<TSRX_AppTrackClipListener<Mode, &Mode::UpdateScribble>>(
         c, TSRX_Controller::GetSDSSectionName(mStrip, true, 0), this);
 }

@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A flipped row's select key stays the track's select key in a view that shows nothing on the row.
         Case{"a view change under a flipped row",
              {"session open", "tap global1.flip1", "tap strip17.fader.select2", "tap focus.edit.insert"}},
+        // The plug-in across the bank draws its track inactive as soon as the track is.
+        Case{"an inactive track across the plug-in bank",
+             {"session open", "tap strip32.control.select", "press superfader.plugin", "tap global2.outputsinact",
+              "tap focus.fader.select", "release superfader.plugin"}},
         // The superfader's cells are named again when strip -2's track comes back, though a shuttle holds back the
         // plug-in state.
         Case{"a reopen while shuttling",

@@ -40,6 +40,8 @@ template <class Owner, auto M>
 using TSRX_AppTrackClearHeadRoomListener = TSRX_AppToken<FourCC("HRCR")>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppTrackInputMonitorListener = TSRX_AppToken<FourCC("TTIM")>::Current<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppTrackInactiveListener = TSRX_AppToken<FourCC("TINA")>::Current<Owner, M>;
 // The track's input: its assignment and whether it is inactive.
 template <class Owner, auto M>
 using TSRX_AppTrackInputListener = TSRX_AppToken<FourCC("TINP")>::Current<Owner, M>;
