@@ -22,8 +22,6 @@ constexpr std::int16_t kCompExpKey = 24;
 constexpr std::int16_t kClipLed = 65;
 constexpr std::int16_t kMeterBridge = 66;
 constexpr std::int16_t kNone = -1;
-constexpr std::uint8_t kMetersOn = 1;
-constexpr std::uint8_t kMetersOff = 0;
 constexpr std::int16_t kInOffStep = 0;
 constexpr std::int16_t kAlternateControl = 1;
 constexpr std::uint32_t kMessageTime = 120;
@@ -84,10 +82,6 @@ bool IsKnob(Kind kind) { return kind == Kind::Knob || kind == Kind::Threshold; }
 using TCompExpSwitchListener = SwitchListener<&Mode::HandleCompExpSwitch>;
 using TElementRotaryListener = RowRotaryListener<&Mode::HandleElementRotary>;
 using TElementSwitchListener = RowSwitchListener<&Mode::HandleElementSwitch>;
-
-TInsertSectionDataIf::ESectionMeterGroup GroupOf(std::size_t group) {
-    return static_cast<TInsertSectionDataIf::ESectionMeterGroup>(group);
-}
 
 void Clear(TSRX_Component* component) {
     if (component != nullptr) component->Clear();
@@ -494,28 +488,6 @@ void TQV4_DYNSectionMainMode::Activate() {
             mMeters->SetProperty(meter, property, meter < 2 ? 1 : 0);
 }
 
-void TQV4_DYNSectionMainMode::SubscribeMeters(bool on) {
-    TQV4_Controller& controller = Controller();
-    const std::int16_t insert = TargetInsert();
-    const std::int16_t stream = TargetStream();
-    if (on) {
-        const TInsertSectionDataIf* plugIn = controller.GetInsertSectionDataIf(mStrip, insert);
-        if (plugIn == nullptr) return;
-        for (std::size_t group = 0; group < mMeterIds.size(); ++group)
-            for (std::int16_t i = 0; i < plugIn->GetNumMeters(stream, GroupOf(group)); ++i)
-                if (const std::uint32_t id = plugIn->GetMeterID(stream, GroupOf(group), i); id != 0)
-                    mMeterIds[group].push_back(id);
-    }
-    for (std::vector<std::uint32_t>& ids : mMeterIds) {
-        for (const std::uint32_t id : ids)
-            controller.SendEffectSectionToken(
-                SEffectMeterRequestToken(on ? kMetersOn : kMetersOff, static_cast<std::uint16_t>(insert),
-                                         static_cast<std::uint16_t>(stream), static_cast<std::uint16_t>(id & 0xFFFF)),
-                mStrip, insert);
-        if (!on) ids.clear();
-    }
-}
-
 void TQV4_DYNSectionMainMode::StripTargetAboutToChange(std::int16_t strip) {
     TQV4_DedicatedPIMainMode::StripTargetAboutToChange(strip);
     if (strip == mStrip && HasInsertTarget()) SubscribeMeters(false);
@@ -534,8 +506,8 @@ void TQV4_DYNSectionMainMode::UpdateMeters(const MeterDataRecord& /*meters*/, co
     const std::int16_t stream = TargetStream();
     // Groups 0 and 1 feed meters 2 and 3 with their loudest; groups 2 and 3 feed meters 0 and 1 with their least.
     constexpr std::array<std::int16_t, kNumMeterGroups> kMeterOf = {2, 3, 0, 1};
-    for (std::size_t group = 0; group < mMeterIds.size(); ++group) {
-        const std::vector<std::uint32_t>& ids = mMeterIds[group];
+    for (std::size_t group = 0; group < kNumMeterGroups; ++group) {
+        const std::vector<std::uint32_t>& ids = GetMeterIds(group);
         const std::int16_t meter = kMeterOf[group];
         if (ids.empty()) {
             mMeters->ClearMeterSample(meter);

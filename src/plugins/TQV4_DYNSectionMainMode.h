@@ -36,6 +36,7 @@ public:
     void ResetLocalState() override;
     void StripTargetAboutToChange(std::int16_t strip) override;
     void StripTargetHasChanged(std::int16_t strip, bool flag) override;
+    std::size_t GetNumMeterGroups() const override { return kNumMeterGroups; }
     void StripPlugInControlTargetHasChanged(std::int16_t strip) override;
     void UpdateMeters(const MeterDataRecord& meters, const double& time) override;
     void BindComponents(const Components& components) override;
@@ -93,9 +94,7 @@ private:
     void SyncDualLeds();
     void SyncRatioRangeGroup();
     void SyncClipLed();
-    void SubscribeMeters(bool on);
 
-    std::array<std::vector<std::uint32_t>, kNumMeterGroups> mMeterIds;
     std::vector<ElementParts> mParts;
     TSRX_Switch* mCompExpKey = nullptr;
     std::array<TSRX_Led*, 6> mDualLeds{};

@@ -3,6 +3,7 @@
 
 #include "core/TQV4_CenterSection.h"
 #include "core/TQV4_Controller.h"
+#include "core/TQV4_CoreTokens.h"
 #include "platform/cask/FF_StreamHeaderReader.h"
 #include "platform/cask/FF_StreamHeaderWriter.h"
 #include "platform/cask/Sys_StreamError.h"
@@ -180,6 +181,32 @@ void TQV4_DedicatedPIMainMode::ResetLocalState() {
         return;
     }
     if (!FindNextSectionPlugIn(mStrip, mInsert, true)) mInsert = -1;
+}
+
+void TQV4_DedicatedPIMainMode::SubscribeMeters(bool on) {
+    constexpr std::uint8_t kMetersOn = 1;
+    constexpr std::uint8_t kMetersOff = 0;
+    TQV4_Controller& controller = Controller();
+    const std::int16_t insert = TargetInsert();
+    const std::int16_t stream = TargetStream();
+    if (on) {
+        const TInsertSectionDataIf* plugIn = controller.GetInsertSectionDataIf(mStrip, insert);
+        if (plugIn == nullptr) return;
+        for (std::size_t group = 0; group < GetNumMeterGroups() && group < kMaxMeterGroups; ++group) {
+            const auto kind = static_cast<TInsertSectionDataIf::ESectionMeterGroup>(group);
+            for (std::int16_t i = 0; i < plugIn->GetNumMeters(stream, kind); ++i)
+                if (const std::uint32_t id = plugIn->GetMeterID(stream, kind, i); id != 0)
+                    mMeterIds[group].push_back(id);
+        }
+    }
+    for (std::vector<std::uint32_t>& ids : mMeterIds) {
+        for (const std::uint32_t id : ids)
+            controller.SendEffectSectionToken(
+                SEffectMeterRequestToken(on ? kMetersOn : kMetersOff, static_cast<std::uint16_t>(insert),
+                                         static_cast<std::uint16_t>(stream), static_cast<std::uint16_t>(id & 0xFFFF)),
+                mStrip, insert);
+        if (!on) ids.clear();
+    }
 }
 
 void TQV4_DedicatedPIMainMode::StripTargetHasChanged(std::int16_t strip, bool /*flag*/) {

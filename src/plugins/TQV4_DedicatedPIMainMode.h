@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class TInsertSectionDataIf;
 class TQV4_Controller;
@@ -160,6 +161,14 @@ protected:
     TSRX_Switch* LinkLed() const { return mKeys.link; }
     TSRX_Scribble* BottomDisplay() const { return mKeys.bottom; }
 
+    // ---- The targeted stream's meters, by meter group (0 the input level, 1 the output level, ...) -----------
+    static constexpr std::size_t kMaxMeterGroups = 4;
+    // How many groups, from group 0 on, the panel shows.
+    virtual std::size_t GetNumMeterGroups() const { return 0; }
+    // Asks Vandra for every meter of the shown groups of the targeted stream, or gives up those asked for.
+    void SubscribeMeters(bool on);
+    const std::vector<std::uint32_t>& GetMeterIds(std::size_t group) const { return mMeterIds[group]; }
+
     std::int16_t mStrip;
     std::int16_t mInsert = 0;
     std::int16_t mStream = 0;
@@ -233,6 +242,7 @@ private:
     std::map<Sys_Umid, InsertRecords> mRecords;
     std::map<Sys_Umid, std::int16_t> mLastInserts;
     bool mAutoView = false;
+    std::array<std::vector<std::uint32_t>, kMaxMeterGroups> mMeterIds;
 
     static std::string sNoInsertText;
     static std::string sAutoText;

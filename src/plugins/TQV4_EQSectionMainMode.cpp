@@ -17,8 +17,6 @@ constexpr std::int16_t kNumInsertsShown = 5;
 constexpr std::int16_t kClipLed = 85;
 constexpr std::int16_t kMeterBridge = 86;
 constexpr std::int16_t kNone = -1;
-constexpr std::uint8_t kMetersOn = 1;
-constexpr std::uint8_t kMetersOff = 0;
 constexpr std::int16_t kInOffStep = 0;
 
 // What operates a control of the EQ table, and the automation light beside its knob.
@@ -106,10 +104,6 @@ public:
     using TControlListener::TControlListener;
     void HandleSwitch(bool pressed) override { mMode->HandleControlSwitch(mControl, pressed); }
 };
-
-TInsertSectionDataIf::ESectionMeterGroup GroupOf(std::int16_t group) {
-    return static_cast<TInsertSectionDataIf::ESectionMeterGroup>(group);
-}
 
 void Clear(TSRX_Component* component) {
     if (component != nullptr) component->Clear();
@@ -333,28 +327,6 @@ void TQV4_EQSectionMainMode::Activate() {
         mMeters->SetProperty(meter, TSRX_MeterBridge::kPeakHold, 0);
 }
 
-void TQV4_EQSectionMainMode::SubscribeMeters(bool on) {
-    TQV4_Controller& controller = Controller();
-    const std::int16_t insert = TargetInsert();
-    const std::int16_t stream = TargetStream();
-    if (on) {
-        const TInsertSectionDataIf* plugIn = controller.GetInsertSectionDataIf(mStrip, insert);
-        if (plugIn == nullptr) return;
-        for (std::int16_t group = 0; group < kNumMeterGroups; ++group)
-            for (std::int16_t i = 0; i < plugIn->GetNumMeters(stream, GroupOf(group)); ++i)
-                if (const std::uint32_t id = plugIn->GetMeterID(stream, GroupOf(group), i); id != 0)
-                    mMeterIds[static_cast<std::size_t>(group)].push_back(id);
-    }
-    for (std::vector<std::uint32_t>& ids : mMeterIds) {
-        for (const std::uint32_t id : ids)
-            controller.SendEffectSectionToken(
-                SEffectMeterRequestToken(on ? kMetersOn : kMetersOff, static_cast<std::uint16_t>(insert),
-                                         static_cast<std::uint16_t>(stream), static_cast<std::uint16_t>(id & 0xFFFF)),
-                mStrip, insert);
-        if (!on) ids.clear();
-    }
-}
-
 void TQV4_EQSectionMainMode::StripTargetAboutToChange(std::int16_t strip) {
     TQV4_DedicatedPIMainMode::StripTargetAboutToChange(strip);
     if (strip == mStrip && HasInsertTarget()) SubscribeMeters(false);
@@ -372,7 +344,7 @@ void TQV4_EQSectionMainMode::UpdateMeters(const MeterDataRecord& /*meters*/, con
     if (mMeters == nullptr || plugIn == nullptr) return;
     const std::int16_t stream = TargetStream();
     for (std::int16_t group = 0; group < kNumMeterGroups; ++group) {
-        const std::vector<std::uint32_t>& ids = mMeterIds[static_cast<std::size_t>(group)];
+        const std::vector<std::uint32_t>& ids = GetMeterIds(static_cast<std::size_t>(group));
         if (ids.empty()) {
             mMeters->ClearMeterSample(group);
             continue;

@@ -29,6 +29,7 @@ public:
     void SyncComponents() override;
     void StripTargetAboutToChange(std::int16_t strip) override;
     void StripTargetHasChanged(std::int16_t strip, bool flag) override;
+    std::size_t GetNumMeterGroups() const override { return kNumMeterGroups; }
     void UpdateMeters(const MeterDataRecord& meters, const double& time) override;
     void BindComponents(const Components& components) override;
     void CreateInMessageListeners() override;
@@ -62,9 +63,7 @@ private:
     void SyncTypeLed(std::int16_t control, std::size_t which);
     void SyncAutoLed(std::int16_t control);
     void SyncClipLed();
-    void SubscribeMeters(bool on);
 
-    std::array<std::vector<std::uint32_t>, kNumMeterGroups> mMeterIds;
     std::array<ControlParts, kNumControls> mParts{};
     TSRX_Led* mClipLed = nullptr;
     TQV4_EQMeterBridge* mMeters = nullptr;
