@@ -1,3 +1,4 @@
+#include "RecordCuts.h"
 #include "UnitFixture.h"
 
 #include "core/TQV4_CoreTokens.h"
@@ -136,12 +137,12 @@ TEST_F(FaderPackTest, SessionPreferencesRoundTripAndEveryTruncationIsSafe) {
         EXPECT_EQ(fresh.GetSavedStates(selector)->Size(), 1u) << selector;
     EXPECT_EQ(SaveSession(fresh), saved) << "save, load and save again give the same bytes";
 
-    for (std::size_t length = 0; length < saved.size(); ++length) {
-        UnitFixture other;
-        TQV4_FaderPack& cut = other.Start<TQV4_FaderPack>(kSRX_FaderPack);
-        const std::vector<std::uint8_t> part(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(length));
-        LoadSession(cut, part);
-    }
+    UnitFixture other;
+    TQV4_FaderPack& cut = other.Start<TQV4_FaderPack>(kSRX_FaderPack);
+    for (std::size_t length : records::CutLengths(saved))
+        LoadSession(cut, std::span(saved).first(length));
+    LoadSession(cut, saved);
+    EXPECT_EQ(SaveSession(cut), saved) << "a unit that read damaged records reads whole ones as before";
 }
 
 // A track of the test's own, with one insert.
