@@ -611,12 +611,24 @@ void TQV4_SuperfaderSessMode::SyncSuperfaderScribbles() {
     case SuperfaderMode::Masters:
         text = Fit(LoadLocalizedString(1, 93), kCellWidth);
         break;
-    default:
+    default: {
+        // The normal and plug-in modes name the plug-in that strip -2 shows.
+        const std::int16_t insert = Unit().GetGlobalSuperfaderPlugInEffectIndex();
+        if (TSRX_Utils::ValidEffectIndex(insert)) {
+            for (TSRX_Scribble* cell : mCells) {
+                if (cell == nullptr) continue;
+                cell->SetProperty(0, 0);
+                cell->SetProperty(1, 0);
+                mController->SyncInsertNameScribbleStrip(mStrip, insert, cell, 0);
+            }
+            return;
+        }
         if (mController->GetTrackDataIf(mStrip) == nullptr)
             clear = true;
         else
             text = Fit(LoadLocalizedString(1, 85), kCellWidth);
         break;
+    }
     }
     for (TSRX_Scribble* cell : mCells) {
         if (cell == nullptr) continue;

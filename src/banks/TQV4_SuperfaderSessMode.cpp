@@ -16,11 +16,9 @@
 namespace {
 using Self = TQV4_SuperfaderSessMode;
 
-// The strips' plug-in modes ask strip -2 to show another stream of its plug-in.
-using SSetGlobalSuperfaderStreamIndexToken = SetToken<FourCC("QNSI"), std::uint16_t>;
-
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kNoInsert = -1;
+constexpr std::int16_t kNumInserts = 5;
 constexpr std::int32_t kSuperfaderBank = TSRX_Controller::kSuperfaderBank;
 // The filter kinds of the bank filter command, and the masters row's extra argument.
 enum FilterKind : std::int32_t {
@@ -87,6 +85,35 @@ void TQV4_SuperfaderSessMode::CreateSDSListeners() {
         c, c.GetSDSControllerStripName(mStrip), this);
     Listen<TSRX_AppTrackEffectWindowStateHasChangedListener<Self, &Self::SyncWindowLeds>>(c, c.GetSDSBaseName(mStrip),
                                                                                           this);
+    Listen<TSRX_AppStateEffectBullseyeHasChangedListener<Self, &Self::EffectBullseyeHasChanged>>(c, name, this);
+    for (std::int16_t insert = 0; insert < kNumInserts; ++insert) {
+        const TSDSName effect = TSRX_Controller::GetSDSEffectName(mStrip, insert);
+        Listen<TSRX_AppEffectClipListener<Self, &Self::EffectStateHasChanged>>(c, effect, this, mStrip, insert);
+        Listen<TSRX_AppTrackEffectBypassListener<Self, &Self::EffectStateHasChanged>>(c, effect, this, mStrip, insert);
+    }
+}
+
+void TQV4_SuperfaderSessMode::EffectStateHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
+    const FloatingStripTarget& target = mController->GetStripTarget(mStrip);
+    if (target.GetTargetType() == FloatingStripTarget::kInsert && target.GetEffectTarget().GetEffectIndex() == insert)
+        SyncSuperfaderScribbles();
+}
+
+void TQV4_SuperfaderSessMode::EffectBullseyeHasChanged() {
+    const TTrackDataIf* track = mController->GetTrackDataIf(mStrip);
+    const FloatingStripTarget& target = mController->GetStripTarget(mStrip);
+    if (track == nullptr || target.GetTargetType() != FloatingStripTarget::kInsert) {
+        mWindowFlag = 0;
+        return;
+    }
+    std::uint32_t bullseyeTrack = 0;
+    std::int16_t insert = 0;
+    std::int16_t stream = 0;
+    mController->GetAppStateRecord()->GetEffectBullseye(bullseyeTrack, insert, stream);
+    const EffectStripTarget shown = target.GetEffectTarget();
+    if (bullseyeTrack != 0 &&
+        (bullseyeTrack != track->GetTrackID() || insert != shown.GetEffectIndex() || stream != shown.GetEffectStream()))
+        mWindowFlag = 0;
 }
 
 // ---- Modes and the bank filter ---------------------------------------------------------------------------------

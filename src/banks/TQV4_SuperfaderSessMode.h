@@ -81,6 +81,10 @@ public:
     void GroupRangeHasChanged();
     void GroupDisplayHasChanged();
     void SetSuperfaderStream(std::uint16_t stream);
+    // The clip or bypass of an insert of strip -2's track: the cells name its plug-in again.
+    void EffectStateHasChanged(std::int16_t strip, std::int16_t insert);
+    // Another plug-in came to the front: a window opened again starts without the stored flag.
+    void EffectBullseyeHasChanged();
     // The window keys ask strip -2 to open or close its plug-in's window.
     void OpenOrCloseTargetWindow(std::uint8_t open);
     void SyncMapAndFlipLeds() { SyncMapLeds(), SyncFlipLeds(); }

@@ -14,7 +14,11 @@ HMODULE gResourceModule = nullptr;
 
 // Run by the loader as the library is loaded and unloaded. The library's own module is the one that holds this file.
 [[gnu::constructor]] void AttachLibrary() { DllMain(Sys_ModuleOfAddress(&gResourceModule), kProcessAttach, nullptr); }
-[[gnu::destructor]] void DetachLibrary() { DllMain(Sys_ModuleOfAddress(&gResourceModule), kProcessDetach, nullptr); }
+[[gnu::destructor]] void DetachLibrary() {
+    HMODULE const self = Sys_ModuleOfAddress(&gResourceModule);
+    DllMain(self, kProcessDetach, nullptr);
+    Sys_ForgetModule(self);
+}
 
 HMODULE FindResourceModule(HMODULE ownModule) {
     std::array<char, kFileNameCapacity> fileName{};

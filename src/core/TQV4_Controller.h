@@ -81,7 +81,7 @@ public:
     }
     const SuperfaderPlugInMapBlock* GetGlobalSuperfaderPlugInState() const { return &mGlobals.plugInMap; }
     bool GetGlobalSuperfaderPlugInMapAssignMode() const { return mGlobals.plugInMapAssign != 0; }
-    std::int16_t GetGlobalSuperfaderPlugInMapAssignValue() const { return mGlobals.plugInMapAssignValue; }
+    std::int16_t GetGlobalSuperfaderPlugInMapAssignIndex() const { return mGlobals.plugInMapAssignValue; }
     std::uint32_t GetGlobalSelectionCounterMode() const { return mGlobals.selectionCounterMode; }
     bool GetGlobalJoystickCustomAssignMode() const { return mGlobals.joystickActive != 0; }
     bool GetGlobalJoystickCustomAssignModeAll(std::uint8_t& pannerFlag, std::uint32_t& axis) const;
@@ -95,7 +95,7 @@ public:
     std::uint32_t GetGlobalRotaryVelocitySpeed() const { return mGlobals.rotaryVelocitySpeed; }
     bool GetGlobalSFPISetupMode() const { return mGlobals.setupOn != 0; }
     std::uint32_t GetGlobalSFPISetupModeValue() const { return mGlobals.setupValue; }
-    bool GetGlobalSFPISetupModeFlag() const { return mGlobals.setupFlag != 0; }
+    bool GetGlobalSFPISetupModeAutoEnable() const { return mGlobals.setupFlag != 0; }
     bool GetGlobalLatchChannelSelects() const { return mGlobals.latchChannelSelects != 0; }
     bool GetGlobalBottomJustifySendsInserts() const { return mGlobals.bottomJustifySendsInserts != 0; }
     bool GetGlobalPanOnBottomEncoder() const { return mGlobals.panOnBottomEncoder != 0; }

@@ -14,6 +14,8 @@ using SGlobalPageUpDownToken = SetToken<FourCC("QNPU"), std::uint8_t>;
 using SSetChannelStripModeToken = SetToken<FourCC("QNGC"), std::uint16_t, std::uint16_t, std::uint8_t>;
 using SSetGlobalJoystickCustomAssignModeControlToken = SetToken<FourCC("QNGK"), JoystickAxisAssignment>;
 using SSetGlobalFocusTrackToken = SetToken<FourCC("QNFT"), std::uint32_t>;
+// A strip of the superfader bank asks strip -2 to show another stream of its plug-in.
+using SSetGlobalSuperfaderStreamIndexToken = SetToken<FourCC("QNSI"), std::uint16_t>;
 // Open (1) or close (0) the window of the plug-in that one strip of the unit targets; sent to that strip.
 using SOpenOrCloseTargetWindowToken = SetToken<FourCC("OPNC"), std::uint8_t>;
 

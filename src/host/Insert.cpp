@@ -88,6 +88,8 @@ bool Insert::HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) cons
 }
 
 std::int16_t Insert::GetNumPages(std::uint32_t code, std::int16_t controlsPerPage) const {
+    if (code == kSuperfaderTable && !HasPageTable(code, controlsPerPage) && HasPlugIn())
+        return GetNumPages(kGenericTable, kSuperfaderStrips);
     if (!HasPageTable(code, controlsPerPage)) return 0;
     if (code == kStripTable) return PagesOf(mStripTable.size(), kStripEncoders + kStripKeys);
     return PagesOf(mPlugIn.controls.size(), controlsPerPage);
@@ -95,6 +97,11 @@ std::int16_t Insert::GetNumPages(std::uint32_t code, std::int16_t controlsPerPag
 
 std::int32_t Insert::GetPageTableControl(std::uint32_t code, std::int16_t controlsPerPage, std::int16_t page,
                                          std::int16_t index) const {
+    if (code == kSuperfaderTable && !HasPageTable(code, controlsPerPage) && HasPlugIn()) {
+        if (page < 0 || index < 0 || index >= 2 * kSuperfaderStrips) return 0;
+        return GetPageTableControl(kGenericTable, kSuperfaderStrips, page,
+                                   static_cast<std::int16_t>(index % kSuperfaderStrips));
+    }
     if (!HasPageTable(code, controlsPerPage) || page < 0 || index < 0) return 0;
     if (code == kStripTable) {
         // The strip's pages hold twelve controls; further slots of a page of the strip's size are empty.

@@ -39,6 +39,10 @@ public:
     static constexpr std::uint32_t kStripTable = FourCC("QnCS");
     // Every plug-in also offers its controls in order, a page at a time, to the superfader bank.
     static constexpr std::uint32_t kGenericTable = FourCC("PgTL");
+    // A plug-in without a superfader table of its own is served one from the generic order: on each page, slot i
+    // of the eight rotaries and slot 8 + i of the eight keys hold the page's i-th generic control.
+    static constexpr std::uint32_t kSuperfaderTable = FourCC("QnSF");
+    static constexpr std::int16_t kSuperfaderStrips = 8;
     static constexpr std::int16_t kStripEncoders = 6;
     static constexpr std::int16_t kStripKeys = 6;
 

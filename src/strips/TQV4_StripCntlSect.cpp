@@ -15,6 +15,7 @@
 #include "strips/TQV4_StripCntlSectPIInacMode.h"
 #include "strips/TQV4_StripCntlSectPanMode.h"
 #include "strips/TQV4_StripCntlSectPreMode.h"
+#include "strips/TQV4_StripCntlSectSFPIMode.h"
 #include "strips/TQV4_StripCntlSectSendsMode.h"
 #include "strips/TQV4_StripCntlSectSnAssMode.h"
 #include "strips/TQV4_StripCntlSectSnInacMode.h"
@@ -78,6 +79,8 @@ TSRX_ComponentInterpreter* TQV4_StripCntlSect::CreateInterpreter(std::int16_t in
         return new TQV4_StripCntlSectMnInacMode(controller, this, mStrip, id);
     case kSendsInactiveMode:
         return new TQV4_StripCntlSectSnInacMode(controller, this, mStrip, id);
+    case kPlugInMode:
+        return new TQV4_StripCntlSectSFPIMode(controller, this, mStrip, id);
     case kOutputInactiveMode:
         return new TQV4_StripCntlSectOtInacMode(controller, this, mStrip, id);
     default:

@@ -4,6 +4,7 @@
 #include "platform/srx/TSRX_ComponentInterpreter.h"
 #include "strips/TQV4_StripCntlSect.h"
 #include "strips/TQV4_StripEditSectMainMode.h"
+#include "strips/TQV4_StripEditSectSFPIMode.h"
 
 namespace {
 constexpr StripModeChoice::Rule kRule = {
@@ -26,7 +27,6 @@ TSRX_ComponentSet* TQV4_StripEditSect::CreateSubSet(std::int16_t index) {
 }
 
 TSRX_ComponentInterpreter* TQV4_StripEditSect::CreateInterpreter(std::int16_t index) {
-    // The superfader plug-in keys are a blank mode until that view is built.
     switch (index) {
     case kNoSessionMode:
         return new TSRX_ComponentInterpreter(GetController(), this, kNoSessionId);
@@ -35,7 +35,7 @@ TSRX_ComponentInterpreter* TQV4_StripEditSect::CreateInterpreter(std::int16_t in
     case kChannelStripViewMode:
         return new TSRX_ComponentInterpreter(GetController(), this, kChannelStripViewId);
     case kPlugInMode:
-        return new TSRX_ComponentInterpreter(GetController(), this, kPlugInId);
+        return new TQV4_StripEditSectSFPIMode(&Controller(), this, GetSubSet(kControlSection), mStrip, kPlugInId);
     default:
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "core/TQV4_Controller.h"
 #include "strips/TQV4_StripFaderSectBaseMode.h"
 #include "strips/TQV4_StripFaderSectNoSessMode.h"
+#include "strips/TQV4_StripFaderSectSFPIMode.h"
 #include "strips/TQV4_StripFaderSectStdMode.h"
 #include "strips/TQV4_StripFaderSectTkAmMode.h"
 
@@ -43,8 +44,7 @@ TSRX_ComponentInterpreter* TQV4_StripFaderSect::CreateInterpreter(std::int16_t i
     case kTrackArmMode:
         return new TQV4_StripFaderSectTkAmMode(controller, this, mStrip, kTrackArmId);
     case kPlugInMode:
-        // The superfader plug-in view of the fader is a blank mode until that view is built.
-        return new TQV4_StripFaderSectBaseMode(controller, this, mStrip, kPlugInId);
+        return new TQV4_StripFaderSectSFPIMode(controller, this, mStrip, kPlugInId);
     default:
         return nullptr;
     }

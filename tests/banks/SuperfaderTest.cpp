@@ -246,4 +246,37 @@ TEST_F(SuperfaderTest, WindowOpensAndClosesThePlugInsWindowAndLightsFromTheHost)
     EXPECT_THAT(Traced("command", [&] { desk.Tap("superfader.window"); }), IsEmpty()) << "Bass has no plug-in";
 }
 
+TEST_F(SuperfaderTest, AWindowRequestForgetsItsStoredFlagOnceAnotherPlugInComesToTheFront) {
+    using SOpenOrCloseTargetWindowToken = SetToken<FourCC("OPNC"), std::uint8_t>;
+    const auto request = [&] {
+        return Traced("command", [&] {
+            desk.GetUnit(0)->SendControllerStripToken(SOpenOrCloseTargetWindowToken(1), kSuperfaderStrip);
+        });
+    };
+    Focus(kKeys);
+    desk.Run("host modifier1 1");
+    EXPECT_THAT(Traced("command", [&] { desk.Tap("superfader.window"); }),
+                ElementsAre("command OPTW 1 -2 1 1 0 0 0 0"));
+    desk.Run("host modifier1 0");
+    desk.Tap("superfader.window");
+    EXPECT_THAT(request(), ElementsAre("command OPTW 1 -2 1 0 0 0 0 0")) << "the stored flag asks for the window alone";
+    desk.Tap("superfader.window");
+
+    // Kick's EQ window comes to the front: the next request no longer holds the flag.
+    desk.GetUnit(1)->SendCommandToken(FourCC("OPEF"), static_cast<std::int32_t>(kKick), 0, 0, 0, 1);
+    EXPECT_THAT(request(), ElementsAre("command OPTW 1 -2 1 1 0 0 0 0"));
+}
+
+TEST_F(SuperfaderTest, TheCellsNameStripTwosPlugInInTheNormalAndPlugInModes) {
+    Focus(kKeys);
+    EXPECT_EQ(desk.Value("superfader.display"), "\"Delay \"");
+    desk.Tap("superfader.plugin");
+    EXPECT_EQ(desk.Value("superfader.display2"), "\"Delay \"");
+    desk.Tap("superfader.masters");
+    EXPECT_EQ(desk.Value("superfader.display"), "\"Mastrs\"");
+    desk.Tap("superfader.masters");
+    Focus(kBass);
+    EXPECT_EQ(desk.Value("superfader.display"), "\"No Ins\"") << "a track without a plug-in";
+}
+
 } // namespace

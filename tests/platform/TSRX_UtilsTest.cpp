@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -90,4 +92,35 @@ TEST(TSRX_StringUtils, NumbersTakeTheirLastFiguresWithLeadingZerosAndStayInTheir
         TSRX_StringUtils::GetNumStr(c.number, c.width, out);
         EXPECT_EQ(std::string(out.data()), c.text) << c.number << " in " << c.width;
     }
+}
+
+TEST(TSRX_StringUtils, APlugInNameKeepsWholeCellsLosesItsWidthAndGetsOneInACell) {
+    struct Case {
+        const char* text;
+        const char* stripped; // the width suffix taken off
+        const char* byCells;  // then trailing blanks taken off in runs of six
+    };
+    for (const Case& c : {Case{"Delay", "Delay", "Delay"}, Case{"Delay       ", "Delay       ", "Delay "},
+                          Case{"EQ (mono)", "EQ", "EQ"}, Case{"Verb (st) ", "Verb", "Verb"},
+                          Case{"(mono)", "(mono)", "(mono)"}, Case{"            ", "            ", ""}}) {
+        std::array<char, 16> text{};
+        std::copy_n(c.text, std::strlen(c.text), text.begin());
+        TSRX_StringUtils::StripEffectWidthSuffix(text);
+        EXPECT_EQ(std::string(text.data()), c.stripped) << c.text;
+        TSRX_StringUtils::StripTrailingWhiteSpaceByMultiple(text, 6);
+        EXPECT_EQ(std::string(text.data()), c.byCells) << c.text;
+    }
+    std::array<char, 7> cell{};
+    TSRX_StringUtils::GetEffectWidthLongSuffixRightJ(kStemStereo, kStemStereo, true, cell);
+    EXPECT_EQ(std::string(cell.data()), "mStere");
+    TSRX_StringUtils::GetEffectWidthLongSuffixRightJ(kStemMono, kStemStereo, false, cell);
+    EXPECT_EQ(std::string(cell.data()), "   M>S");
+    TSRX_StringUtils::GetEffectWidthLongSuffixRightJ(kStemMono, kStemMono, false, cell);
+    EXPECT_EQ(std::string(cell.data()), "  Mono");
+
+    std::array<char, 4> full{'a', 'b', '\0', '\0'};
+    TSRX_StringUtils::AppendChar(full, ':');
+    TSRX_StringUtils::AppendChar(full, '!');
+    TSRX_StringUtils::ToUpper(full);
+    EXPECT_EQ(std::string(full.data()), "AB:") << "nothing is added past the buffer";
 }

@@ -39,6 +39,9 @@ public:
     virtual bool IsMultiMono() const { return false; }
     virtual bool HasStream(std::int16_t /*stream*/) const { return false; }
     virtual ESMgr_StemFormat GetStreamFormat() const { return kStemMono; }
+    // The width of the signal that the plug-in takes and gives; both the streams' format unless it changes it.
+    virtual ESMgr_StemFormat GetInputStemFormat() const { return GetStreamFormat(); }
+    virtual ESMgr_StemFormat GetOutputStemFormat() const { return GetStreamFormat(); }
 
     // The plug-in offers the page table `code` with that many controls per page.
     virtual bool HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const = 0;
@@ -89,6 +92,12 @@ public:
     }
 
     bool IsRecordProtected() const { return GetInsertValue(EInsertValue::RecordProtect) != 0; }
+    // Stream `index` of a multi-mono plug-in is out, or edits with the set.
+    bool IsStreamBypassed(std::int16_t index) const { return StreamBit(EInsertValue::StreamBypasses, index); }
+    bool IsStreamSetEnabled(std::int16_t index) const { return StreamBit(EInsertValue::StreamSetEnables, index); }
+    bool StreamBit(EInsertValue value, std::int16_t index) const {
+        return index >= 0 && index < 32 && ((static_cast<std::uint32_t>(GetInsertValue(value)) >> index) & 1u) != 0;
+    }
     std::int32_t GetCombinedBypassState() const { return GetInsertValue(EInsertValue::Bypass); }
     bool IsControlDiscrete(std::int32_t control) const { return GetControlSteps(control) > 0; }
 };

@@ -1,7 +1,10 @@
 #include "platform/srx/TSRX_StringUtils.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 namespace {
 // Copies `count` characters of `text` from `start` into `out`, blank-padded and terminated, never past `out`.
@@ -46,4 +49,75 @@ void TSRX_StringUtils::GetNumStr(std::int32_t number, std::int16_t width, std::s
         rest /= 10;
     }
     out[figures] = '\0';
+}
+
+namespace {
+// The length of the terminated text in `text`, never past its end.
+std::size_t Length(std::span<const char> text) {
+    const auto end = std::find(text.begin(), text.end(), '\0');
+    return static_cast<std::size_t>(end - text.begin());
+}
+void Cut(std::span<char> text, std::size_t length) {
+    if (length < text.size()) text[length] = '\0';
+}
+constexpr std::size_t kCell = 6;
+constexpr std::array<std::string_view, 11> kLongWidths = {"Mono", "Stereo", "LCR", "Quad", "LCRS", "5.0",
+                                                          "5.1",  "6.0",    "6.1", "7.0",  "7.1"};
+constexpr std::array<std::string_view, 11> kShortWidths = {"M",   "S",   "LCR", "Q",   "LCRS", "5.0",
+                                                           "5.1", "6.0", "6.1", "7.0", "7.1"};
+std::string_view WidthName(const std::array<std::string_view, 11>& names, ESMgr_StemFormat format) {
+    return static_cast<std::size_t>(format) < names.size() ? names[static_cast<std::size_t>(format)] : "";
+}
+} // namespace
+
+void TSRX_StringUtils::ToUpper(std::span<char> text) {
+    const std::size_t length = Length(text);
+    for (std::size_t i = 0; i < length; ++i)
+        text[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+}
+
+void TSRX_StringUtils::StripEffectWidthSuffix(std::span<char> text) {
+    std::size_t length = Length(text);
+    while (length > 0 && text[length - 1] == ' ')
+        --length;
+    if (length == 0 || text[length - 1] != ')') return;
+    const std::string_view name(text.data(), length);
+    const std::size_t open = name.rfind(" (");
+    if (open != std::string_view::npos) Cut(text, open);
+}
+
+void TSRX_StringUtils::StripTrailingWhiteSpaceByMultiple(std::span<char> text, std::int16_t multiple) {
+    if (multiple <= 0) return;
+    const auto run = static_cast<std::size_t>(multiple);
+    std::size_t length = Length(text);
+    while (length >= run &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(length - run),
+                       text.begin() + static_cast<std::ptrdiff_t>(length), [](char ch) { return ch == ' '; }))
+        length -= run;
+    Cut(text, length);
+}
+
+void TSRX_StringUtils::GetEffectWidthLongSuffixRightJ(ESMgr_StemFormat input, ESMgr_StemFormat output, bool multiMono,
+                                                      std::span<char> out) {
+    std::array<char, 2 * kCell + 2> width{};
+    std::size_t used = 0;
+    const auto put = [&](std::string_view part) {
+        for (const char ch : part)
+            if (used < kCell) width[used++] = ch;
+    };
+    if (multiMono) {
+        put("m");
+        put(WidthName(kLongWidths, output));
+    } else if (input == output) {
+        put(WidthName(kLongWidths, output));
+    } else {
+        put(WidthName(kShortWidths, input));
+        put(">");
+        put(WidthName(kShortWidths, output));
+    }
+    // Right-justified: the blanks go first.
+    std::array<char, kCell + 1> cell{};
+    std::fill_n(cell.begin(), kCell - used, ' ');
+    std::copy_n(width.begin(), used, cell.begin() + static_cast<std::ptrdiff_t>(kCell - used));
+    NormalizeStringLength(cell.data(), static_cast<std::int16_t>(kCell), out);
 }

@@ -2,6 +2,8 @@
 // taking one cell-wide section of a longer text, and numbers in a fixed count of figures.
 #pragma once
 
+#include "platform/srx/TInsertValues.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -17,4 +19,15 @@ public:
     // The last `width` decimal figures of `number`'s magnitude, with leading zeros, written into `out`
     // (width + 1 bytes).
     static void GetNumStr(std::int32_t number, std::int16_t width, std::span<char> out);
+
+    // In place on a terminated text in `text`: every letter made upper case, a plug-in name's trailing width in
+    // brackets (" (mono)") taken off, and trailing blanks taken off in whole runs of `multiple`, so that the text
+    // keeps whole cells.
+    static void ToUpper(std::span<char> text);
+    static void StripEffectWidthSuffix(std::span<char> text);
+    static void StripTrailingWhiteSpaceByMultiple(std::span<char> text, std::int16_t multiple);
+    // A plug-in's width in one cell, right-justified: its format ("Stereo"), "m" before it for a multi-mono
+    // plug-in, or input and output ("M>S") for one that changes the width. Written into `out` (7 bytes or more).
+    static void GetEffectWidthLongSuffixRightJ(ESMgr_StemFormat input, ESMgr_StemFormat output, bool multiMono,
+                                               std::span<char> out);
 };

@@ -51,6 +51,8 @@ std::int16_t TSRX_Utils::GetNumPlugInControlsPerPage(std::uint32_t pageTable, bo
         {FourCC("TrCP"), 20, 20},
         {FourCC("TrGT"), 20, 20},
         {FourCC("QnCS"), 14, 14},
+        // The superfader bank's page: a rotary and a function key for each of eight strips.
+        {FourCC("QnSF"), 16, 8},
     };
     for (const Layout& layout : kLayouts)
         if (layout.code == pageTable) return switches ? layout.switches : layout.controls;

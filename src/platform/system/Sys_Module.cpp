@@ -166,6 +166,14 @@ HMODULE Sys_ModuleOfAddress(const void* address) {
     return ModuleOfRecord(static_cast<const link_map*>(record), true);
 }
 
+void Sys_ForgetModule(HMODULE handle) {
+    Registry& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    const Sys_Module* const module = Known(registry, handle);
+    if (module == nullptr || module->loads != 0) return;
+    std::erase_if(registry.modules, [module](const std::unique_ptr<Sys_Module>& m) { return m.get() == module; });
+}
+
 std::uint32_t GetModuleFileNameA(HMODULE handle, char* buffer, std::uint32_t size) {
     if (handle == nullptr) handle = ProgramModule();
     std::string path;

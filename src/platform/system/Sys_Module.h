@@ -23,6 +23,9 @@ bool FreeLibrary(HMODULE module);
 
 // The module whose image contains `address`, null when none does.
 HMODULE Sys_ModuleOfAddress(const void* address);
+// A module reached by address is about to be unloaded by other means (its finaliser runs): its handle, and the
+// string table kept with it, are forgotten, so that loading it again starts afresh. Loads held here keep it.
+void Sys_ForgetModule(HMODULE module);
 
 // Copies the module's full file path (the program's for a null module) into `buffer`, terminated. Returns the
 // length copied; a path that does not fit is cut to size - 1 characters, and the call returns `size` and sets
