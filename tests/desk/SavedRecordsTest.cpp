@@ -105,16 +105,27 @@ TEST_F(SavedRecordsTest, EveryCutReadsSafelyAndKeepsTheRecordsBeforeIt) {
             const std::vector<std::size_t> ends = RecordEnds(saved);
             ASSERT_TRUE(saved.empty() || ends.back() == saved.size()) << name << " " << KindName(kind);
             TSRX_Controller& unit = Unit(name);
-            std::size_t intact = 0;
-            for (std::size_t length : CutLengths(saved)) {
-                while (intact < ends.size() && ends[intact] <= length)
-                    ++intact;
+            // What the unit saves after reading the records that lie wholly before a cut, and nothing more.
+            const auto readOnly = [&](std::size_t length) {
+                Load(unit, kind, saved);
                 Load(unit, kind, std::span(saved).first(length));
-                const Bytes again = Save(unit, kind);
+                return Save(unit, kind);
+            };
+            std::size_t intact = 0;
+            Bytes expected = readOnly(0);
+            for (std::size_t length : CutLengths(saved)) {
+                if (intact < ends.size() && ends[intact] <= length) {
+                    while (intact < ends.size() && ends[intact] <= length)
+                        ++intact;
+                    expected = readOnly(ends[intact - 1]);
+                }
                 const std::size_t kept = intact > 0 ? ends[intact - 1] : 0;
-                ASSERT_TRUE(again.size() >= kept &&
-                            std::equal(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(kept), again.begin()))
-                    << name << " " << KindName(kind) << " cut at " << length;
+                ASSERT_TRUE(expected.size() >= kept &&
+                            std::equal(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(kept),
+                                       expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(kept)))
+                    << name << " " << KindName(kind) << ": the records before " << kept << " save as they were";
+                // A record cut short is passed over whole: the cut reads as the records before it.
+                ASSERT_EQ(readOnly(length), expected) << name << " " << KindName(kind) << " cut at " << length;
             }
             Load(unit, kind, saved);
             EXPECT_EQ(Save(unit, kind), saved) << name << " " << KindName(kind);
