@@ -52,12 +52,15 @@ constexpr std::uint32_t kTracks = 96;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Every desk's units register the same listeners as they start, so one desk's list serves every input.
+    static const std::vector<Address> addresses = [] {
+        fuzz::FuzzDesk first;
+        return ListenedAddresses(first);
+    }();
+    if (addresses.empty()) return 0;
     fuzz::Input input({data, size});
     fuzz::FuzzDesk world;
     if ((input.Byte() & 1) != 0) world.desk.OpenSession();
-    // The units of every desk register the same listeners, so the first desk's list serves them all.
-    static const std::vector<Address> addresses = ListenedAddresses(world);
-    if (addresses.empty()) return 0;
 
     std::vector<std::uint8_t> bytes;
     while (!input.Empty()) {
