@@ -216,7 +216,7 @@ void TQV4_TransportMainMode::CreateSDSListeners() {
     Listen<TSRX_AppStateMachineRecordProtocolHasChangedListener<Mode, &Mode::SyncAutoInsPunchLed>>(unit, name, this);
     Listen<TSRX_AppStateMachineRecordModeHasChangedListener<Mode, &Mode::SyncInsAssemLed>>(unit, name, this);
     Listen<TQV4_GlobalSuperfaderModeHasChangedListener<Mode, &Mode::SyncTrackArmLed>>(unit, name, this);
-    Listen<TSRX_MasterMachineHasChangedListener<Mode, &Mode::MasterMachineHasChanged>>(unit, name, this);
+    Listen<TSRX_MasterMachineHasChangedListener<Mode, &Mode::ShowMasterMachineMessage>>(unit, name, this);
 }
 
 // ---- Keys -----------------------------------------------------------------------------------------------------
@@ -364,11 +364,6 @@ void TQV4_TransportMainMode::RecordCountHasChanged() {
 void TQV4_TransportMainMode::SendTransportPlayState() {
     const TQV4_App2SRXTransportPlayMessage message(State().GetTransportState() != AppStateRecord::kStopped);
     if (TSRX_IOMgr* io = mController->GetIOMgr()) io->SendOutgoingMessage(message, kSendFlags);
-}
-
-void TQV4_TransportMainMode::MasterMachineHasChanged() {
-    ShowMasterMachineMessage();
-    SyncMach1Led();
 }
 
 void TQV4_TransportMainMode::ShowMasterMachineMessage() {

@@ -65,9 +65,6 @@ public:
     // The play-state frame, sent on every call.
     void SendTransportPlayState();
     void ShowMasterMachineMessage();
-    // A new master machine: its message, and the Mach 1 light, which would otherwise wait for the next transport
-    // state to show it.
-    void MasterMachineHasChanged();
 
     // ---- Lights -------------------------------------------------------------------------------------------------
     void SyncTransportLeds();

@@ -2,6 +2,7 @@
 
 #include "appkeys/TQV4_Counter.h"
 #include "appkeys/TQV4_Misc.h"
+#include "appkeys/TQV4_SoftKeys.h"
 #include "appkeys/TQV4_Transport.h"
 #include "appkeys/TQV4_Utility.h"
 #include "appkeys/TQV4_WinMgmt.h"
@@ -112,6 +113,8 @@ TSRX_ComponentSet* TQV4_CenterSection::CreateSubSet(std::int16_t index) {
         return new (std::nothrow) TQV4_BankSelect(this, this);
     case kSuperfader:
         return new (std::nothrow) TQV4_Superfader(this, this);
+    case kSoftKeys:
+        return new (std::nothrow) TQV4_SoftKeys(this, this);
     default:
         return nullptr;
     }

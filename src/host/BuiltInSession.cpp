@@ -169,6 +169,14 @@ std::unique_ptr<Session> MakeBuiltInSession() {
     Session& s = *session;
     BuildMenus(s);
     s.SetPlugInMaker(&MakePlugIn);
+    SRX_SessionInfo& info = s.GetInfo();
+    constexpr std::string_view kName = "Demo Session";
+    std::copy(kName.begin(), kName.end(), info.name.begin());
+    info.bitDepth = SRX_SessionInfo::k24Bit;
+    info.sampleRate = 48000;
+    info.fileType = SRX_SessionInfo::kWav;
+    info.faderScale = 0;
+    info.timecodeRate = 2; // 25 frames a second
 
     Track& kick = s.AddTrack("Kick", TrackType::Audio, kMono);
     kick.PutInsert(0, MakePlugIn(PlugIn::kEQ, kick));

@@ -126,13 +126,17 @@ void Host::OpenSession() {
     mOpening = true;
     for (const Unit& unit : mUnits)
         mPreferences.Load(*unit.controller, unit.name, PreferenceStore::Kind::Session);
-    for (const Unit& unit : mUnits)
+    for (const Unit& unit : mUnits) {
+        unit.controller->SetSessionInfo(mSession->GetInfo());
         unit.controller->SetSessionOpen(true);
+    }
+    PostState(TokenClass::kCurrent, kSessionInfoToken);
     AssignMainBank();
     mOpening = false;
     mSessionOpen = true;
     // What the units asked for while the session opened, in the order they asked.
     ApplyStripRequests();
+    mManagement.SessionHasOpened(true);
     // The counters' modes serve now: they get the times.
     mEditing.SendTimes();
 }
@@ -169,6 +173,7 @@ void Host::CloseSession() {
         unit.controller->SetSessionOpen(false);
     mFocus = nullptr;
     SetUnsavedChanges(false);
+    mManagement.SessionHasOpened(false);
 }
 
 void Host::ReopenSession() {
@@ -259,6 +264,7 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     }
     mEditing.Receive(command);
     mTransport.Receive(command);
+    mManagement.Receive(command);
 }
 
 void Host::ApplyWindowCommand(const TSRX_Command& command) {

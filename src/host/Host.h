@@ -10,6 +10,7 @@
 
 #include "host/BuiltInSession.h"
 #include "host/HostEditing.h"
+#include "host/HostManagement.h"
 #include "host/HostStateField.h"
 #include "host/HostTransport.h"
 #include "host/MeterSubscriptions.h"
@@ -158,6 +159,9 @@ public:
     void SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
                      EPanValue value, std::int32_t number, ETrackExtent extent) override;
 
+    // Announces the session's summary, which every unit got before.
+    static constexpr std::uint32_t kSessionInfoToken = FourCC("HSES");
+
     // Opens or closes the window of an output: (track, main, send, keep the others, open).
     static constexpr std::uint32_t kOpenOutputWindow = FourCC("OPPW");
 
@@ -265,6 +269,7 @@ private:
     SuperfaderBank mSuperfader;
     HostTransport mTransport{*this};
     HostEditing mEditing{*this};
+    HostManagement mManagement{*this};
 };
 
 } // namespace vandra

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace vandra {
 namespace {
@@ -28,7 +29,58 @@ constexpr std::int32_t kFramesPerFoot = 16;
 
 enum Format : std::uint32_t { kBarsBeats = 0, kMinSecs = 1, kTimeCode = 2, kFeetFrames = 3 };
 
-constexpr std::uint32_t kEditMenuItems = (1u << kCutItem) | (1u << kCopyItem) | (1u << kRepeatItem);
+// What a selection makes possible, and what the clipboard does.
+constexpr std::uint32_t kSelectionItems =
+    (1u << kCutItem) | (1u << kCopyItem) | (1u << kClearItem) | (1u << kTrimToSelectionItem) |
+    (1u << kCaptureRegionItem) | (1u << kSeparateRegionItem) | (1u << kHealSeparationItem) | (1u << kConsolidateItem) |
+    (1u << kTimeStampItem) | (1u << kDuplicateItem) | (1u << kRepeatItem) | (1u << kShiftSelectionItem) |
+    (1u << kInsertSilenceItem) | (1u << kLockRegionItem) | (1u << kMuteRegionItem);
+constexpr std::uint32_t kClipboardItems = (1u << kPasteItem) | (1u << kFillPasteItem) | (1u << kPasteSpecialItem);
+
+// The soft keys' edit commands, each an edit while its item of the edit menu can be chosen.
+constexpr std::array<std::pair<std::uint32_t, EditMenuItem>, 14> kMenuEdits = {{
+    {kFillPaste, kFillPasteItem},
+    {kPasteSpecial, kPasteSpecialItem},
+    {kClear, kClearItem},
+    {kTrimToSelection, kTrimToSelectionItem},
+    {kCaptureRegion, kCaptureRegionItem},
+    {kSeparateRegion, kSeparateRegionItem},
+    {kHealSeparation, kHealSeparationItem},
+    {kConsolidate, kConsolidateItem},
+    {kTimeStamp, kTimeStampItem},
+    {kDuplicate, kDuplicateItem},
+    {kShiftSelection, kShiftSelectionItem},
+    {kInsertSilence, kInsertSilenceItem},
+    {kLockRegion, kLockRegionItem},
+    {kMuteRegion, kMuteRegionItem},
+}};
+
+// The tools' variants: the field, and how many there are.
+struct ToolVariant {
+    std::uint32_t command;
+    std::string_view field;
+    std::uint32_t count;
+};
+constexpr std::array<ToolVariant, 4> kToolVariants = {{
+    {kNextZoomMode, "zoommode", 2},
+    {kNextTrimMode, "trimmode", 3},
+    {kNextGrabberMode, "grabbermode", 3},
+    {kNextPencilShape, "pencilshape", 5},
+}};
+
+bool IsCursorTool(std::int32_t tool) {
+    switch (tool) {
+    case AppStateRecord::kScrubTool:
+    case AppStateRecord::kSelectTool:
+    case AppStateRecord::kTrimTool:
+    case AppStateRecord::kGrabberTool:
+    case AppStateRecord::kZoomTool:
+    case AppStateRecord::kPencilTool:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool IsSelectionEntry(std::uint32_t field) {
     return field >= AppStateRecord::kEditStartEntry && field <= AppStateRecord::kTimelineLengthEntry;
@@ -125,14 +177,23 @@ void HostEditing::Receive(const TSRX_Command& command) {
             EndEntry(state.GetTimeEntryMode());
         return;
     }
-    if (command.kind == TSRX_Command::kKey) {
-        if (command.code == static_cast<std::uint32_t>(TransportCommand::kEndKey) &&
-            command.Arg(1) == kVirtualKeyDown && state.IsTimeEntryOn())
-            EndEntry(state.GetTimeEntryMode());
-        return;
-    }
+    // Key 0x38 is Escape: it cancels a time entry, which the transport ends without taking the time.
     if (command.kind != TSRX_Command::kCommand) return;
+    for (const auto& [code, item] : kMenuEdits)
+        if (command.code == code && state.IsEditMenuItemEnabled(item)) Edit();
+    for (const ToolVariant& variant : kToolVariants)
+        if (command.code == variant.command) Set(variant.field, (mHost.GetState(variant.field) + 1) % variant.count);
     switch (command.code) {
+    case kCursorTool:
+    case kSmartTool:
+        if (!IsCursorTool(command.Arg(0))) break;
+        Set("tool", static_cast<std::uint32_t>(command.Arg(0)));
+        Set("smarttool", command.code == kSmartTool && command.Arg(1) != 0 ? 1 : 0);
+        break;
+    case kGridMode:
+        Set("relgrid", command.Arg(0) != 0 ? 1 : 0);
+        Set("editmode", AppStateRecord::kGrid);
+        break;
     case kShowHideFloaterWindow:
         ShowOrHide("floaters", state.floaterWindows, command.Arg(0));
         break;
@@ -174,7 +235,8 @@ void HostEditing::Receive(const TSRX_Command& command) {
         Undo(true);
         break;
     case kSave:
-        mHost.SetUnsavedChanges(false);
+        // Vandra saves and keeps reporting save state 1: a pending save on the surface stays armed.
+        ++mSaves;
         break;
     case kClearClip:
         // While the key is held the clip indicators are cleared, and stay clear.
@@ -238,8 +300,8 @@ void HostEditing::Undo(bool redo) {
 
 void HostEditing::ShowEditMenu() {
     // Cut, copy and repeat need a selection; paste needs the clipboard.
-    std::uint32_t enables = mEdit.end > mEdit.start ? kEditMenuItems : 0;
-    if (mClipboard) enables |= 1u << kPasteItem;
+    std::uint32_t enables = mEdit.end > mEdit.start ? kSelectionItems : 0;
+    if (mClipboard) enables |= kClipboardItems;
     Set("editmenu", enables);
     Set("undo", mUndoSteps > 0 ? 1 : 0);
     Set("redo", mRedoSteps > 0 ? 1 : 0);

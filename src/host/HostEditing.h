@@ -4,8 +4,9 @@
 //
 // The position moves with the transport, one tick a tick while it plays and faster while it winds; it sends the
 // times ready-made in the main and sub counters' formats, whenever they change and when the session opens. A time
-// entry of a selection field takes the main counter's time when it ends. An edit (cut, paste, repeat) can be
-// undone; a copy or a cut fills the clipboard that Paste needs. What the surface does not show (the zoom, the
+// entry of a selection field takes the main counter's time when its key ends it; Escape cancels it. An edit (cut,
+// paste, repeat) can be undone; a copy or a cut fills the clipboard that Paste needs. The cursor tool with its variants
+// and the smart tool, and the grid, are state that the soft keys show. What the surface does not show (the zoom, the
 // track sizes, the region moved) is heard and changes nothing.
 #pragma once
 
@@ -41,6 +42,8 @@ public:
     // After a change of the application state: a new time format sends the times again.
     void StateHasChanged(const HostStateField& field);
     std::int32_t GetPosition() const { return mPosition; }
+    // How often the session was saved by command.
+    std::uint32_t GetSaves() const { return mSaves; }
 
     // A time in ticks as a counter in `format` shows it; an unknown format shows bars and beats.
     static std::string FormatTime(std::int32_t ticks, std::uint32_t format);
@@ -71,6 +74,7 @@ private:
     bool mClipboard = false;
     std::uint32_t mUndoSteps = 0;
     std::uint32_t mRedoSteps = 0;
+    std::uint32_t mSaves = 0;
 };
 
 } // namespace vandra

@@ -110,6 +110,22 @@ constexpr std::array kFields{
     // The windows that the window keys show and hide, a bit for each.
     Field<&AppStateRecord::floaterWindows>("floaters", FourCC("FLTF"), kU32),
     Field<&AppStateRecord::nonFloaterWindows>("windows", FourCC("NFLT"), kU32),
+    // The cursor tool (an ECursorTool), its variants and the smart tool, the grid, and the meters' mode.
+    Field<&AppStateRecord::cursorTool>("tool", FourCC("CRTL"), AppStateRecord::kPencilTool),
+    Field<&AppStateRecord::zoomToolMode>("zoommode", FourCC("CRTI"), 1),
+    Field<&AppStateRecord::trimToolMode>("trimmode", FourCC("CRTI"), 2),
+    Field<&AppStateRecord::grabberToolMode>("grabbermode", FourCC("CRTI"), 2),
+    Field<&AppStateRecord::pencilShape>("pencilshape", FourCC("CRTI"), 4),
+    Field<&AppStateRecord::smartTool>("smarttool", FourCC("CRTI"), 1),
+    Field<&AppStateRecord::relativeGrid>("relgrid", FourCC("EMOD"), 1),
+    Field<&AppStateRecord::meterMode>("metermode", FourCC("MTMD"), 1),
+    // The MIDI options and the MIDI windows' panels, and the file menu (bit n item n).
+    Field<&AppStateRecord::midiWaitForNote>("waitfornote", FourCC("MSWN"), 1),
+    Field<&AppStateRecord::midiCountoff>("countoff", FourCC("MSCO"), 1),
+    Field<&AppStateRecord::midiClick>("click", FourCC("MSCT"), 1),
+    Field<&AppStateRecord::midiActionWindowPanel>("midiaction", FourCC("MDAC"), 10),
+    Field<&AppStateRecord::midiTempoMeterWindowPanel>("miditempo", FourCC("MDTC"), 2),
+    Field<&AppStateRecord::fileMenuEnables>("filemenu", FourCC("FILE"), kU32),
 };
 
 template <std::size_t N>

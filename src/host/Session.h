@@ -10,6 +10,7 @@
 
 #include "host/Track.h"
 #include "platform/srx/SDSMenuData.h"
+#include "platform/srx/SRX_SessionInfo.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,9 @@ public:
     SDSMenuData& GetPlugInMenu() const { return *mPlugInMenu; }
     void SetPlugInMaker(PlugInMaker maker) { mPlugInMaker = std::move(maker); }
     std::unique_ptr<Insert> MakePlugIn(std::uint32_t plugInId, const Track& track) const;
+    // What the session's settings are: its name, bit depth, sample rate, file type, fader scale and time code.
+    SRX_SessionInfo& GetInfo() { return mInfo; }
+    const SRX_SessionInfo& GetInfo() const { return mInfo; }
 
 private:
     std::vector<std::unique_ptr<Track>> mTracks;
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<SDSMenuData> mOutputMenu;
     std::unique_ptr<SDSMenuData> mPlugInMenu;
     PlugInMaker mPlugInMaker;
+    SRX_SessionInfo mInfo;
 };
 
 } // namespace vandra

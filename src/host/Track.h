@@ -78,6 +78,9 @@ public:
     void SetInput(const MenuChoice& input) { mInput = input; }
     void SetTargetable(bool targetable) { mTargetable = targetable; }
     void SetMicPreWindowOpen(bool open) { mMicPreWindow = open; }
+    // Whether Vandra's windows show the track.
+    bool IsShown() const { return mShown; }
+    void SetShown(bool shown) { mShown = shown; }
 
 private:
     std::uint32_t mId;
@@ -91,6 +94,7 @@ private:
     std::array<MeterDataRecord::Sample, kMaxChannels> mMeters{};
     bool mMicPreamp = false;
     bool mMicPreWindow = false;
+    bool mShown = true;
     AssignMenus mMenus;
     MenuChoice mInput;
     std::array<std::unique_ptr<Insert>, kNumInserts> mInserts;

@@ -110,6 +110,14 @@ TEST_F(CounterTest, ATimeTextIsCutToTheFifteenCharactersOfItsField) {
     EXPECT_EQ(Digits("start"), "1       ");
 }
 
+TEST_F(CounterTest, ASessionThatOpensShowsItsTimesAtOnce) {
+    desk.CloseSession();
+    EXPECT_EQ(Digits("main"), "        ");
+    desk.OpenSession();
+    for (const char* counter : {"main", "sub", "start", "end", "length"})
+        EXPECT_EQ(Digits(counter), "   11000") << counter;
+}
+
 TEST_F(CounterTest, WithoutASessionTheCountersStayBlankAndTheKeysDoNothing) {
     desk.CloseSession();
     Take();

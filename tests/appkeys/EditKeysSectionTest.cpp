@@ -68,6 +68,18 @@ TEST_F(EditKeysSectionTest, AnEndedEntryTakesTheMainCountersTimeIntoTheSelection
     EXPECT_EQ(Digits("end"), "   13000");
 }
 
+TEST_F(EditKeysSectionTest, EscapeCancelsAnEntryAndTheSelectionKeepsItsTime) {
+    Play(60);
+    desk.Tap("edit.end");
+    Take();
+    desk.Tap("global1.escape");
+    EXPECT_THAT(Asked(Take()), ElementsAre("key 38 down", "key 38 up"));
+    EXPECT_EQ(Host("timeentry"), 0u);
+    EXPECT_FALSE(FlashesAt("edit.end"));
+    EXPECT_EQ(Digits("end"), "   11000");
+    EXPECT_FALSE(IsLitAt("edit.cut"));
+}
+
 TEST_F(EditKeysSectionTest, KeysPassPressAndReleaseAndLightFromVandrasState) {
     struct Case {
         const char* key;

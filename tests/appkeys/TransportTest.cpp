@@ -291,7 +291,7 @@ TEST_F(TransportTest, Mach1WithModifier2StepsToTheNextMasterMachine) {
     }
 }
 
-TEST_F(TransportTest, ANewMasterMachineIsShownOnTheSoftKeysAndOnMach1) {
+TEST_F(TransportTest, ANewMasterMachineIsShownOnTheSoftKeys) {
     struct Case {
         std::uint32_t machine;
         std::vector<std::string> shown;
@@ -300,7 +300,6 @@ TEST_F(TransportTest, ANewMasterMachineIsShownOnTheSoftKeysAndOnMach1) {
                           Case{1, {"Transport   Controls    Vandra     "}}, Case{5, {}}, Case{0, {}}}) {
         SetHost("machine", c.machine);
         EXPECT_EQ(SoftKeyMessages(Take()), c.shown) << c.machine;
-        EXPECT_EQ(IsLit("mach1"), c.machine != 1) << "Mach 1 follows the master machine at once";
     }
 }
 

@@ -15,7 +15,7 @@ using ZoomNavTest = EditingDesk;
 
 constexpr std::string_view kSaveCommand = "command SAVE 0 0 0 0 0 0 0 0";
 
-TEST_F(UtilityKeysTest, SaveAsksTwiceOnlyWithUnsavedChangesAndTheHostsSaveDisarmsIt) {
+TEST_F(UtilityKeysTest, SaveAsksTwiceOnlyWithUnsavedChangesAndStaysArmedWhileVandraReportsThem) {
     // Nothing to save: the press does nothing.
     desk.Tap("utility.save");
     EXPECT_THAT(Lines(Take(), {"broadcast SETV QNSV", "command SAVE"}), IsEmpty());
@@ -29,14 +29,21 @@ TEST_F(UtilityKeysTest, SaveAsksTwiceOnlyWithUnsavedChangesAndTheHostsSaveDisarm
     for (std::size_t unit = 0; unit < 2; ++unit)
         EXPECT_TRUE(static_cast<TQV4_Controller*>(desk.GetUnit(unit))->GetGlobalPendingSaveMode()) << unit;
     EXPECT_TRUE(FlashesAt("utility.save"));
-    // A release never saves; the second press does, and the saved session disarms every unit.
-    desk.Press("utility.save");
-    EXPECT_THAT(Asked(Take()), ElementsAre(kSaveCommand));
-    desk.Release("utility.save");
-    EXPECT_THAT(Asked(Take()), IsEmpty());
-    EXPECT_EQ(Host("save"), 0u);
+    // A release never saves; the second press does. Vandra saves and keeps its save state, so every further
+    // press saves again and the light goes on flashing.
+    for (std::uint32_t saves = 1; saves <= 2; ++saves) {
+        desk.Press("utility.save");
+        EXPECT_THAT(Asked(Take()), ElementsAre(kSaveCommand));
+        desk.Release("utility.save");
+        EXPECT_THAT(Asked(Take()), IsEmpty());
+        EXPECT_EQ(desk.GetHost().GetEditing().GetSaves(), saves);
+        EXPECT_EQ(Host("save"), 1u);
+    }
     for (std::size_t unit = 0; unit < 2; ++unit)
-        EXPECT_FALSE(static_cast<TQV4_Controller*>(desk.GetUnit(unit))->GetGlobalPendingSaveMode()) << unit;
+        EXPECT_TRUE(static_cast<TQV4_Controller*>(desk.GetUnit(unit))->GetGlobalPendingSaveMode()) << unit;
+    EXPECT_TRUE(FlashesAt("utility.save"));
+    // Only a save state other than 1 disarms it.
+    SetHost("save", 0);
     EXPECT_FALSE(FlashesAt("utility.save"));
     EXPECT_FALSE(IsLitAt("utility.save"));
 }

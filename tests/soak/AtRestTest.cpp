@@ -39,9 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"reopen in a custom group", {"session open", "tap bankselect.key10", "session reopen"}},
         // A flipped row's select key stays the track's select key in a view that shows nothing on the row.
         Case{"a view change under a flipped row",
-             {"session open", "tap global1.flip1", "tap strip17.fader.select2", "tap focus.edit.insert"}},
-        // Mach 1 lights as soon as the master machine changes.
-        Case{"a new master machine", {"session open", "host machine 2"}}),
+             {"session open", "tap global1.flip1", "tap strip17.fader.select2", "tap focus.edit.insert"}}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
 } // namespace

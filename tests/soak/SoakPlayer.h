@@ -26,8 +26,9 @@ public:
 
     // One burst of `events` lines, then everything let go and some time to come to rest.
     void PlayBurst(std::size_t events);
-    // What is wrong with the surface at rest; empty when all holds.
-    std::vector<std::string> CheckAtRest() const;
+    // What is wrong with the surface at rest; empty when all holds. The check lets two flash phases pass, as a line
+    // of the script.
+    std::vector<std::string> CheckAtRest();
     // Every line played since the start, as a script for a desk of the same size.
     std::string Script() const;
     std::size_t GetNumLines() const { return mLines.size(); }
@@ -63,7 +64,7 @@ private:
     void CheckHost(std::vector<std::string>& problems) const;
     void CheckMeters(std::vector<std::string>& problems) const;
     void CheckGlobalModes(std::vector<std::string>& problems) const;
-    void CheckResync(std::vector<std::string>& problems) const;
+    void CheckResync(std::vector<std::string>& problems);
 
     desk::Desk& mDesk;
     std::uint64_t mState;

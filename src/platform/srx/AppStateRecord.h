@@ -37,6 +37,14 @@ struct AppStateRecord {
     };
     static constexpr std::uint32_t kNumCounterFormats = 4;
     enum EEditMode : std::uint32_t { kShuffle = 0, kSlip = 1, kSpot = 2, kGrid = 3 };
+    enum ECursorTool : std::uint32_t {
+        kScrubTool = 1,
+        kSelectTool = 2,
+        kTrimTool = 3,
+        kGrabberTool = 4,
+        kZoomTool = 5,
+        kPencilTool = 8
+    };
     // The save state in which the session has unsaved changes.
     static constexpr std::uint32_t kSaveUnsaved = 1;
     // Where the next automation pass writes to: nowhere, the start, the whole session or the end.
@@ -96,6 +104,14 @@ struct AppStateRecord {
     std::uint32_t sessionLoadState = 0;
     std::uint32_t saveState = 0;
     std::uint8_t smartTool = 0;
+    // In the grid edit mode: the grid is relative to the regions' start, not absolute.
+    std::uint8_t relativeGrid = 0;
+    // MIDI recording options, and the panels that the MIDI operations and the tempo and meter windows show (0 the
+    // window is closed).
+    std::uint8_t midiWaitForNote = 0;
+    std::uint8_t midiCountoff = 0;
+    std::uint32_t midiActionWindowPanel = 0;
+    std::uint32_t midiTempoMeterWindowPanel = 0;
     std::uint32_t fileMenuEnables = 0;
     std::uint32_t editMenuEnables = 0;
     std::uint16_t meterMode = 0;
@@ -170,6 +186,11 @@ struct AppStateRecord {
     std::uint32_t GetSessionLoadState() const { return sessionLoadState; }
     std::uint32_t GetSaveState() const { return saveState; }
     bool IsSmartToolOn() const { return smartTool != 0; }
+    bool IsRelativeGridOn() const { return relativeGrid != 0; }
+    bool IsMIDIWaitForNoteOn() const { return midiWaitForNote != 0; }
+    bool IsMIDICountoffOn() const { return midiCountoff != 0; }
+    std::uint32_t GetMIDIActionWindowPanel() const { return midiActionWindowPanel; }
+    std::uint32_t GetMIDITempoMeterWindowPanel() const { return midiTempoMeterWindowPanel; }
     bool IsFileMenuItemEnabled(std::int16_t n) const { return n >= 0 && n < 32 && ((fileMenuEnables >> n) & 1u); }
     bool IsEditMenuItemEnabled(std::int16_t n) const { return n >= 0 && n < 32 && ((editMenuEnables >> n) & 1u); }
     std::uint16_t GetMeterMode() const { return meterMode; }

@@ -122,6 +122,8 @@ using TSRX_AppTrackEffectBypassListener = TSRX_AppToken<FourCC("TEBY")>::Current
 
 // The banks and the application state, under the controller's own name.
 template <class Owner, auto M>
+using TSRX_SessionInfoHasChangedListener = TSRX_AppToken<FourCC("HSES")>::Current<Owner, M>;
+template <class Owner, auto M>
 using TSRX_BankStateHasChangedListener = TSRX_AppToken<FourCC("HCBS")>::Current<Owner, M>;
 // Vandra changed its group menu: a group's flags or the groups themselves.
 inline constexpr std::uint32_t kGroupMenuHasChangedToken = FourCC("GRPM");
@@ -224,7 +226,27 @@ using TSRX_AppStateEditModeHasChangedListener = TSRX_AppToken<FourCC("EMOD")>::S
 template <class Owner, auto M>
 using TSRX_AppStateEditMenuHasChangedListener = TSRX_AppToken<FourCC("EDIT")>::State<Owner, M>;
 template <class Owner, auto M>
+using TSRX_AppStateCursorToolHasChangedListener = TSRX_AppToken<FourCC("CRTL")>::State<Owner, M>;
+// The variants of the tools and the smart tool.
+template <class Owner, auto M>
+using TSRX_AppStateCursorToolInfoHasChangedListener = TSRX_AppToken<FourCC("CRTI")>::State<Owner, M>;
+template <class Owner, auto M>
 using TSRX_AppStateUndoRedoHasChangedListener = TSRX_AppToken<FourCC("UNDO")>::State<Owner, M>;
+// The session's file menu and its MIDI options and windows.
+template <class Owner, auto M>
+using TSRX_AppStateFileMenuHasChangedListener = TSRX_AppToken<FourCC("FILE")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMIDIActionWindowStateHasChangedListener = TSRX_AppToken<FourCC("MDAC")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMIDITempoMeterWindowStateHasChangedListener = TSRX_AppToken<FourCC("MDTC")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMIDIWaitForNoteHasChangedListener = TSRX_AppToken<FourCC("MSWN")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMIDICountoffHasChangedListener = TSRX_AppToken<FourCC("MSCO")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMIDIClickHasChangedListener = TSRX_AppToken<FourCC("MSCT")>::State<Owner, M>;
+template <class Owner, auto M>
+using TSRX_AppStateMeterModeHasChangedListener = TSRX_AppToken<FourCC("MTMD")>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateSaveHasChangedListener = TSRX_AppToken<FourCC("SAVE")>::State<Owner, M>;
 template <class Owner, auto M>

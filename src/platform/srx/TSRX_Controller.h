@@ -10,6 +10,7 @@
 
 #include "platform/cask/Sys_Umid.h"
 #include "platform/srx/AppStateRecord.h"
+#include "platform/srx/SRX_SessionInfo.h"
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/StripRecords.h"
@@ -23,12 +24,14 @@
 #include "platform/srx/TSRX_InactiveBehaviours.h"
 #include "platform/srx/TSRX_InsertBehaviours.h"
 #include "platform/srx/TSRX_MicPreBehaviours.h"
+#include "platform/srx/TSRX_MidiBehaviours.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
 #include "platform/srx/TSRX_PanBehaviours.h"
 #include "platform/srx/TSRX_PannerBehaviours.h"
 #include "platform/srx/TSRX_PlugInBehaviours.h"
 #include "platform/srx/TSRX_ResourceMap.h"
 #include "platform/srx/TSRX_SendBehaviours.h"
+#include "platform/srx/TSRX_SessionBehaviours.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_TokenListenerMgr.h"
 #include "platform/srx/TSRX_TransportBehaviours.h"
@@ -84,7 +87,9 @@ class TSRX_Controller : public TBaseController,
                         public TSRX_EditingBehaviours,
                         public TSRX_AssignmentBehaviours,
                         public TSRX_InactiveBehaviours,
-                        public TSRX_MicPreBehaviours {
+                        public TSRX_MicPreBehaviours,
+                        public TSRX_SessionBehaviours,
+                        public TSRX_MidiBehaviours {
 public:
     // A strip's record key and the transport's share a name.
     using TSRX_MixingBehaviours::HandleRecordSwitch;
@@ -137,6 +142,7 @@ public:
     const AppStateRecord* GetAppStateRecord() const { return &mAppState; }
     std::int16_t GetCommandSourceID() const { return mCommandSourceId; }
     bool IsSessionOpen() const { return mSessionOpen; }
+    const SRX_SessionInfo& GetSessionInfo() const { return mSessionInfo; }
     bool GetFlashPhase() const { return mFlashPhase; }
     SDSMenuData* GetGroupMenu() const;
     TVandraLink* GetHost() const { return mHost; }
@@ -224,6 +230,8 @@ public:
     void RunMeterPass(const MeterDataRecord& meters, double time);
     void SetAppStateRecord(const AppStateRecord& state);
     void SetSessionOpen(bool open);
+    // Vandra's summary of the session; it announces a new one with 'CURV' 'HSES'.
+    void SetSessionInfo(const SRX_SessionInfo& info) { mSessionInfo = info; }
     // Puts a track on a strip, with the notifications of a track change.
     void AssignStripTrack(std::int16_t strip, TTrackDataIf* track, const Sys_Umid& instanceId, std::int16_t bank,
                           bool flag, std::int16_t bankOffset = 0);
@@ -279,6 +287,7 @@ private:
     TSRX_TokenListenerMgr mListenerMgr;
     AppStateRecord mAppState;
     bool mSessionOpen = false;
+    SRX_SessionInfo mSessionInfo;
     bool mFlashPhase = false;
     bool mQuickFlashPhase = false;
     TSDSName mControllerName = TSDSName::Controller();

@@ -59,6 +59,39 @@ void TSRX_EditingBehaviours::SyncEditModeLed(TSRX_Led* led, std::uint32_t mode) 
     Show(led, State().GetEditMode() == mode);
 }
 
+// ---- Tools, grid and the edit menu of the soft keys -----------------------------------------------------------
+
+void TSRX_EditingBehaviours::HandlCursorToolSwitch(std::uint32_t tool) {
+    Unit().SendCommandToken(kCursorTool, static_cast<std::int32_t>(tool));
+}
+void TSRX_EditingBehaviours::SyncCursorToolLed(std::uint32_t tool, TSRX_Led* led) {
+    Show(led, State().GetCursorTool() == tool);
+}
+void TSRX_EditingBehaviours::HandleRelGridModeSwitch(bool pressed) { AskOnPress(kGridMode, pressed, 1); }
+void TSRX_EditingBehaviours::HandleAbsGridModeSwitch(bool pressed) { AskOnPress(kGridMode, pressed, 0); }
+void TSRX_EditingBehaviours::SyncRelGridModeLed(TSRX_Led* led) {
+    Show(led, State().GetEditMode() == AppStateRecord::kGrid && State().IsRelativeGridOn());
+}
+void TSRX_EditingBehaviours::SyncAbsGridModeLed(TSRX_Led* led) {
+    Show(led, State().GetEditMode() == AppStateRecord::kGrid && !State().IsRelativeGridOn());
+}
+void TSRX_EditingBehaviours::HandleFillPasteSwitch(bool pressed) { AskOnPress(kFillPaste, pressed); }
+void TSRX_EditingBehaviours::HandlePasteSpecialSwitch(bool pressed) { AskOnPress(kPasteSpecial, pressed); }
+void TSRX_EditingBehaviours::HandleClearSwitch(bool pressed) { AskOnPress(kClear, pressed); }
+void TSRX_EditingBehaviours::HandleTrimRegionToSelectionSwitch(bool pressed) { AskOnPress(kTrimToSelection, pressed); }
+void TSRX_EditingBehaviours::HandleCaptureRegionSwitch(bool pressed) { AskOnPress(kCaptureRegion, pressed); }
+void TSRX_EditingBehaviours::HandleSeparateRegionSwitch(bool pressed) { AskOnPress(kSeparateRegion, pressed); }
+void TSRX_EditingBehaviours::HandleHealSeparationSwitch(bool pressed) { AskOnPress(kHealSeparation, pressed); }
+void TSRX_EditingBehaviours::HandleConsolidateSelectionSwitch(bool pressed) { AskOnPress(kConsolidate, pressed); }
+void TSRX_EditingBehaviours::HandleTimeStampSelectedAudioRegionsSwitch(bool pressed) {
+    AskOnPress(kTimeStamp, pressed);
+}
+void TSRX_EditingBehaviours::HandleDuplicateSwitch(bool pressed) { AskOnPress(kDuplicate, pressed); }
+void TSRX_EditingBehaviours::HandleShiftSelectionSwitch(bool pressed) { AskOnPress(kShiftSelection, pressed); }
+void TSRX_EditingBehaviours::HandleInsSilenceSwitch(bool pressed) { AskOnPress(kInsertSilence, pressed); }
+void TSRX_EditingBehaviours::HandleLockRegionSwitch(bool pressed) { AskOnPress(kLockRegion, pressed); }
+void TSRX_EditingBehaviours::HandleMuteUnmuteRegionSwitch(bool pressed) { AskOnPress(kMuteRegion, pressed); }
+
 // ---- Utility keys -------------------------------------------------------------------------------------------
 
 void TSRX_EditingBehaviours::HandleClearClipSwitch(TSRX_Switch* /*key*/, bool pressed) {

@@ -12,10 +12,15 @@
 // Vandra's floating windows that the window keys show and hide.
 enum EFloaterWindow : std::int16_t {
     kTransportFloater = 4,
+    kSessionSetupFloater = 5,
     kBigCounterFloater = 6,
+    kAutomationEnablesFloater = 7,
     kMemoryLocationsFloater = 8,
+    kTrackArmFloater = 9,
     kMIDIOperationsFloater = 10,
     kTempoDetectionFloater = 15,
+    kStripSilenceFloater = 16,
+    kTaskManagerFloater = 18,
 };
 // And its other windows.
 enum ENonFloaterWindow : std::int16_t {
@@ -47,6 +52,31 @@ public:
     void HandleRepeatSwitch(bool pressed);
     void SyncLinkEditTLineLed(TSRX_Led* led);
     void SyncEditModeLed(TSRX_Led* led, std::uint32_t mode);
+
+    // ---- Tools, grid and the edit menu of the soft keys ---------------------------------------------------------
+    // Makes `tool`, an ECursorTool, the cursor tool, without the smart tool.
+    void HandlCursorToolSwitch(std::uint32_t tool);
+    // Lit while `tool` is the cursor tool.
+    void SyncCursorToolLed(std::uint32_t tool, TSRX_Led* led);
+    // The grid edit mode with a relative or an absolute grid, and the lights of each.
+    void HandleRelGridModeSwitch(bool pressed);
+    void HandleAbsGridModeSwitch(bool pressed);
+    void SyncRelGridModeLed(TSRX_Led* led);
+    void SyncAbsGridModeLed(TSRX_Led* led);
+    void HandleFillPasteSwitch(bool pressed);
+    void HandlePasteSpecialSwitch(bool pressed);
+    void HandleClearSwitch(bool pressed);
+    void HandleTrimRegionToSelectionSwitch(bool pressed);
+    void HandleCaptureRegionSwitch(bool pressed);
+    void HandleSeparateRegionSwitch(bool pressed);
+    void HandleHealSeparationSwitch(bool pressed);
+    void HandleConsolidateSelectionSwitch(bool pressed);
+    void HandleTimeStampSelectedAudioRegionsSwitch(bool pressed);
+    void HandleDuplicateSwitch(bool pressed);
+    void HandleShiftSelectionSwitch(bool pressed);
+    void HandleInsSilenceSwitch(bool pressed);
+    void HandleLockRegionSwitch(bool pressed);
+    void HandleMuteUnmuteRegionSwitch(bool pressed);
 
     // ---- Utility keys -------------------------------------------------------------------------------------------
     void HandleClearClipSwitch(TSRX_Switch* key, bool pressed);

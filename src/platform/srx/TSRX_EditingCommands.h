@@ -48,7 +48,52 @@ inline constexpr std::uint32_t kZoomPreset = FourCC("ZMPR");
 inline constexpr std::uint32_t kShowHideFloaterWindow = FourCC("SHFW");
 inline constexpr std::uint32_t kShowHideWindow = FourCC("SHNW");
 
-// The edit-menu items whose enables light keys.
-enum EditMenuItem : std::int16_t { kCutItem = 0, kCopyItem = 1, kPasteItem = 2, kRepeatItem = 13 };
+// The cursor tool of the first argument, an ECursorTool, without the smart tool; the tool of the first argument
+// with the smart tool (second argument 1); the next variant of the zoom, trim and grabber tools and of the pencil.
+inline constexpr std::uint32_t kCursorTool = FourCC("SETL");
+inline constexpr std::uint32_t kSmartTool = FourCC("STTL");
+inline constexpr std::uint32_t kNextZoomMode = FourCC("NXZM");
+inline constexpr std::uint32_t kNextTrimMode = FourCC("NXTM");
+inline constexpr std::uint32_t kNextGrabberMode = FourCC("NXGM");
+inline constexpr std::uint32_t kNextPencilShape = FourCC("NXPM");
+// The grid edit mode, with a relative (1) or an absolute (0) grid.
+inline constexpr std::uint32_t kGridMode = FourCC("GRDM");
+// The edit menu's commands of the soft keys.
+inline constexpr std::uint32_t kFillPaste = FourCC("FPST");
+inline constexpr std::uint32_t kPasteSpecial = FourCC("SPST");
+inline constexpr std::uint32_t kClear = FourCC("CLER");
+inline constexpr std::uint32_t kTrimToSelection = FourCC("TRTS");
+inline constexpr std::uint32_t kCaptureRegion = FourCC("CAPT");
+inline constexpr std::uint32_t kSeparateRegion = FourCC("SEPR");
+inline constexpr std::uint32_t kHealSeparation = FourCC("HEAL");
+inline constexpr std::uint32_t kConsolidate = FourCC("CONS");
+inline constexpr std::uint32_t kTimeStamp = FourCC("TSTP");
+inline constexpr std::uint32_t kDuplicate = FourCC("DUPL");
+inline constexpr std::uint32_t kShiftSelection = FourCC("SHFT");
+inline constexpr std::uint32_t kInsertSilence = FourCC("INSL");
+inline constexpr std::uint32_t kLockRegion = FourCC("LOCK");
+inline constexpr std::uint32_t kMuteRegion = FourCC("MUTR");
+
+// The edit-menu items whose enables light keys: bit n of the edit-menu enables is item n.
+enum EditMenuItem : std::int16_t {
+    kCutItem = 0,
+    kCopyItem = 1,
+    kPasteItem = 2,
+    kFillPasteItem = 3,
+    kPasteSpecialItem = 4,
+    kClearItem = 5,
+    kTrimToSelectionItem = 6,
+    kCaptureRegionItem = 7,
+    kSeparateRegionItem = 8,
+    kHealSeparationItem = 9,
+    kConsolidateItem = 10,
+    kTimeStampItem = 11,
+    kDuplicateItem = 12,
+    kRepeatItem = 13,
+    kShiftSelectionItem = 14,
+    kInsertSilenceItem = 15,
+    kLockRegionItem = 16,
+    kMuteRegionItem = 17,
+};
 
 } // namespace EditingCommand

@@ -13,6 +13,7 @@ TSRX_ResourceMap CenterSection() {
     AddTransportSet(map);
     AddPlugInSets(map);
     AddEditingSets(map);
+    AddSoftKeySets(map);
     return map;
 }
 

@@ -45,7 +45,9 @@ enum SetId : std::int16_t {
     kBankSelectSet = 17,
     kWindowsSet = 18,
     kUtilitySet = 19,
+    kPageKeysSet = 20,
     kEditKeysSet = 21,
+    kSoftKeysSet = 22,
     kSuperfaderSet = 23,
     // The unit's own keys, on the controller itself.
     kControllerSet = 31,
@@ -65,5 +67,6 @@ void AddBankSets(TSRX_ResourceMap& map);
 void AddTransportSet(TSRX_ResourceMap& map);
 void AddPlugInSets(TSRX_ResourceMap& map);
 void AddEditingSets(TSRX_ResourceMap& map);
+void AddSoftKeySets(TSRX_ResourceMap& map);
 
 } // namespace SurfaceLayout

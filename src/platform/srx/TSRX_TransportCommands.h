@@ -61,7 +61,7 @@ enum JogArgument : std::size_t {
     kJogTrim = 4, // 1: switch the trim of the scrub or shuttle in progress on or off
 };
 
-// The key that ends a scrub, a shuttle or a time entry, sent down and up.
+// Escape, sent down and up: it ends a scrub or a shuttle and cancels a time entry.
 inline constexpr ESys_VirtualKey kEndKey = 0x38;
 
 } // namespace TransportCommand

@@ -1,0 +1,91 @@
+#include "appkeys/TQV4_SoftKeysEditFuncPages.h"
+
+#include "core/TQV4_TokenListeners.h"
+#include "platform/srx/TSRX_AppListeners.h"
+#include "platform/srx/TSRX_EditingCommands.h"
+
+using namespace SoftKey;
+using namespace EditingCommand;
+using E = TSRX_EditingBehaviours;
+
+namespace {
+// The label texts, by their ids in the string table.
+constexpr std::int16_t kMuteText = 1;
+constexpr std::int16_t kCutText = 21;
+constexpr std::int16_t kCopyText = 22;
+constexpr std::int16_t kPasteText = 23;
+constexpr std::int16_t kFillText = 24;
+constexpr std::int16_t kSpecialText = 25;
+constexpr std::int16_t kClearText = 26;
+constexpr std::int16_t kTrimText = 27;
+constexpr std::int16_t kToSelectionText = 28;
+constexpr std::int16_t kCaptureText = 29;
+constexpr std::int16_t kRegionText = 30;
+constexpr std::int16_t kSeparateText = 31;
+constexpr std::int16_t kHealText = 32;
+constexpr std::int16_t kSeparationText = 33;
+constexpr std::int16_t kConsolText = 34;
+constexpr std::int16_t kIdateText = 35;
+constexpr std::int16_t kTimeText = 36;
+constexpr std::int16_t kStampText = 37;
+constexpr std::int16_t kDuplicText = 38;
+constexpr std::int16_t kAteText = 39;
+constexpr std::int16_t kRepeatText = 40;
+constexpr std::int16_t kShiftText = 41;
+constexpr std::int16_t kInsertText = 42;
+constexpr std::int16_t kSilenceText = 43;
+constexpr std::int16_t kLockText = 44;
+} // namespace
+
+template <class Page>
+void TQV4_SoftKeysEditFuncPage<Page>::CreateSDSListeners() {
+    TQV4_SoftKeysParamsMode::CreateSDSListeners();
+    TSRX_Controller& unit = *this->mController;
+    Listen<TSRX_AppStateEditMenuHasChangedListener<Page, &Page::SyncParamLeds>>(unit, unit.GetSDSControllerName(),
+                                                                                static_cast<Page*>(this));
+}
+
+std::span<const TQV4_SoftKeysEditFunc1::Row> TQV4_SoftKeysEditFunc1::Keys() {
+    using P = TQV4_SoftKeysEditFunc1;
+    static constexpr std::array<Row, kNumKeys> kKeys = {{
+        {kCutText, kBlank, Pass<&E::HandleCutSwitch, P>, LitByEditMenu<kCutItem, P>},
+        {kCopyText, kBlank, Pass<&E::HandleCopySwitch, P>, LitByEditMenu<kCopyItem, P>},
+        {kPasteText, kBlank, Pass<&E::HandlePasteSwitch, P>, LitByEditMenu<kPasteItem, P>},
+        {kFillText, kPasteText, Pass<&E::HandleFillPasteSwitch, P>, LitByEditMenu<kFillPasteItem, P>},
+        {kPasteText, kSpecialText, Pass<&E::HandlePasteSpecialSwitch, P>, LitByEditMenu<kPasteSpecialItem, P>},
+        {kClearText, kBlank, Pass<&E::HandleClearSwitch, P>, LitByEditMenu<kClearItem, P>},
+    }};
+    return kKeys;
+}
+
+std::span<const TQV4_SoftKeysEditFunc2::Row> TQV4_SoftKeysEditFunc2::Keys() {
+    using P = TQV4_SoftKeysEditFunc2;
+    static constexpr std::array<Row, kNumKeys> kKeys = {{
+        {kTrimText, kToSelectionText, Pass<&E::HandleTrimRegionToSelectionSwitch, P>,
+         LitByEditMenu<kTrimToSelectionItem, P>},
+        {kCaptureText, kRegionText, Pass<&E::HandleCaptureRegionSwitch, P>, LitByEditMenu<kCaptureRegionItem, P>},
+        {kSeparateText, kBlank, Pass<&E::HandleSeparateRegionSwitch, P>, LitByEditMenu<kSeparateRegionItem, P>},
+        {kHealText, kSeparationText, Pass<&E::HandleHealSeparationSwitch, P>, LitByEditMenu<kHealSeparationItem, P>},
+        {kConsolText, kIdateText, Pass<&E::HandleConsolidateSelectionSwitch, P>, LitByEditMenu<kConsolidateItem, P>},
+        {kTimeText, kStampText, Pass<&E::HandleTimeStampSelectedAudioRegionsSwitch, P>,
+         LitByEditMenu<kTimeStampItem, P>},
+    }};
+    return kKeys;
+}
+
+std::span<const TQV4_SoftKeysEditFunc3::Row> TQV4_SoftKeysEditFunc3::Keys() {
+    using P = TQV4_SoftKeysEditFunc3;
+    static constexpr std::array<Row, kNumKeys> kKeys = {{
+        {kDuplicText, kAteText, Pass<&E::HandleDuplicateSwitch, P>, LitByEditMenu<kDuplicateItem, P>},
+        {kRepeatText, kBlank, Pass<&E::HandleRepeatSwitch, P>, LitByEditMenu<kRepeatItem, P>},
+        {kShiftText, kBlank, Pass<&E::HandleShiftSelectionSwitch, P>, LitByEditMenu<kShiftSelectionItem, P>},
+        {kInsertText, kSilenceText, Pass<&E::HandleInsSilenceSwitch, P>, LitByEditMenu<kInsertSilenceItem, P>},
+        {kLockText, kRegionText, Pass<&E::HandleLockRegionSwitch, P>, LitByEditMenu<kLockRegionItem, P>},
+        {kMuteText, kRegionText, Pass<&E::HandleMuteUnmuteRegionSwitch, P>, LitByEditMenu<kMuteRegionItem, P>},
+    }};
+    return kKeys;
+}
+
+template class TQV4_SoftKeysEditFuncPage<TQV4_SoftKeysEditFunc1>;
+template class TQV4_SoftKeysEditFuncPage<TQV4_SoftKeysEditFunc2>;
+template class TQV4_SoftKeysEditFuncPage<TQV4_SoftKeysEditFunc3>;
