@@ -137,8 +137,8 @@ void WriteMaps(Sys_TypedOutStream& stream, const Maps& maps) {
     stream.Write(static_cast<std::int32_t>(maps.size()));
     for (const auto& [id, block] : maps) {
         stream.Write(static_cast<std::int32_t>(id));
-        WriteSized(stream,
-                   WriteInto<kMapBlockSize>([&](Sys_TypedOutStream& out) { WritePlugInMapRecord(out, block); }));
+        WriteSized(stream, WriteInto<kMapBlockSize>(
+                               [&, &map = block](Sys_TypedOutStream& out) { WritePlugInMapRecord(out, map); }));
     }
 }
 
@@ -181,8 +181,9 @@ void TQV4_SuperfaderSessMode::StreamOutSessionPreferences(Sys_TypedOutStream& st
         stream.Write(static_cast<std::int32_t>(inserts.size()));
         for (const auto& [insert, block] : inserts) {
             stream.Write(insert);
-            WriteSized(stream, WriteInto<kStateBlockSize>(
-                                   [&](Sys_TypedOutStream& out) { WritePlugInStateRecord(out, block); }));
+            WriteSized(stream, WriteInto<kStateBlockSize>([&, &state = block](Sys_TypedOutStream& out) {
+                           WritePlugInStateRecord(out, state);
+                       }));
         }
     }
     stream.Write(mLocked);

@@ -1,3 +1,4 @@
+#include "RecordCuts.h"
 #include "UnitFixture.h"
 
 #include "core/TQV4_CoreTokens.h"
@@ -125,22 +126,28 @@ void LoadSession(TSRX_Controller& unit, std::span<const std::uint8_t> bytes) {
 TEST_F(FaderPackTest, SessionPreferencesRoundTripAndEveryTruncationIsSafe) {
     Announce(0, SmallState());
     Announce(1, SmallState());
+    Announce(2, SmallState());
     Announce(2 + 11, SmallState());
+    Announce(14, SmallState());
     Announce(14 + 26, SmallState());
     const auto saved = SaveSession(pack);
 
     UnitFixture next;
     TQV4_FaderPack& fresh = next.Start<TQV4_FaderPack>(kSRX_FaderPack);
     LoadSession(fresh, saved);
-    for (std::uint32_t selector : {0u, 1u, 13u, 40u})
+    for (std::uint32_t selector : {0u, 1u, 2u, 13u, 14u, 40u})
         EXPECT_EQ(fresh.GetSavedStates(selector)->Size(), 1u) << selector;
     EXPECT_EQ(SaveSession(fresh), saved) << "save, load and save again give the same bytes";
 
-    for (std::size_t length = 0; length < saved.size(); ++length) {
-        UnitFixture other;
-        TQV4_FaderPack& cut = other.Start<TQV4_FaderPack>(kSRX_FaderPack);
-        const std::vector<std::uint8_t> part(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(length));
-        LoadSession(cut, part);
+    // A record cut short is passed over whole: reading it is reading no record at all.
+    LoadSession(fresh, {});
+    const auto nothingRead = SaveSession(fresh);
+    UnitFixture other;
+    TQV4_FaderPack& cut = other.Start<TQV4_FaderPack>(kSRX_FaderPack);
+    for (std::size_t length : records::CutLengths(saved)) {
+        LoadSession(cut, saved);
+        LoadSession(cut, std::span(saved).first(length));
+        ASSERT_EQ(SaveSession(cut), nothingRead) << "cut at " << length;
     }
 }
 

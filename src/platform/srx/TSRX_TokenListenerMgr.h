@@ -27,6 +27,8 @@ public:
     void Deliver(const TSDSName& source, const SZunSDSToken& token);
 
     std::size_t GetNumListeners() const { return mListeners.size(); }
+    // The listeners in the order they were registered, to be looked at only.
+    const TSRX_TokenListenerBase& GetListener(std::size_t index) const { return *mListeners.at(index); }
 
 private:
     struct Key {
