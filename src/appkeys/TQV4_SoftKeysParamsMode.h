@@ -25,7 +25,7 @@ public:
     static constexpr std::int16_t kNumKeys = 6;
     static constexpr std::size_t kCellWidth = 6;
     // A text that covers the soft keys has two cells a key.
-    static constexpr std::size_t kNumSections = 2 * kNumKeys;
+    static constexpr std::size_t kNumSections = std::size_t{2} * kNumKeys;
     static constexpr std::size_t kMaxMessage = kNumSections * kCellWidth;
     // How long a soft-key message lies over the page, and the cells' time for other temporary texts.
     static constexpr std::uint32_t kMessageTicks = 120;

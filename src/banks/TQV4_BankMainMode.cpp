@@ -34,8 +34,9 @@ void TQV4_BankMainMode::BindComponents(const Components& components) {
 
 void TQV4_BankMainMode::HandleStepSwitch(Key key, bool pressed) {
     // The light first, so that its frame goes out before anything the move sends.
-    if (TSRX_Switch* component = mKeys[key]) component->SetState(pressed);
-    mController->HandleBankSwitch(kSteps[key].right, kSteps[key].amount, pressed);
+    const auto index = static_cast<std::size_t>(key);
+    if (TSRX_Switch* component = mKeys[index]) component->SetState(pressed);
+    mController->HandleBankSwitch(kSteps[index].right, kSteps[index].amount, pressed);
 }
 
 void TQV4_BankMainMode::CreateInMessageListeners() {

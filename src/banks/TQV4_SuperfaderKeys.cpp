@@ -297,7 +297,7 @@ void TQV4_SuperfaderSessMode::FlipGroupMap(bool custom) {
                                                             Unit().GetAppStateRecord()->IsModifier4Down());
     // A group's flip that is left starts again from row 0.
     SendGroupMap(custom, static_cast<std::int32_t>(next.mapMode),
-                 next.mapMode == SuperfaderFlip::kFlipOn ? next.row : 0);
+                 next.mapMode == SuperfaderFlip::kFlipOn ? next.row : std::int16_t{0});
 }
 
 void TQV4_SuperfaderSessMode::FlipPlugIn() {

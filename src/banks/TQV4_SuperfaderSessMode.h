@@ -139,7 +139,7 @@ private:
     bool IsTargetWindowOpen() const;
     void SendWindow(bool open, std::uint8_t flag);
 
-    std::array<TSRX_Switch*, 2 * kNumKeys> mKeys{};
+    std::array<TSRX_Switch*, std::size_t{2} * kNumKeys> mKeys{};
     std::array<TSRX_Scribble*, kNumCells> mCells{};
     // The plug-in maps per plug-in id: the session's and the application's copy.
     std::map<std::uint32_t, SuperfaderPlugInMapBlock> mAppMaps;

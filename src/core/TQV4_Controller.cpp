@@ -184,7 +184,7 @@ std::uint32_t TQV4_Controller::GetGlobalSuperfaderGroupMapMode(std::int32_t grou
 }
 
 std::int16_t TQV4_Controller::GetGlobalSuperfaderGroupMapFlipRow(std::int32_t group) const {
-    return IsGroup(group) ? mGlobals.groupMap[static_cast<std::size_t>(group)].flipRow : 0;
+    return IsGroup(group) ? mGlobals.groupMap[static_cast<std::size_t>(group)].flipRow : std::int16_t{0};
 }
 
 std::uint32_t TQV4_Controller::GetGlobalSuperfaderCustomGroupMapMode(std::int16_t customGroup) const {
@@ -192,7 +192,8 @@ std::uint32_t TQV4_Controller::GetGlobalSuperfaderCustomGroupMapMode(std::int16_
 }
 
 std::int16_t TQV4_Controller::GetGlobalSuperfaderCustomGroupMapFlipRow(std::int16_t customGroup) const {
-    return IsCustomGroup(customGroup) ? mGlobals.customGroupMap[static_cast<std::size_t>(customGroup)].flipRow : 0;
+    return IsCustomGroup(customGroup) ? mGlobals.customGroupMap[static_cast<std::size_t>(customGroup)].flipRow
+                                      : std::int16_t{0};
 }
 
 // ---- Setters --------------------------------------------------------------------------------------------------

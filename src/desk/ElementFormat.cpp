@@ -136,7 +136,6 @@ std::string Picture(std::string_view name, std::int16_t type, const ElementState
         if (!s.ring && type != kRingRotary) return picture;
         return picture + RingPicture(s.ring.value_or(Meter{}));
     case Shows::Cell:
-        return picture + Value(type, state);
     case Shows::Counter:
         return picture + Value(type, state);
     case Shows::Meters:

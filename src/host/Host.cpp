@@ -70,8 +70,9 @@ void Host::AddUnit(const UnitStart& start) {
             : static_cast<std::size_t>(std::max<std::int16_t>(0, start.controller->GetNumStrips())) * kChannelsPerStrip;
     unit.meters.resize(samples);
 
+    // The name, cut to fit, and terminated by the zeros it was filled with.
     char name[kNameSize] = {};
-    std::memcpy(name, start.name.data(), std::min(start.name.size(), kNameSize - 1));
+    start.name.copy(name, kNameSize - 1);
     start.controller->IController(start.kind, static_cast<TVandraLink*>(this), &mTask, nullptr, mModule, start.send,
                                   number, static_cast<std::int16_t>(number + kFirstCommandSource), &name, kStartFlags,
                                   kMaxPacket, kReserved, start.personality);

@@ -179,7 +179,7 @@ bool Insert::StoreControlValue(std::int16_t stream, std::int32_t control, EPlugI
 // ---- Meters -------------------------------------------------------------------------------------------------------
 
 std::int16_t Insert::GetNumStreamMeters(std::int16_t stream) const {
-    return HasPlugIn() && HasStream(stream) ? static_cast<std::int16_t>(mMeterKinds.size()) : 0;
+    return HasPlugIn() && HasStream(stream) ? static_cast<std::int16_t>(mMeterKinds.size()) : std::int16_t{0};
 }
 
 std::int16_t Insert::GetMeterKind(std::int16_t stream, std::int16_t meterId) const {

@@ -25,7 +25,7 @@ public:
         bool main;
         std::uint16_t send;
         std::uint16_t channel;
-        friend auto operator<=>(const Output&, const Output&) = default;
+        friend auto operator<=>(const Output&, const Output&) = default; // NOLINT(modernize-use-nullptr): no pointer
     };
     struct PlugIn {
         const TSRX_Controller* unit;
@@ -34,7 +34,7 @@ public:
         std::int16_t insert;
         std::uint16_t stream;
         std::uint16_t meterId;
-        friend auto operator<=>(const PlugIn&, const PlugIn&) = default;
+        friend auto operator<=>(const PlugIn&, const PlugIn&) = default; // NOLINT(modernize-use-nullptr): no pointer
     };
 
     // A 'CURV' 'MTRC' or 'MTRE' request; other tokens are not meter requests and change nothing.

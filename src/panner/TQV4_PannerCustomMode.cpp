@@ -220,7 +220,8 @@ bool TQV4_PannerCustomMode::ValidateAxis(std::int16_t axis) {
     case JoystickAxisAssignment::kMainOutput:
     case JoystickAxisAssignment::kSend: {
         const bool main = a.kind == JoystickAxisAssignment::kMainOutput;
-        const TOutputSectionDataIf* output = mController->GetOutputSectionDataIf(mStrip, main, main ? 0 : a.index);
+        const TOutputSectionDataIf* output =
+            mController->GetOutputSectionDataIf(mStrip, main, main ? std::int16_t{0} : a.index);
         if (a.parameter == kPan)
             valid = output != nullptr && output->HasPanControl(static_cast<EPanControlType>(a.control), a.sub == 0);
         else if (a.parameter == kLFE)

@@ -137,7 +137,8 @@ bool TQV4_PannerOutMode::SelectTargetInsert() {
         (!mMain && target.GetSendIndex() != mSend)) {
         EWindowManagement windows = static_cast<TQV4_CenterSection&>(Unit()).GetWindowManagement();
         if ((windows == kWindowOpen || windows == kWindowOpenAlone) && !mWindowOpen) windows = kWindowLeave;
-        mController->ChangeStripTarget(mStrip, wanted, track->GetTrackID(), mSend, mSide ? 0 : 1, windows, false);
+        mController->ChangeStripTarget(mStrip, static_cast<std::int32_t>(wanted), track->GetTrackID(), mSend,
+                                       mSide ? std::int16_t{0} : std::int16_t{1}, windows, false);
         changed = true;
     }
     for (const std::int16_t axis : {static_cast<std::int16_t>(mStrip - 1), static_cast<std::int16_t>(mStrip - 2)})

@@ -125,11 +125,11 @@ void TQV4_StripCntlSectAssMode::HandleRowFuncSwitch(std::int16_t row, bool press
     const SDSMenuData* parent = menu->FindItem(subMenu->GetParentID(), SDSMenuData::kSubMenu, nullptr);
     if (parent == nullptr) return;
     mLastIndexByMenu[r].Remember(mPendingMenuId[r], static_cast<std::uint16_t>(mPendingIndex[r]));
-    std::int16_t position = 0;
-    for (std::int16_t child = 0; child < parent->GetNumChildren(); ++child)
+    std::int32_t position = 0;
+    for (std::int32_t child = 0; child < parent->GetNumChildren(); ++child)
         if (parent->GetChild(child) == subMenu) position = child;
     mPendingMenuId[r] = static_cast<std::uint32_t>(parent->GetID());
-    mPendingIndex[r] = position;
+    mPendingIndex[r] = static_cast<std::int16_t>(position);
     SyncRowChoice(row);
 }
 

@@ -60,7 +60,7 @@ bool TQV4_StripCntlSectOtInacMode::HasOutputs() const {
 
 std::int16_t TQV4_StripCntlSectOtInacMode::NumOutputs() const {
     const TOutputSectionDataIf* output = Controller().GetOutputSectionDataIf(mStrip, mOutputMain, mOutputSend);
-    return output != nullptr ? output->GetOutputAssignInfo().numOutputs : 0;
+    return output != nullptr ? output->GetOutputAssignInfo().numOutputs : std::int16_t{0};
 }
 
 void TQV4_StripCntlSectOtInacMode::ClampOutputPage() {

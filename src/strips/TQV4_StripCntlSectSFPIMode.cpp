@@ -24,7 +24,6 @@ constexpr std::uint32_t kValueMode = 1;
 constexpr std::int32_t kMappedColour = 2;
 constexpr std::uint32_t kAllFirstColour = 0xFFFFFFFF;
 constexpr std::int16_t kNumInserts = 5;
-constexpr std::uint8_t kOff = 0;
 // The joystick's parameter for a plug-in control.
 constexpr std::uint32_t kJoystickPlugInParameter = 4;
 // The stream texts by ESRX_EffectStream: Left, LeftC, Center, RightC, Right, LeftS, CentS, RightS, LFE.
@@ -407,16 +406,15 @@ void TQV4_StripCntlSectSFPIMode::SyncRowFuncLed(std::int16_t row) {
     TQV4_Controller& c = Controller();
     const auto control = static_cast<std::int16_t>(kFirstFunctionKey + row);
     RowStream rowStream{};
-    if (!HasPlugInTarget()) {
-        key->Clear();
-    } else if (!SetupKeys()) {
+    const bool plugIn = HasPlugInTarget();
+    if (plugIn && !SetupKeys()) {
         if (AutoEnableKeys())
             c.SyncPlugInControlAutoEnableLed(mStrip, control, key);
         else
             c.SyncPlugInControlSwitch(mStrip, control, key);
-    } else if (FindRowStream(row, rowStream) && c.GetGlobalSFPISetupModeValue() == kStreamBypass) {
-        const TInsertSectionDataIf* plugIn = c.GetInsertSectionDataIf(mStrip, TargetInsert());
-        key->SetState(plugIn != nullptr && plugIn->IsStreamBypassed(rowStream.index));
+    } else if (plugIn && FindRowStream(row, rowStream) && c.GetGlobalSFPISetupModeValue() == kStreamBypass) {
+        const TInsertSectionDataIf* target = c.GetInsertSectionDataIf(mStrip, TargetInsert());
+        key->SetState(target != nullptr && target->IsStreamBypassed(rowStream.index));
     } else {
         key->Clear();
     }

@@ -18,6 +18,10 @@ struct Options {
     std::size_t bursts = 100;
     std::size_t events = 1000;
     std::size_t packs = 5;
+    // When set, seeds follow one another until this many lines were played in all.
+    std::size_t total = 0;
+    // Whether a failing script is shrunk before it is written.
+    bool shrink = true;
     // A script to replay and check instead of random bursts.
     std::string replay;
 };
@@ -50,18 +54,20 @@ std::unique_ptr<desk::Desk> MakeDesk(std::size_t packs) {
     return std::make_unique<desk::Desk>(std::make_unique<soak::LinkedUnitFactory>(), packs, shown);
 }
 
-// The number of the burst after which the surface was not at rest, or -1.
-int PlaySeed(const Options& options, std::uint64_t seed) {
+// The number of the burst after which the surface was not at rest, or -1; `played` counts the lines played.
+int PlaySeed(const Options& options, std::uint64_t seed, std::size_t& played) {
     const std::unique_ptr<desk::Desk> desk = MakeDesk(options.packs);
     soak::SoakPlayer player(*desk, seed);
     for (std::size_t burst = 0; burst < options.bursts; ++burst) {
         player.PlayBurst(options.events);
         const auto problems = player.CheckAtRest();
+        played = player.GetNumLines();
         if (problems.empty()) continue;
         const std::string file = "soak-" + std::to_string(seed) + ".desk";
         std::ofstream script(file);
         script << "# halvern-desk --packs " << options.packs << " SCRIPT\n";
-        for (const auto& line : soak::SoakPlayer::Shrink(player.GetLines(), options.packs, MakeDesk))
+        for (const auto& line :
+             options.shrink ? soak::SoakPlayer::Shrink(player.GetLines(), options.packs, MakeDesk) : player.GetLines())
             script << line << '\n';
         std::cout << "seed " << seed << ", burst " << burst << ": not at rest; " << file << " replays it\n";
         constexpr std::size_t kShown = 12;
@@ -101,13 +107,19 @@ int Replay(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::cerr << "usage: halvern-soak [--seed N] [--seeds N] [--bursts N] [--events N] [--packs N]\n"
+        std::cerr << "usage: halvern-soak [--seed N] [--seeds N | --total LINES] [--bursts N] [--events N] [--packs N]"
+                     " [--shrink 0|1]\n"
                      "       halvern-soak --replay SCRIPT [--packs N]\n";
         return 2;
     }
     if (!options.replay.empty()) return Replay(options);
     int failing = 0;
-    for (std::size_t i = 0; i < options.seeds; ++i)
-        if (PlaySeed(options, options.seed + i) >= 0) ++failing;
+    std::size_t played = 0;
+    for (std::size_t i = 0; options.total > 0 ? played < options.total : i < options.seeds; ++i) {
+        std::size_t lines = 0;
+        if (PlaySeed(options, options.seed + i, lines) >= 0) ++failing;
+        played += lines;
+    }
+    std::cout << played << " lines played, " << failing << " seeds not at rest\n";
     return failing;
 }

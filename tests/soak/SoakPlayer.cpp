@@ -64,9 +64,9 @@ std::string Describe(const desk::ElementState* state) {
 }
 
 // What a re-sync must leave as it was: the meters move with time, and are left out.
-bool SameShown(const desk::ElementState& a, const desk::ElementState& b, bool counting) {
-    return a.led == b.led && a.fader == b.fader && a.ring == b.ring && a.cell == b.cell &&
-           (counting || a.counter == b.counter);
+bool SameShown(const desk::ElementState& a, const desk::ElementState& b, bool playing) {
+    return a.led == b.led && a.fader == b.fader && a.cell == b.cell &&
+           (playing || (a.ring == b.ring && a.counter == b.counter));
 }
 
 // The name a person gives a component of a unit, as a script writes it.
@@ -377,7 +377,7 @@ void SoakPlayer::CheckGlobalModes(std::vector<std::string>& problems) const {
 void SoakPlayer::CheckResync(std::vector<std::string>& problems) {
     // A flashing light shows the flash phase, and a re-sync lights it at once until the phase turns: the two
     // pictures are compared two whole phases apart, when every flashing light is back in step. Counters run on
-    // while the transport plays, and are compared only while it stands.
+    // while the transport plays, and a ring may show a meter: both are compared only while it stands.
     std::vector<std::map<TSRX_ComponentID, desk::ElementState>> before;
     for (std::size_t unit = 0; unit <= mDesk.GetNumPacks(); ++unit) {
         before.push_back(mDesk.GetImage(unit).GetStates());
@@ -386,12 +386,12 @@ void SoakPlayer::CheckResync(std::vector<std::string>& problems) {
         controller->SyncComponents(true);
     }
     Play("wait " + std::to_string(kFlashTurnTicks * 2));
-    const bool counting = mDesk.GetHost().GetAppState().GetTransportState() != AppStateRecord::kStopped;
+    const bool playing = mDesk.GetHost().GetAppState().GetTransportState() != AppStateRecord::kStopped;
     for (std::size_t unit = 0; unit <= mDesk.GetNumPacks(); ++unit) {
         for (const auto& [id, after] : mDesk.GetImage(unit).GetStates()) {
             const auto was = before[unit].find(id);
             if (IsLeftAsItWas(NameOf(mDesk.GetResolver(), unit, id))) continue;
-            if (was != before[unit].end() && SameShown(was->second, after, counting)) continue;
+            if (was != before[unit].end() && SameShown(was->second, after, playing)) continue;
             problems.push_back(NameOf(mDesk.GetResolver(), unit, id) + " was" +
                                Describe(was == before[unit].end() ? nullptr : &was->second) + ", re-sync shows" +
                                Describe(&after));

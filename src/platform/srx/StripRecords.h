@@ -40,6 +40,7 @@ public:
         return {type, static_cast<std::uint16_t>(sideValue), static_cast<std::uint16_t>(send)};
     }
     static constexpr bool IsOutputType(std::int32_t type) { return type == kMainOutput || type == kSend; }
+    static constexpr bool IsOutputType(ETargetType type) { return type == kMainOutput || type == kSend; }
 
     constexpr ETargetType GetTargetType() const { return mType; }
     // The insert and stream; they mean something only for target type 1.

@@ -22,6 +22,7 @@ public:
     constexpr std::uint16_t Second() const { return mSecond; }
 
     friend constexpr bool operator==(const TSRX_ComponentID&, const TSRX_ComponentID&) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the defaulted comparison.
     friend constexpr std::strong_ordering operator<=>(const TSRX_ComponentID&, const TSRX_ComponentID&) = default;
 
 private:

@@ -34,13 +34,12 @@ void Report(const char* what, const std::exception& error) {
 }
 } // namespace
 
-TSRX_Controller::TSRX_Controller(std::int16_t numStrips, std::int16_t numVirtualStrips, std::int16_t value3,
-                                 std::int16_t value4)
+// The two further values of a unit's construction are the framework's, which this one keeps no use for.
+TSRX_Controller::TSRX_Controller(std::int16_t numStrips, std::int16_t numVirtualStrips, std::int16_t /*value3*/,
+                                 std::int16_t /*value4*/)
     : TSRX_ComponentSet(this, nullptr, SurfaceLayout::kControllerSet, 0)
     , mNumStrips(numStrips)
     , mNumVirtualStrips(numVirtualStrips)
-    , mValue3(value3)
-    , mValue4(value4)
     , mStrips(static_cast<std::size_t>(std::max(0, numStrips + numVirtualStrips))) {}
 
 TSRX_Controller::~TSRX_Controller() {
@@ -261,7 +260,7 @@ Sys_Umid TSRX_Controller::GetBankStripInstanceID(std::int16_t strip) const {
 
 std::int16_t TSRX_Controller::GetBankStripRelBankOffset(std::int16_t strip) const {
     const StripState* state = FindStrip(strip);
-    return state != nullptr ? state->bankOffset : 0;
+    return state != nullptr ? state->bankOffset : std::int16_t{0};
 }
 
 void TSRX_Controller::ChangeStripTrack(std::int16_t strip, std::uint32_t trackId, bool flag) {

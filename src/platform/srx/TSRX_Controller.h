@@ -272,8 +272,6 @@ private:
 
     std::int16_t mNumStrips;
     std::int16_t mNumVirtualStrips;
-    std::int16_t mValue3;
-    std::int16_t mValue4;
     ESRX_UnitType mUnitType = kSRX_FaderPack;
     std::int16_t mUnitNumber = 0;
     std::int16_t mCommandSourceId = 0;
@@ -315,5 +313,5 @@ inline TTrackDataIf* TSRX_Controller::GetTrackDataIf(std::int16_t strip) const {
 
 inline std::int16_t TSRX_Controller::GetBankIndex(std::int16_t strip) const {
     const StripState* state = FindStrip(strip);
-    return state != nullptr && IsLocalStrip(strip) ? state->bank : -1;
+    return state != nullptr && IsLocalStrip(strip) ? state->bank : std::int16_t{-1};
 }

@@ -83,7 +83,7 @@ TSRX_ResourceMap::Entries FaderSection() {
 TSRX_ResourceMap::Entries EditSection() {
     static constexpr const char* kKeys[] = {"sends", "pan", "micpre", "input", "insert", "bypass", "eq", "dyn"};
     TSRX_ResourceMap::Entries entries;
-    for (std::uint16_t key = 0; key < std::size(kKeys); ++key)
+    for (std::size_t key = 0; key < std::size(kKeys); ++key)
         entries.push_back(Entry(static_cast<std::uint16_t>(kEditKeys + key), kSwitch, kKeys[key]));
     return entries;
 }
