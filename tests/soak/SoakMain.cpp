@@ -42,6 +42,10 @@ bool Parse(int argc, char** argv, Options& options) {
             options.events = value;
         else if (flag == "--packs")
             options.packs = value;
+        else if (flag == "--total")
+            options.total = value;
+        else if (flag == "--shrink")
+            options.shrink = value != 0;
         else
             return false;
     }
