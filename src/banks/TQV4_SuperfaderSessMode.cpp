@@ -15,6 +15,9 @@
 
 namespace {
 using Self = TQV4_SuperfaderSessMode;
+// The stream that a strip's plug-in mode chose, for strip -2's plug-in.
+using TQV4_SetGlobalSuperfaderStreamIndexListener =
+    TQV4_TokenListener<Self, SSetGlobalSuperfaderStreamIndexToken, &Self::SetSuperfaderStream>;
 
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kNoInsert = -1;
@@ -59,8 +62,7 @@ void TQV4_SuperfaderSessMode::CreateSDSListeners() {
     TSRX_ComponentInterpreter::CreateSDSListeners();
     TSRX_Controller& c = *mController;
     const TSDSName& name = c.GetSDSControllerName();
-    Listen<TQV4_TokenListener<Self, SSetGlobalSuperfaderStreamIndexToken, &Self::SetSuperfaderStream>>(
-        c, c.GetSDSAllControllersName(), this);
+    Listen<TQV4_SetGlobalSuperfaderStreamIndexListener>(c, c.GetSDSAllControllersName(), this);
     Listen<TQV4_TokenListener<Self, SGlobalSuperfaderModeHasChangedToken, &Self::SuperfaderModeHasChanged>>(c, name,
                                                                                                             this);
     Listen<TQV4_GlobalSuperfaderPlugInStateHasChangedListener<Self, &Self::SuperfaderPlugInStateHasChanged>>(c, name,
