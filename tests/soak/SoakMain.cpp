@@ -78,9 +78,10 @@ int PlaySeed(const Options& options, std::uint64_t seed, std::size_t& played) {
         for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)
             std::cout << "  " << problems[i] << '\n';
         if (problems.size() > kShown) std::cout << "  and " << problems.size() - kShown << " more\n";
+        std::cout.flush();
         return static_cast<int>(burst);
     }
-    std::cout << "seed " << seed << ": " << player.GetNumLines() << " lines, at rest after every burst\n";
+    std::cout << "seed " << seed << ": " << player.GetNumLines() << " lines, at rest after every burst" << std::endl;
     return -1;
 }
 
@@ -97,7 +98,7 @@ int Replay(const Options& options) {
     player.Replay(lines);
     const auto problems = player.CheckAtRest();
     for (const auto& problem : problems)
-        std::cout << problem << '\n';
+        std::cout << problem << std::endl;
     if (!problems.empty()) {
         // The shortest script that still fails goes next to the one replayed.
         std::ofstream shorter(options.replay + ".short");
