@@ -3,6 +3,7 @@
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalEchoListeners.h"
+#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Fader.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Rotary.h"
@@ -86,6 +87,7 @@ void TQV4_StripCntlSectCmnMode::CreateSDSListeners() {
     Listen<TQV4_GlobalBottomJustifySendsInsertsHasChangedListener<Mode, &Mode::BottomJustifySendsInsertsHasChanged>>(
         c, controller, this);
     Listen<TQV4_GlobalPageUpDownListener<Mode, &Mode::PageUpDown>>(c, c.GetSDSAllControllersName(), this);
+    Listen<TSRX_BankStateHasChangedListener<Mode, &Mode::BankStateHasChanged>>(c, controller, this);
     Listen<TQV4_ChannelStripFaderFlipRowHasChangedListener<Mode, &Mode::ChannelStripFaderFlipRowHasChanged>>(
         c, TSRX_Controller::GetSDSControllerStripName(mStrip), this);
 }
@@ -192,6 +194,12 @@ void TQV4_StripCntlSectCmnMode::SuperfaderGroupMapModeHasChanged() {
 
 void TQV4_StripCntlSectCmnMode::SuperfaderGroupAssignModeHasChanged() {
     if (Controller().IsLocalStrip(mStrip) && Controller().GetGlobalSuperfaderMode() == SuperfaderMode::Groups)
+        ResyncRows();
+}
+
+void TQV4_StripCntlSectCmnMode::BankStateHasChanged() {
+    const SuperfaderMode mode = Controller().GetGlobalSuperfaderMode();
+    if (IsSuperfaderBankStrip() && (mode == SuperfaderMode::Groups || mode == SuperfaderMode::CustomGroups))
         ResyncRows();
 }
 

@@ -45,6 +45,8 @@ public:
     virtual void SuperfaderGroupMapModeHasChanged();
     virtual void SuperfaderGroupAssignModeHasChanged();
     virtual void SuperfaderCustomGroupMapModeHasChanged();
+    // The superfader bank's state: a group's own flip row is known once its bank's state has come.
+    virtual void BankStateHasChanged();
     virtual void SuperfaderCustomGroupAssignModeHasChanged();
     virtual void PageUpDown(bool up);
     virtual void FadersOffModeHasChanged();

@@ -124,7 +124,6 @@ void TQV4_StripCntlSectSFPIMode::CreateSDSListeners() {
         c, controller, this);
     Listen<TQV4_GlobalPIAutoEnableModeHasChangedListener<Mode, &Mode::PIAutoEnableModeHasChanged>>(c, controller, this);
     Listen<TQV4_GlobalSFPISetupModeHasChangedListener<Mode, &Mode::SetupModeHasChanged>>(c, controller, this);
-    Listen<TSRX_BankStateHasChangedListener<Mode, &Mode::BankStateHasChanged>>(c, controller, this);
     for (std::int16_t control = 0; control < kFaderControl; ++control) {
         const TSDSName name = TSRX_Controller::GetSDSPlugInControlName(mStrip, control);
         Listen<TSRX_AppTrackPlugInAbsValueListener<Mode, &Mode::PlugInControlValueChanged>>(c, name, this, mStrip,

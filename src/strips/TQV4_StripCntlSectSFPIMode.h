@@ -59,7 +59,7 @@ public:
     void SetupModeHasChanged() { SyncComponents(); }
     void EffectStateHasChanged(std::int16_t strip, std::int16_t insert);
     // Vandra tells the bank's size after its tracks: the strip's place on the pages follows it.
-    void BankStateHasChanged();
+    void BankStateHasChanged() override;
 
     void UpdateMappedFlags();
     // The stream that a row of this strip stands for in the setup mode.

@@ -267,7 +267,13 @@ void TQV4_StripFaderSectStdMode::FadersOffModeChanged() {
     UpdateFader();
 }
 
-void TQV4_StripFaderSectStdMode::BankStateChanged() { UpdateSelectLed(); }
+void TQV4_StripFaderSectStdMode::BankStateChanged() {
+    UpdateSelectLed();
+    // A group's or custom group's own flip row is known once the bank's state has come, after its tracks.
+    const SuperfaderMode mode = Controller().GetGlobalSuperfaderMode();
+    if (IsSuperfaderBankStrip() && (mode == SuperfaderMode::Groups || mode == SuperfaderMode::CustomGroups))
+        ReleaseAndResyncFlip();
+}
 void TQV4_StripFaderSectStdMode::TransportChanged() { UpdateRecordLed(); }
 void TQV4_StripFaderSectStdMode::AutoSuspendedChanged() { UpdateAutoLeds(); }
 

@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an inactive track across the plug-in bank",
              {"session open", "tap strip32.control.select", "press superfader.plugin", "tap global2.outputsinact",
               "tap focus.fader.select", "release superfader.plugin"}},
+        // A group of bank 1 keeps its own flip row, which the strips take up once the bank's state has come.
+        Case{"a group with its own flip row",
+             {"session open", "press superfader.groups", "tap superfader.flip2", "tap bankselect.key11",
+              "tap bankselect.key1", "release superfader.groups"}},
         // The superfader's cells are named again when strip -2's track comes back, though a shuttle holds back the
         // plug-in state.
         Case{"a reopen while shuttling",
