@@ -13,6 +13,7 @@ namespace {
 struct Case {
     const char* what;
     std::vector<std::string> lines;
+    std::size_t packs = 2;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
@@ -21,7 +22,7 @@ class AtRestTest : public testing::TestWithParam<Case> {};
 
 TEST_P(AtRestTest, TheSurfaceComesToRest) {
     std::ostringstream shown;
-    desk::Desk desk(std::make_unique<LinkedUnitFactory>(), 2, shown);
+    desk::Desk desk(std::make_unique<LinkedUnitFactory>(), GetParam().packs, shown);
     SoakPlayer player(desk, 0);
     player.Replay(GetParam().lines);
     std::ostringstream problems;
@@ -48,6 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a group with its own flip row",
              {"session open", "press superfader.groups", "tap superfader.flip2", "tap bankselect.key11",
               "tap bankselect.key1", "release superfader.groups"}},
+        // A plug-in control touched on a strip is let go there, though the strip moved on to another plug-in first.
+        Case{"a touch held while the strip moves to another plug-in",
+             {"session open", "tap pages.setup1", "tap softkeys.key3", "session close", "tap pages.setup1",
+              "tap softkeys.key2", "session open", "tap pages.setup1", "tap softkeys.key3", "tap softkeys.key3",
+              "tap transport.trackarm", "session reopen", "tap strip49.edit.eq", "press strip49.control.rotary5",
+              "tap strip49.edit.dyn", "release strip49.control.rotary5"},
+             5},
         // The superfader's cells are named again when strip -2's track comes back, though a shuttle holds back the
         // plug-in state.
         Case{"a reopen while shuttling",

@@ -162,11 +162,30 @@ void TSRX_PlugInBehaviours::HandlePlugInControlFader(std::int16_t strip, std::in
 }
 
 bool TSRX_PlugInBehaviours::HandlePlugInControlTouch(std::int16_t strip, std::int32_t control, bool touched) {
+    if (!touched && ReleaseTouched(strip, control)) return true;
     const auto mapped = FindMappedControl(strip, control);
     if (!mapped) return false;
     const auto mask = static_cast<std::uint32_t>(mapped->Get(EPlugInControlValue::Touch));
     const std::uint32_t next = touched ? mask | kSurfaceTouch : mask & ~kSurfaceTouch;
     SetControl(*mapped, EPlugInControlValue::Touch, static_cast<std::int32_t>(next));
+    if (touched)
+        mTouched[{strip, control}] = {mapped->track->GetTrackID(), mapped->insert, mapped->stream, mapped->number};
+    return true;
+}
+
+bool TSRX_PlugInBehaviours::ReleaseTouched(std::int16_t strip, std::int32_t control) {
+    const auto found = mTouched.find({strip, control});
+    if (found == mTouched.end()) return false;
+    const Touched touched = found->second;
+    mTouched.erase(found);
+    TVandraLink* host = Unit().GetHost();
+    TTrackDataIf* track = host != nullptr ? host->FindTrack(touched.track) : nullptr;
+    const TInsertSectionDataIf* plugIn = track != nullptr ? track->GetInsert(touched.insert) : nullptr;
+    // A track or plug-in that went away in between holds no touch any more.
+    if (plugIn == nullptr) return true;
+    const MappedControl held{track, plugIn, touched.insert, touched.stream, touched.number};
+    const auto mask = static_cast<std::uint32_t>(held.Get(EPlugInControlValue::Touch));
+    SetControl(held, EPlugInControlValue::Touch, static_cast<std::int32_t>(mask & ~kSurfaceTouch));
     return true;
 }
 

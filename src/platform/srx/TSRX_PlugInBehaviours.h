@@ -12,7 +12,9 @@
 #include "platform/srx/TInsertValues.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 
 class TInsertSectionDataIf;
 class TSRX_Component;
@@ -105,5 +107,17 @@ private:
     void ShowControlText(std::int16_t strip, std::int32_t control, TSRX_Scribble* scribble, std::int16_t displayType,
                          bool discreteOnly, bool value);
 
+    // What a strip control's touch took hold of, so that its release reaches that control though the strip has
+    // moved on to another plug-in in between.
+    struct Touched {
+        std::uint32_t track;
+        std::int16_t insert;
+        std::int16_t stream;
+        std::int32_t number;
+    };
+    // Releases what the strip control touched, when it touched something; false when it holds nothing.
+    bool ReleaseTouched(std::int16_t strip, std::int32_t control);
+
     EngineControl mEngineControl;
+    std::map<std::pair<std::int16_t, std::int32_t>, Touched> mTouched;
 };
