@@ -228,34 +228,6 @@ void TQV4_DYNSectionMainMode::SyncPageLinkLed() {
         controller.SyncPlugInControlSwitch(mStrip, link, LinkLed());
 }
 
-void TQV4_DYNSectionMainMode::HandlePageChannelSwitch(ESRX_EffectStream key, bool pressed) {
-    const TInsertSectionDataIf* plugIn = TargetPlugIn();
-    std::int16_t page = 0;
-    if (!pressed || plugIn == nullptr || !TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) ||
-        page == Controller().GetPlugInControlPage(mStrip, 0))
-        return;
-    if (!plugIn->HasPage(mPageTable, TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, false), page,
-                         TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, true)))
-        return;
-    mPage = page;
-    SyncPlugInControlTarget(false);
-}
-
-void TQV4_DYNSectionMainMode::SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led) {
-    TQV4_Controller& controller = Controller();
-    const TInsertSectionDataIf* plugIn = TargetPlugIn();
-    std::int16_t page = 0;
-    const bool lit = GetChannelKeyMode() == ChannelKeyMode::Select &&
-                     controller.GetStripNumPlugInPages(
-                         mStrip, mPageTable, TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, false)) > 1 &&
-                     plugIn != nullptr && TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) &&
-                     page == controller.GetPlugInControlPage(mStrip, 0);
-    if (lit && led != nullptr)
-        led->SetState(true);
-    else
-        Clear(led);
-}
-
 // ---- Knobs and keys -------------------------------------------------------------------------------------------
 
 void TQV4_DYNSectionMainMode::HandleElementRotary(std::int16_t element, std::int16_t delta) {

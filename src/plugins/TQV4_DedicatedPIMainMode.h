@@ -86,9 +86,10 @@ public:
     virtual std::uint32_t NormalizePageTableType(std::uint32_t type) const { return type; }
     virtual void HandlePageLinkSwitch(bool /*pressed*/) {}
     virtual void SyncPageLinkLed();
-    // The channel keys of a plug-in that is not multi-mono, and every channel key's release.
-    virtual void HandlePageChannelSwitch(ESRX_EffectStream /*key*/, bool /*pressed*/) {}
-    virtual void SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led);
+    // The channel keys of a plug-in that is not multi-mono, and every channel key's release: key n shows and turns
+    // to page n of the panel's table.
+    void HandlePageChannelSwitch(ESRX_EffectStream key, bool pressed);
+    void SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led);
 
     // ---- Keys ------------------------------------------------------------------------------------------------
     void HandleCycleSwitch(bool pressed);

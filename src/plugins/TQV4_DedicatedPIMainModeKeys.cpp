@@ -587,7 +587,33 @@ void TQV4_DedicatedPIMainMode::SyncLinkLed() {
 
 void TQV4_DedicatedPIMainMode::SyncPageLinkLed() { Clear(mKeys.link); }
 
-void TQV4_DedicatedPIMainMode::SyncPageChannelLed(ESRX_EffectStream /*key*/, TSRX_Led* led) { Clear(led); }
+void TQV4_DedicatedPIMainMode::HandlePageChannelSwitch(ESRX_EffectStream key, bool pressed) {
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    std::int16_t page = 0;
+    if (!pressed || plugIn == nullptr || !TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) ||
+        page == Controller().GetPlugInControlPage(mStrip, 0))
+        return;
+    if (!plugIn->HasPage(mPageTable, TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, false), page,
+                         TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, true)))
+        return;
+    mPage = page;
+    SyncPlugInControlTarget(false);
+}
+
+void TQV4_DedicatedPIMainMode::SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led) {
+    TQV4_Controller& controller = Controller();
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    std::int16_t page = 0;
+    const bool lit = GetChannelKeyMode() == ChannelKeyMode::Select &&
+                     controller.GetStripNumPlugInPages(
+                         mStrip, mPageTable, TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, false)) > 1 &&
+                     plugIn != nullptr && TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) &&
+                     page == controller.GetPlugInControlPage(mStrip, 0);
+    if (lit && led != nullptr)
+        led->SetState(true);
+    else
+        Clear(led);
+}
 
 void TQV4_DedicatedPIMainMode::SyncChannelLed(std::size_t k) {
     TSRX_Led* led = mKeys.channels[k];

@@ -286,36 +286,6 @@ void TQV4_EQSectionMainMode::SyncInsertClipLed(std::int16_t /*strip*/, std::int1
     if (HasInsertTarget() && TargetInsert() == insert) SyncClipLed();
 }
 
-// ---- Pages on the channel keys ----------------------------------------------------------------------------------
-
-void TQV4_EQSectionMainMode::HandlePageChannelSwitch(ESRX_EffectStream key, bool pressed) {
-    const TInsertSectionDataIf* plugIn = TargetPlugIn();
-    std::int16_t page = 0;
-    if (!pressed || plugIn == nullptr || !TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) ||
-        page == Controller().GetPlugInControlPage(mStrip, 0))
-        return;
-    if (!plugIn->HasPage(mPageTable, TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, false), page,
-                         TSRX_Utils::GetNumPlugInControlsPerPage(mPageTable, true)))
-        return;
-    mPage = page;
-    SyncPlugInControlTarget(false);
-}
-
-void TQV4_EQSectionMainMode::SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led) {
-    TQV4_Controller& controller = Controller();
-    const TInsertSectionDataIf* plugIn = TargetPlugIn();
-    std::int16_t page = 0;
-    const bool lit = GetChannelKeyMode() == ChannelKeyMode::Select &&
-                     controller.GetStripNumPlugInPages(mStrip, kEQTable,
-                                                       TSRX_Utils::GetNumPlugInControlsPerPage(kEQTable, false)) > 1 &&
-                     plugIn != nullptr && TSRX_Utils::EffectStream2StreamIndex(key, plugIn->GetStreamFormat(), page) &&
-                     page == controller.GetPlugInControlPage(mStrip, 0);
-    if (lit && led != nullptr)
-        led->SetState(true);
-    else
-        Clear(led);
-}
-
 // ---- Meters ---------------------------------------------------------------------------------------------------
 
 void TQV4_EQSectionMainMode::Activate() {

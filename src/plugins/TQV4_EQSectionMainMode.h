@@ -42,8 +42,6 @@ public:
     std::uint32_t NormalizePageTableType(std::uint32_t type) const override;
     void HandlePageLinkSwitch(bool pressed) override;
     void SyncPageLinkLed() override;
-    void HandlePageChannelSwitch(ESRX_EffectStream key, bool pressed) override;
-    void SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led) override;
     virtual void SyncInsertClipLed(std::int16_t strip, std::int16_t insert);
 
 private:
