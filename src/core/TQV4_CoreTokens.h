@@ -23,6 +23,8 @@ using SOpenOrCloseTargetWindowToken = SetToken<FourCC("OPNC"), std::uint8_t>;
 using SSetSavedChannelStripStateToken = SetToken<FourCC("QNCS"), Sys_Umid, Sys_Umid, std::uint32_t, LocalStateBlock>;
 // A strip changed state worth saving.
 using SChannelStripStateHasChangedToken = CurrentToken<FourCC("QNCS")>;
+// A strip's control section shows another view, or its insert view another insert.
+using SControlSectionModeHasChangedToken = CurrentToken<FourCC("QNCM")>;
 
 // A message for the soft-key cells of every unit, written over the page they show.
 using SDisplaySoftKeysMessageToken = SetToken<FourCC("SFTS"), SoftKeysMessageText>;

@@ -4,14 +4,11 @@
 // saved state always holds the view it shows.
 #pragma once
 
-#include "platform/srx/SZunSDSToken.h"
 #include "strips/TQV4_StripSection.h"
 
 #include <cstdint>
 
 class TQV4_Controller;
-
-using SControlSectionModeHasChangedToken = Token<TokenClass::kCurrent, FourCC("QNCM")>;
 
 class TQV4_StripCntlSect : public TQV4_StripSection {
 public:

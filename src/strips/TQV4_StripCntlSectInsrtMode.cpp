@@ -173,7 +173,7 @@ void TQV4_StripCntlSectInsrtMode::StripTargetHasChanged(std::int16_t strip, bool
         (effect.GetEffectIndex() != mInsert || effect.GetEffectStream() != mStream)) {
         mInsert = effect.GetEffectIndex();
         mStream = effect.GetEffectStream();
-        AnnounceState();
+        AnnounceInsert();
     }
     if (!SyncPlugInControlTarget(true)) SyncComponents();
 }
@@ -199,7 +199,12 @@ void TQV4_StripCntlSectInsrtMode::SetInsert(std::int16_t insert) {
     mStream = 0;
     mPlugInPage = 0;
     mChannelSelect = false;
+    AnnounceInsert();
+}
+
+void TQV4_StripCntlSectInsrtMode::AnnounceInsert() {
     AnnounceState();
+    if (IsActive()) Controller().SendControllerStripToken(SControlSectionModeHasChangedToken(), mStrip);
 }
 
 void TQV4_StripCntlSectInsrtMode::SetChannelSelectMode(bool on) {

@@ -110,6 +110,8 @@ private:
     bool AllAutoModifiersDown() const;
     bool IsMapAssigning() const;
     bool IsTouched(std::int16_t control) const;
+    // Saves the new insert and, while shown, tells the edit keys, whose lights show the insert's state.
+    void AnnounceInsert();
 
     // ---- Shared by a row and the flip components -----------------------------------------------------------
     void SelectStream(std::int16_t row);

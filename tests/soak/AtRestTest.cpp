@@ -59,7 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The superfader's cells are named again when strip -2's track comes back, though a shuttle holds back the
         // plug-in state.
         Case{"a reopen while shuttling",
-             {"session open", "tap strip1.fader.select", "host transport 6", "session reopen"}}),
+             {"session open", "tap strip1.fader.select", "host transport 6", "session reopen"}},
+        // The bypass light of the insert view follows the DYN key to the compressor.
+        Case{"a category key in the insert view",
+             {"session open", "tap strip1.edit.insert", "tap strip1.control.function2", "tap strip1.fader.function1",
+              "press strip1.edit.eq", "tap strip1.edit.bypass", "session close", "session open", "tap global2.eq",
+              "tap strip1.edit.dyn", "release strip1.edit.eq"},
+             1}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
 } // namespace

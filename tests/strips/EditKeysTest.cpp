@@ -219,6 +219,11 @@ TEST_F(EditKeysTest, BypassMuteActsOnWhatTheViewShows) {
     EXPECT_EQ(InsertValue(1, 1, EInsertValue::Bypass), kBypassOut) << "the compressor alone";
     EXPECT_EQ(InsertValue(1, 0, EInsertValue::Bypass), kBypassIn);
     EXPECT_TRUE(desk.IsLit("strip1.edit.bypass"));
+    // EQ and DYN move the view to another insert, and the light tells that insert's bypass.
+    desk.Tap("strip1.edit.eq");
+    EXPECT_FALSE(desk.IsLit("strip1.edit.bypass")) << "the EQ plays";
+    desk.Tap("strip1.edit.dyn");
+    EXPECT_TRUE(desk.IsLit("strip1.edit.bypass"));
 
     desk.Tap("strip1.edit.sends");
     EXPECT_FALSE(desk.IsLit("strip1.edit.bypass"));
