@@ -172,6 +172,8 @@ void Host::CloseSession() {
     WithdrawMainBank();
     for (const Unit& unit : mUnits)
         unit.controller->SetSessionOpen(false);
+    // What the units let go of while they left the session went to no track.
+    mSession->EndTouches();
     mFocus = nullptr;
     SetUnsavedChanges(false);
     mManagement.SessionHasOpened(false);

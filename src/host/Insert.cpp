@@ -61,6 +61,12 @@ void Insert::ResetValues() {
                 GetControlDefault(static_cast<std::int32_t>(i + 1));
 }
 
+void Insert::EndTouches() {
+    for (auto& stream : mControlValues)
+        for (ControlValues& control : stream)
+            control[static_cast<std::size_t>(EPlugInControlValue::Touch)] = 0;
+}
+
 std::int32_t Insert::GetControlDefault(std::int32_t control) const {
     const Control* found = FindControl(control);
     return found != nullptr && found->steps > 0 ? kBottom : 0;

@@ -104,6 +104,8 @@ public:
     // Stores a value; true when it changed.
     bool StoreValue(EInsertValue value, std::int32_t number);
     bool StoreControlValue(std::int16_t stream, std::int32_t control, EPlugInControlValue value, std::int32_t number);
+    // Nothing touches a control of any stream any more.
+    void EndTouches();
     // The window shows `stream`, or is closed with -1.
     void SetWindow(std::int16_t stream) { mWindowStream = stream; }
     // What the window was opened with, handed back by GetWindowState while it is open.

@@ -83,4 +83,12 @@ bool Output::IsWindowOpen(std::int32_t* x, std::int32_t* y, std::int32_t* kind) 
     return mWindowOpen;
 }
 
+void Output::EndTouches() {
+    mValues[Index(EOutputValue::LevelTouched)] = 0;
+    mValues[Index(EOutputValue::LFETouched)] = 0;
+    for (auto& side : mPan)
+        for (PanControl& control : side)
+            control.values[static_cast<std::size_t>(EPanValue::Touched)] = 0;
+}
+
 } // namespace vandra

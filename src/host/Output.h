@@ -48,6 +48,8 @@ public:
     bool StoreValue(EOutputValue value, std::int32_t number) { return Store(mValues[Index(value)], number); }
     bool StorePanValue(EPanControlType type, bool side, EPanValue value, std::int32_t number);
     bool HasLFE() const override { return mPanner == kSurroundPanner; }
+    // Nothing touches the level, the LFE or a pan control any more.
+    void EndTouches();
 
     const std::string& GetName() const { return mName; }
     void SetAssigned(bool assigned) { mAssigned = assigned; }

@@ -87,4 +87,9 @@ Track* Session::FindTrack(std::string_view name) const {
     return found == mTracks.end() ? nullptr : found->get();
 }
 
+void Session::EndTouches() {
+    for (const auto& track : mTracks)
+        track->EndTouches();
+}
+
 } // namespace vandra

@@ -53,6 +53,8 @@ public:
     Track* FindTrack(std::uint32_t trackId) const;
     Track* FindTrack(const Sys_Umid& uniqueId) const;
     Track* FindTrack(std::string_view name) const;
+    // A closed session holds no touch: the next open finds every control let go.
+    void EndTouches();
     const std::vector<Group>& GetGroups() const { return mGroups; }
     // Group edits: false when the group is missing or nothing changed. The menu item follows the flags.
     bool AddToGroup(std::int32_t id, std::uint32_t track);

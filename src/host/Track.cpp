@@ -58,6 +58,14 @@ void Track::GetOutputMeterData(bool main, std::int16_t send, std::int16_t channe
     out->SetSample(0, known ? mMeters[static_cast<std::size_t>(channel)] : MeterDataRecord::Sample{});
 }
 
+void Track::EndTouches() {
+    mMain->EndTouches();
+    for (const auto& send : mSends)
+        if (send) send->EndTouches();
+    for (const auto& insert : mInserts)
+        if (insert) insert->EndTouches();
+}
+
 void Track::UpdateMeters(std::uint32_t tick, bool playing) {
     for (std::int16_t channel = 0; channel < kMaxChannels; ++channel)
         mMeters[static_cast<std::size_t>(channel)] =

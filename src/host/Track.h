@@ -62,6 +62,8 @@ public:
     void SetInBank(std::int16_t bank, bool in);
     // The levels the track's meters and its plug-ins' meters show at `tick`; silence while nothing plays.
     void UpdateMeters(std::uint32_t tick, bool playing);
+    // Nothing touches the track's outputs or its plug-ins' controls any more.
+    void EndTouches();
     static constexpr std::int16_t kMaxChannels = 8;
     bool HasMicPreamp() const { return mMicPreamp; }
 

@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"session open", "tap strip1.edit.insert", "tap strip1.control.function2", "tap strip1.fader.function1",
               "press strip1.edit.eq", "tap strip1.edit.bypass", "session close", "session open", "tap global2.eq",
               "tap strip1.edit.dyn", "release strip1.edit.eq"},
+             1},
+        // A session closed under a touch leaves no control touched when it opens again.
+        Case{"a reopen under a touch",
+             {"session open", "tap strip1.fader.select", "press eq.hmffreq", "session reopen", "release eq.hmffreq"},
              1}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
