@@ -192,9 +192,9 @@ void TQV4_StripCntlSectCmnMode::SuperfaderGroupMapModeHasChanged() {
     if (IsSuperfaderBankStrip() && Controller().GetGlobalSuperfaderMode() == SuperfaderMode::Groups) ResyncRows();
 }
 
+// An assignment takes the flip off every strip, the center's too, as the fader section knows.
 void TQV4_StripCntlSectCmnMode::SuperfaderGroupAssignModeHasChanged() {
-    if (Controller().IsLocalStrip(mStrip) && Controller().GetGlobalSuperfaderMode() == SuperfaderMode::Groups)
-        ResyncRows();
+    if (Controller().GetGlobalSuperfaderMode() == SuperfaderMode::Groups) ResyncRows();
 }
 
 void TQV4_StripCntlSectCmnMode::BankStateHasChanged() {
@@ -208,8 +208,7 @@ void TQV4_StripCntlSectCmnMode::SuperfaderCustomGroupMapModeHasChanged() {
 }
 
 void TQV4_StripCntlSectCmnMode::SuperfaderCustomGroupAssignModeHasChanged() {
-    if (Controller().IsLocalStrip(mStrip) && Controller().GetGlobalSuperfaderMode() == SuperfaderMode::CustomGroups)
-        ResyncRows();
+    if (Controller().GetGlobalSuperfaderMode() == SuperfaderMode::CustomGroups) ResyncRows();
 }
 
 void TQV4_StripCntlSectCmnMode::ChannelStripFaderFlipRowHasChanged() {

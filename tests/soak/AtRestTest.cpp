@@ -69,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A session closed under a touch leaves no control touched when it opens again.
         Case{"a reopen under a touch",
              {"session open", "tap strip1.fader.select", "press eq.hmffreq", "session reopen", "release eq.hmffreq"},
-             1}),
+             1},
+        // A custom-group assignment takes the flipped row off the center's strip too, and the row shows its view.
+        Case{"an assignment under a flipped row",
+             {"session open", "session close", "session open", "press superfader.custom2", "session reopen",
+              "session close", "session open", "tap strip24.fader.select", "tap global2.flip2", "tap bankselect.edit",
+              "release superfader.custom2"}}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
 } // namespace
