@@ -554,6 +554,7 @@ void Host::AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t 
         const Insert* now = reached.FindInsert(insert);
         if (!reached.HasInserts() || (now != nullptr ? now->GetPlugInID() : 0) == plugInId) return;
         std::unique_ptr<Insert> plugIn = plugInId != 0 ? mSession->MakePlugIn(plugInId, reached) : nullptr;
+        mMeterSubscriptions.ForgetPlugIn(reached.GetTrackID(), insert);
         if (plugIn != nullptr)
             reached.PutInsert(insert, std::move(plugIn));
         else

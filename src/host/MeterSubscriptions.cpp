@@ -47,4 +47,8 @@ void MeterSubscriptions::Forget(const TSRX_Controller& unit) {
     std::erase_if(mPlugIns, [&unit](const PlugIn& p) { return p.unit == &unit; });
 }
 
+void MeterSubscriptions::ForgetPlugIn(std::uint32_t track, std::int16_t insert) {
+    std::erase_if(mPlugIns, [&](const PlugIn& p) { return p.track == track && p.insert == insert; });
+}
+
 } // namespace vandra

@@ -43,6 +43,8 @@ public:
                        const SZunSDSToken& token);
     // A unit that goes away asks for nothing more.
     void Forget(const TSRX_Controller& unit);
+    // A plug-in taken out of its insert, or replaced, takes the requests for its meters along.
+    void ForgetPlugIn(std::uint32_t track, std::int16_t insert);
 
     const std::set<Output>& GetOutputs() const { return mOutputs; }
     const std::set<PlugIn>& GetPlugIns() const { return mPlugIns; }

@@ -74,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an assignment under a flipped row",
              {"session open", "session close", "session open", "press superfader.custom2", "session reopen",
               "session close", "session open", "tap strip24.fader.select", "tap global2.flip2", "tap bankselect.edit",
-              "release superfader.custom2"}}),
+              "release superfader.custom2"}},
+        // A plug-in taken out under the insert meters takes the requests for its meters along.
+        Case{"a plug-in taken out under its meters",
+             {"session open", "tap pages.meter1", "tap softkeys.key2", "tap strip1.edit.insert",
+              "press global1.default", "tap strip1.control.select1", "release global1.default"},
+             1}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
 } // namespace
