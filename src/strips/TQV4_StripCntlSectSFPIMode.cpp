@@ -520,7 +520,12 @@ void TQV4_StripCntlSectSFPIMode::SyncRowScribble(std::int16_t row) {
 // ---- Token reactions ------------------------------------------------------------------------------------------
 
 void TQV4_StripCntlSectSFPIMode::PlugInStateHasChanged() {
-    if (Controller().GetGlobalSuperfaderMode() == SuperfaderMode::PlugIn) UpdateMappedFlags();
+    if (Controller().GetGlobalSuperfaderMode() != SuperfaderMode::PlugIn) return;
+    UpdateMappedFlags();
+    // The page keys light by the bank's first page, also on a strip past the plug-in's last control, whose target
+    // does not change with the page or the bank.
+    SyncPageUpLed();
+    SyncPageDownLed();
 }
 
 void TQV4_StripCntlSectSFPIMode::PlugInMapAssignModeChanged() {
@@ -577,6 +582,9 @@ void TQV4_StripCntlSectSFPIMode::PIAutoEnableModeHasChanged() {
 
 void TQV4_StripCntlSectSFPIMode::BankStateHasChanged() {
     if (!SelectTargetInsert()) SyncPlugInControlTarget(false);
+    // The bank's size sets how far a page key steps.
+    SyncPageUpLed();
+    SyncPageDownLed();
 }
 
 void TQV4_StripCntlSectSFPIMode::EffectStateHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
