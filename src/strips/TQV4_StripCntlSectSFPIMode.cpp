@@ -520,12 +520,7 @@ void TQV4_StripCntlSectSFPIMode::SyncRowScribble(std::int16_t row) {
 // ---- Token reactions ------------------------------------------------------------------------------------------
 
 void TQV4_StripCntlSectSFPIMode::PlugInStateHasChanged() {
-    if (Controller().GetGlobalSuperfaderMode() != SuperfaderMode::PlugIn) return;
-    UpdateMappedFlags();
-    // The page keys light by the bank's first page, also on a strip past the plug-in's last control, whose target
-    // does not change with the page or the bank.
-    SyncPageUpLed();
-    SyncPageDownLed();
+    if (Controller().GetGlobalSuperfaderMode() == SuperfaderMode::PlugIn) UpdateMappedFlags();
 }
 
 void TQV4_StripCntlSectSFPIMode::PlugInMapAssignModeChanged() {
@@ -582,7 +577,8 @@ void TQV4_StripCntlSectSFPIMode::PIAutoEnableModeHasChanged() {
 
 void TQV4_StripCntlSectSFPIMode::BankStateHasChanged() {
     if (!SelectTargetInsert()) SyncPlugInControlTarget(false);
-    // The bank's size sets how far a page key steps.
+    // The bank's size, which comes after its strips, sets how far a page key steps; a strip past the plug-in's last
+    // control keeps its empty target, so nothing else re-syncs its page keys.
     SyncPageUpLed();
     SyncPageDownLed();
 }

@@ -79,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a plug-in taken out under its meters",
              {"session open", "tap pages.meter1", "tap softkeys.key2", "tap strip1.edit.insert",
               "press global1.default", "tap strip1.control.select1", "release global1.default"},
-             1}),
+             1},
+        // The plug-in bank's page keys follow the bank's size, which comes after its strips: a strip past the
+        // compressor's last control steps by a bank of none until then.
+        Case{"a large plug-in bank past its plug-in's controls",
+             {"session open", "tap pages.setup1", "tap softkeys.key3", "tap softkeys.key3", "tap softkeys.key3",
+              "tap strip1.fader.select", "tap superfader.bank", "tap superfader.bank", "tap superfader.plugin"}}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
 } // namespace
