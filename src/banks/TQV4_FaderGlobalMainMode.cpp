@@ -380,7 +380,8 @@ void TQV4_FaderGlobalMainMode::HandleMuteClearSwitch(bool pressed) {
     }
     if (!mMuteClearHeld) return;
     mMuteClearHeld = false;
-    ClearLed(Key(kMuteClear));
+    // Dark once the mutes are cleared; a track muted while the key was held lights it again.
+    SyncMuteClearLed();
 }
 
 void TQV4_FaderGlobalMainMode::HandleEscapeSwitch(bool pressed) {

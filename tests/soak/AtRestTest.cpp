@@ -84,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         // compressor's last control steps by a bank of none until then.
         Case{"a large plug-in bank past its plug-in's controls",
              {"session open", "tap pages.setup1", "tap softkeys.key3", "tap softkeys.key3", "tap softkeys.key3",
-              "tap strip1.fader.select", "tap superfader.bank", "tap superfader.bank", "tap superfader.plugin"}}),
+              "tap strip1.fader.select", "tap superfader.bank", "tap superfader.bank", "tap superfader.plugin"}},
+        // Mute Clear lets go lit when a track was muted while it was held.
+        Case{"a mute while Mute Clear is held",
+             {"session open", "tap strip1.fader.mute", "press global1.muteclear", "tap strip2.fader.mute",
+              "release global1.muteclear"},
+             1}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
 } // namespace
