@@ -40,28 +40,10 @@ void TQV4_ChannelStripLedRingMeter::SetProperty(std::int16_t meter, EProperty pr
 void TQV4_ChannelStripLedRingMeter::SetMeterSample(std::int16_t meter, std::int32_t level, std::int32_t peak, bool clip,
                                                    const double& time) {
     TSRX_MeterBridge::SetMeterSample(meter, level, peak, clip, time);
-    if (meter != kRingMeter) return;
-    mLevel = level;
-    mPeak = peak;
-    mClip = clip;
-    if (!mPointerEnabled) return;
+    if (meter != kRingMeter || !mPointerEnabled) return;
     // The dot shows lit in both colours, whatever the bar under it shows.
     const std::uint32_t dot = PointerDot();
     SetMasks(kRingMeter, GetLitMask(kRingMeter) | dot, mKeptColourMask1 | dot, mKeptColourMask2 | dot);
-}
-
-void TQV4_ChannelStripLedRingMeter::ClearMeterSample(std::int16_t meter) {
-    TSRX_MeterBridge::ClearMeterSample(meter);
-    if (meter != kRingMeter) return;
-    mLevel = mPeak = 0;
-    mClip = false;
-}
-
-void TQV4_ChannelStripLedRingMeter::RedrawPointer() {
-    if (!mPointerEnabled) return;
-    Invalidate();
-    SetMeterSample(kRingMeter, mLevel, mPeak, mClip, 0.0);
-    SyncMeters();
 }
 
 std::uint32_t TQV4_ChannelStripLedRingMeter::PointerDot() {

@@ -24,10 +24,6 @@ public:
     void SetProperty(std::int16_t meter, EProperty property, std::uint32_t value) override;
     void SetMeterSample(std::int16_t meter, std::int32_t level, std::int32_t peak, bool clip,
                         const double& time) override;
-    void ClearMeterSample(std::int16_t meter) override;
-    // Lays the dot of the pointer value over the last sample and sends the ring at once: the encoder's own ring
-    // shows a new value first, and while no sample comes (the transport stands) nothing else would redraw the meter.
-    void RedrawPointer();
     bool IsPropertySupported(EProperty /*property*/) const override { return true; }
     const TMeterScale* GetMeterScale(std::int16_t index) const override { return mScales.Get(index); }
 
@@ -47,8 +43,4 @@ private:
     std::uint32_t mDotMask = 0;
     std::uint32_t mKeptColourMask1 = 0;
     std::uint32_t mKeptColourMask2 = 0;
-    // The last sample, silence after a clear.
-    std::int32_t mLevel = 0;
-    std::int32_t mPeak = 0;
-    bool mClip = false;
 };

@@ -201,8 +201,6 @@ void TQV4_StripCntlSectSendsMode::SyncRowRotary(std::int16_t row) {
     rotary->SetOnline(output != nullptr);
     rotary->SetValue(value);
     mRingMeters[r]->SetPointerValue(value);
-    // The meter owns the ring of a send in use, as each meter pass would draw it.
-    if (output != nullptr) mRingMeters[r]->RedrawPointer();
 }
 
 void TQV4_StripCntlSectSendsMode::SyncRowAutoLed(std::int16_t row) {

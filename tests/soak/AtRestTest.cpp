@@ -89,11 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a mute while Mute Clear is held",
              {"session open", "tap strip1.fader.mute", "press global1.muteclear", "tap strip2.fader.mute",
               "release global1.muteclear"},
-             1},
-        // A send's ring meter keeps the ring once the transport stops: a re-sync draws the level's dot over it again.
-        Case{"send meters after the transport stops",
-             {"session open", "tap pages.meter1", "tap softkeys.key1", "tap strip1.edit.sends", "host transport 1",
-              "wait 30", "host transport 0"},
              1}),
     [](const testing::TestParamInfo<Case>& param) { return "Script" + std::to_string(param.index); });
 
