@@ -63,10 +63,11 @@ std::string Describe(const desk::ElementState* state) {
     return out.str();
 }
 
-// What a re-sync must leave as it was: the meters move with time, and are left out.
-bool SameShown(const desk::ElementState& a, const desk::ElementState& b, bool playing) {
-    return a.led == b.led && a.fader == b.fader && a.cell == b.cell &&
-           (playing || (a.ring == b.ring && a.counter == b.counter));
+// What a re-sync must leave as it was: the meters move with time, and are left out; so are the counters while the
+// transport plays, and the rings while they may show a meter.
+bool SameShown(const desk::ElementState& a, const desk::ElementState& b, bool playing, bool ringMeters) {
+    return a.led == b.led && a.fader == b.fader && a.cell == b.cell && (playing || a.counter == b.counter) &&
+           (playing || ringMeters || a.ring == b.ring);
 }
 
 // The name a person gives a component of a unit, as a script writes it.
@@ -377,7 +378,9 @@ void SoakPlayer::CheckGlobalModes(std::vector<std::string>& problems) const {
 void SoakPlayer::CheckResync(std::vector<std::string>& problems) {
     // A flashing light shows the flash phase, and a re-sync lights it at once until the phase turns: the two
     // pictures are compared two whole phases apart, when every flashing light is back in step. Counters run on
-    // while the transport plays, and a ring may show a meter: both are compared only while it stands.
+    // while the transport plays, and a ring may show a meter: both are compared only while it stands, and the
+    // rings only while the strips' ring meters are off. An encoder and its ring meter draw the same ring, the
+    // meter at each meter pass, so a ring at rest shows whichever drew last.
     std::vector<std::map<TSRX_ComponentID, desk::ElementState>> before;
     for (std::size_t unit = 0; unit <= mDesk.GetNumPacks(); ++unit) {
         before.push_back(mDesk.GetImage(unit).GetStates());
@@ -387,11 +390,14 @@ void SoakPlayer::CheckResync(std::vector<std::string>& problems) {
     }
     Play("wait " + std::to_string(kFlashTurnTicks * 2));
     const bool playing = mDesk.GetHost().GetAppState().GetTransportState() != AppStateRecord::kStopped;
+    const auto* center = dynamic_cast<const TQV4_Controller*>(mDesk.GetUnit(desk::ElementResolver::kCenterUnit));
+    const bool ringMeters =
+        center != nullptr && (center->GetGlobalChannelStripSendMeters() || center->GetGlobalChannelStripInsertMeters());
     for (std::size_t unit = 0; unit <= mDesk.GetNumPacks(); ++unit) {
         for (const auto& [id, after] : mDesk.GetImage(unit).GetStates()) {
             const auto was = before[unit].find(id);
             if (IsLeftAsItWas(NameOf(mDesk.GetResolver(), unit, id))) continue;
-            if (was != before[unit].end() && SameShown(was->second, after, playing)) continue;
+            if (was != before[unit].end() && SameShown(was->second, after, playing, ringMeters)) continue;
             problems.push_back(NameOf(mDesk.GetResolver(), unit, id) + " was" +
                                Describe(was == before[unit].end() ? nullptr : &was->second) + ", re-sync shows" +
                                Describe(&after));
