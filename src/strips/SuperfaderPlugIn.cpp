@@ -8,7 +8,6 @@
 
 namespace SuperfaderPlugIn {
 namespace {
-constexpr std::uint32_t kGenericTable = FourCC("PgTL");
 constexpr std::int16_t kGenericControlsPerPage = 8;
 // The later table found wins.
 constexpr std::uint32_t kSuperfaderTables[] = {FourCC("QvTL"), FourCC("QnSF")};

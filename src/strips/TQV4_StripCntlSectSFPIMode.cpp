@@ -18,8 +18,6 @@ using namespace SuperfaderPlugIn;
 
 namespace {
 using Mode = TQV4_StripCntlSectSFPIMode;
-constexpr std::uint32_t kNameTable = FourCC("PgTL");
-constexpr std::uint32_t kControlViewCommand = FourCC("TKVR");
 constexpr std::uint32_t kValueMode = 1;
 constexpr std::int32_t kMappedColour = 2;
 constexpr std::uint32_t kAllFirstColour = 0xFFFFFFFF;
@@ -510,10 +508,10 @@ void TQV4_StripCntlSectSFPIMode::SyncRowScribble(std::int16_t row) {
         c.SyncPlugInControlValueScribbleStrip(mStrip, row, display, kNormal);
     } else if (!info) {
         MappedColour(display, colour, mRotaryMapped[r]);
-        c.SyncPlugInControlNameScribbleStrip(mStrip, row, display, kNormal, kNameTable);
+        c.SyncPlugInControlNameScribbleStrip(mStrip, row, display, kNormal, kGenericTable);
     } else {
         MappedColour(display, colour, mFunctionKeyMapped[r]);
-        c.SyncDiscretePlugInControlNameScribbleStrip(mStrip, key, display, kNormal, kNameTable);
+        c.SyncDiscretePlugInControlNameScribbleStrip(mStrip, key, display, kNormal, kGenericTable);
     }
 }
 

@@ -23,8 +23,6 @@ using namespace SuperfaderPlugIn;
 
 namespace {
 using Mode = TQV4_StripFaderSectSFPIMode;
-constexpr std::uint32_t kNameTable = FourCC("PgTL");
-constexpr std::uint32_t kControlViewCommand = FourCC("TKVR");
 constexpr std::uint32_t kValueMode = 1;
 constexpr std::int16_t kNumInserts = 5;
 constexpr std::int16_t kCell = 6;
@@ -540,9 +538,9 @@ void TQV4_StripFaderSectSFPIMode::UpdateScribble() {
     else if (values)
         c.SyncPlugInControlValueScribbleStrip(mStrip, info ? kMuteControl : kFaderControl, mMainScribble, kNormal);
     else if (!info)
-        c.SyncPlugInControlNameScribbleStrip(mStrip, kFaderControl, mMainScribble, kNormal, kNameTable);
+        c.SyncPlugInControlNameScribbleStrip(mStrip, kFaderControl, mMainScribble, kNormal, kGenericTable);
     else
-        c.SyncDiscretePlugInControlNameScribbleStrip(mStrip, kMuteControl, mMainScribble, kNormal, kNameTable);
+        c.SyncDiscretePlugInControlNameScribbleStrip(mStrip, kMuteControl, mMainScribble, kNormal, kGenericTable);
 }
 
 void TQV4_StripFaderSectSFPIMode::UpdateFader() {
