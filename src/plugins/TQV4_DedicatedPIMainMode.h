@@ -118,6 +118,7 @@ public:
     void PIAutoEnableModeHasChanged();
     void DisplayModeHasChanged();
     void TrackNameHasChanged();
+    void EffectTypeHasChanged(std::int16_t strip, std::int16_t insert);
     void EffectBypassHasChanged(std::int16_t strip, std::int16_t insert);
     void EffectBypassAutoStateHasChanged(std::int16_t strip, std::int16_t insert);
     void EffectSafeStateHasChanged(std::int16_t strip, std::int16_t insert);

@@ -132,6 +132,7 @@ void TQV4_DedicatedPIMainMode::CreateSDSListeners() {
     }
     for (std::int16_t insert = 0; insert < kNumInsertsShown; ++insert) {
         const TSDSName name = TSRX_Controller::GetSDSEffectName(mStrip, insert);
+        Listen<TSRX_AppTrackEffectTypeListener<Mode, &Mode::EffectTypeHasChanged>>(c, name, this, mStrip, insert);
         Listen<TSRX_AppTrackEffectBypassListener<Mode, &Mode::EffectBypassHasChanged>>(c, name, this, mStrip, insert);
         Listen<TSRX_AppTrackEffectBypassAutoStateListener<Mode, &Mode::EffectBypassAutoStateHasChanged>>(
             c, name, this, mStrip, insert);
@@ -447,6 +448,13 @@ void TQV4_DedicatedPIMainMode::DisplayModeHasChanged() {
 }
 
 void TQV4_DedicatedPIMainMode::TrackNameHasChanged() { SyncBottomScribble(); }
+
+void TQV4_DedicatedPIMainMode::EffectTypeHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
+    if (!HasInsertTarget() || TargetInsert() != insert) return;
+    // The targeted plug-in was taken out or replaced, and Vandra leaves the strip's target as it was: the panel
+    // chooses again as when it is shown, and maps the controls anew on a plug-in that stays its choice.
+    if (!SelectTargetInsert() && !SyncPlugInControlTarget(true)) SyncComponents();
+}
 
 void TQV4_DedicatedPIMainMode::EffectBypassHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
     if (!HasInsertTarget() || TargetInsert() != insert) return;

@@ -85,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a large plug-in bank past its plug-in's controls",
              {"session open", "tap pages.setup1", "tap softkeys.key3", "tap softkeys.key3", "tap softkeys.key3",
               "tap strip1.fader.select", "tap superfader.bank", "tap superfader.bank", "tap superfader.plugin"}},
+        // A plug-in taken out of the insert that a dedicated panel shows: the panel chooses again.
+        Case{"a plug-in taken out under the EQ and dynamics panels",
+             {"session open", "tap strip1.fader.select", "tap strip1.edit.insert", "press global1.default",
+              "tap strip1.control.select1", "tap strip1.control.select2", "release global1.default"},
+             1},
         // Mute Clear lets go lit when a track was muted while it was held.
         Case{"a mute while Mute Clear is held",
              {"session open", "tap strip1.fader.mute", "press global1.muteclear", "tap strip2.fader.mute",
