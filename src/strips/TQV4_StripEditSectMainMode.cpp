@@ -436,6 +436,8 @@ void TQV4_StripEditSectMainMode::SendClipChanged(std::int16_t /*strip*/, bool ma
 void TQV4_StripEditSectMainMode::InsertPlugInChanged(std::int16_t /*strip*/, std::int16_t /*insert*/) {
     SyncEQLed();
     SyncDYNLed();
+    // The inserts' combined bypass counts only the inserts that hold a plug-in.
+    SyncBypassMuteLed();
 }
 
 void TQV4_StripEditSectMainMode::InsertBypassChanged(std::int16_t /*strip*/, std::int16_t /*insert*/) {

@@ -90,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"session open", "tap strip1.fader.select", "tap strip1.edit.insert", "press global1.default",
               "tap strip1.control.select1", "tap strip1.control.select2", "release global1.default"},
              1},
+        // The insert names' bypass light counts the inserts that hold a plug-in: taking out the one that was in
+        // leaves all the others bypassed.
+        Case{"a plug-in taken out beside a bypassed one",
+             {"session open", "tap strip1.fader.select", "tap eq.bypass", "tap strip1.edit.insert",
+              "press global1.default", "tap strip1.control.select2", "release global1.default"},
+             1},
         // Mute Clear lets go lit when a track was muted while it was held.
         Case{"a mute while Mute Clear is held",
              {"session open", "tap strip1.fader.mute", "press global1.muteclear", "tap strip2.fader.mute",
