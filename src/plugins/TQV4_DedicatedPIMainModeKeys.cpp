@@ -450,7 +450,13 @@ void TQV4_DedicatedPIMainMode::DisplayModeHasChanged() {
 void TQV4_DedicatedPIMainMode::TrackNameHasChanged() { SyncBottomScribble(); }
 
 void TQV4_DedicatedPIMainMode::EffectTypeHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
-    if (!HasInsertTarget() || TargetInsert() != insert) return;
+    const TTrackDataIf* track = Controller().GetTrackDataIf(mStrip);
+    if (track == nullptr || !HasInsertTarget() || TargetInsert() != insert) return;
+    // The token also comes when the insert is made active or inactive: the same plug-in stays as it is shown.
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    SectionPlugInRecord record;
+    GetSectionPlugInRecord(track->GetUniqueID(), insert, record);
+    if (plugIn != nullptr && plugIn->HasPlugIn() && plugIn->GetPlugInID() == record.plugInId) return;
     // The targeted plug-in was taken out or replaced, and Vandra leaves the strip's target as it was: the panel
     // chooses again as when it is shown, and maps the controls anew on a plug-in that stays its choice.
     if (!SelectTargetInsert() && !SyncPlugInControlTarget(true)) SyncComponents();

@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"session open", "tap strip1.fader.select", "tap strip1.edit.insert", "press global1.default",
               "tap strip1.control.select1", "tap strip1.control.select2", "release global1.default"},
              1},
+        Case{"a plug-in replaced under the dynamics panel",
+             {"session open", "tap strip1.fader.select", "tap strip1.edit.insert", "tap global1.insassign",
+              "turn strip1.control.rotary2 1", "tap strip1.control.select2", "tap global1.insassign"},
+             1},
         // The insert names' bypass light counts the inserts that hold a plug-in: taking out the one that was in
         // leaves all the others bypassed.
         Case{"a plug-in taken out beside a bypassed one",
