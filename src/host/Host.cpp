@@ -561,6 +561,8 @@ void Host::AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t 
             reached.ClearInsert(insert);
         IncChangeCount();
         PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(), kEffectTypeToken);
+        for (const Unit& unit : mUnits)
+            unit.controller->RefreshInsertTargets(reached.GetTrackID(), insert);
     });
     if (openWindow && plugInId != 0) mPlugInWindow = {track.GetTrackID(), insert};
 }

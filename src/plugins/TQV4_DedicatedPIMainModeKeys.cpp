@@ -450,16 +450,11 @@ void TQV4_DedicatedPIMainMode::DisplayModeHasChanged() {
 void TQV4_DedicatedPIMainMode::TrackNameHasChanged() { SyncBottomScribble(); }
 
 void TQV4_DedicatedPIMainMode::EffectTypeHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
-    const TTrackDataIf* track = Controller().GetTrackDataIf(mStrip);
-    if (track == nullptr || !HasInsertTarget() || TargetInsert() != insert) return;
-    // The token also comes when the insert is made active or inactive: the same plug-in stays as it is shown.
+    if (!HasInsertTarget() || TargetInsert() != insert) return;
+    // Vandra announces the target anew when the insert's plug-in changes; once the insert holds none, the panel
+    // chooses again as when it is shown: the next plug-in that it can show, or none.
     const TInsertSectionDataIf* plugIn = TargetPlugIn();
-    SectionPlugInRecord record;
-    GetSectionPlugInRecord(track->GetUniqueID(), insert, record);
-    if (plugIn != nullptr && plugIn->HasPlugIn() && plugIn->GetPlugInID() == record.plugInId) return;
-    // The targeted plug-in was taken out or replaced, and Vandra leaves the strip's target as it was: the panel
-    // chooses again as when it is shown, and maps the controls anew on a plug-in that stays its choice.
-    if (!SelectTargetInsert() && !SyncPlugInControlTarget(true)) SyncComponents();
+    if (plugIn == nullptr || !plugIn->HasPlugIn()) SelectTargetInsert();
 }
 
 void TQV4_DedicatedPIMainMode::EffectBypassHasChanged(std::int16_t /*strip*/, std::int16_t insert) {

@@ -90,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"session open", "tap strip1.fader.select", "tap strip1.edit.insert", "press global1.default",
               "tap strip1.control.select1", "tap strip1.control.select2", "release global1.default"},
              1},
+        // Vandra announces the target anew to every strip on an insert whose plug-in changes.
+        Case{"a plug-in taken out under the plug-in bank",
+             {"session open", "tap pages.setup1", "tap softkeys.key3", "tap softkeys.key3", "tap softkeys.key3",
+              "tap strip1.fader.select", "tap superfader.bank", "tap superfader.bank", "tap superfader.plugin",
+              "tap focus.edit.insert", "press global1.default", "tap focus.control.select1",
+              "tap focus.control.select2", "release global1.default"}},
         Case{"a plug-in replaced under the dynamics panel",
              {"session open", "tap strip1.fader.select", "tap strip1.edit.insert", "tap global1.insassign",
               "turn strip1.control.rotary2 1", "tap strip1.control.select2", "tap global1.insassign"},

@@ -317,6 +317,19 @@ void TSRX_Controller::ChangeStripTarget(std::int16_t strip, std::int32_t type, s
                      {mCommandSourceId, static_cast<std::int32_t>(track->GetTrackID()), type, first, windows}});
 }
 
+void TSRX_Controller::RefreshInsertTargets(std::uint32_t trackId, std::int16_t insert) {
+    TTokenTask::Scope scope(mTask);
+    for (std::int16_t strip = static_cast<std::int16_t>(-mNumVirtualStrips); strip < mNumStrips; ++strip) {
+        const TTrackDataIf* shown = GetTrackDataIf(strip);
+        const FloatingStripTarget target = GetStripTarget(strip);
+        const EffectStripTarget effect = target.GetEffectTarget();
+        if (shown != nullptr && shown->GetTrackID() == trackId &&
+            target.GetTargetType() == FloatingStripTarget::kInsert && effect.GetEffectIndex() == insert)
+            ChangeStripTarget(strip, FloatingStripTarget::kInsert, trackId, insert, effect.GetEffectStream(),
+                              kWindowLeave, true);
+    }
+}
+
 void TSRX_Controller::ChangeStripPlugInControlTarget(std::int16_t strip, const StripPlugInControlTarget& target) {
     if (FindStrip(strip) == nullptr) return;
     TTokenTask::Scope scope(mTask);

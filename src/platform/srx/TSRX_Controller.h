@@ -236,6 +236,9 @@ public:
     void AssignStripTrack(std::int16_t strip, TTrackDataIf* track, const Sys_Umid& instanceId, std::int16_t bank,
                           bool flag, std::int16_t bankOffset = 0);
     void SetBankState(std::int16_t bank, const TBankState& state);
+    // Vandra changed the plug-in in an insert of a track: every strip that targets that insert is told its target
+    // anew, as Vandra's own retargeting, so that its modes map the new plug-in's controls, or none.
+    void RefreshInsertTargets(std::uint32_t trackId, std::int16_t insert);
     // Vandra offers a target to a strip; the strip takes it when the unit agrees.
     bool OfferStripTarget(std::int16_t strip, TTrackDataIf* track, std::int32_t type, std::int16_t first,
                           std::int16_t second);
