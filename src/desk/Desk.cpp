@@ -7,6 +7,9 @@
 #include "desk/InputFrame.h"
 #include "desk/SurfacePicture.h"
 #include "desk/TraceFormat.h"
+#include "host/Insert.h"
+#include "host/Track.h"
+#include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_Controller.h"
 
 namespace desk {
@@ -35,6 +38,7 @@ Desk::Desk(std::unique_ptr<UnitFactory> factory, std::size_t packs, std::ostream
     TarnSetTickCount(kClockStart);
     mHost.SetModuleLocation(mFactory->GetLocation());
     mHost.GetTokenTask().SetMonitor(this);
+    mHost.SetMeterMonitor([this](const vandra::MeterRequest& request) { OnMeterRequest(request); });
     for (std::size_t i = 0; i <= mPacks; ++i) {
         auto unit = std::make_unique<Unit>();
         unit->desk = this;
@@ -54,6 +58,7 @@ Desk::Desk(std::unique_ptr<UnitFactory> factory, std::size_t packs, std::ostream
 Desk::~Desk() {
     DeleteUnits();
     mHost.GetTokenTask().SetMonitor(nullptr);
+    mHost.SetMeterMonitor(nullptr);
 }
 
 // ---- Units ------------------------------------------------------------------------------------------------------
@@ -162,6 +167,20 @@ void Desk::Execute(const ScriptCommand& command) {
         if (!mHost.SetState(command.text, static_cast<std::uint32_t>(command.value)))
             throw DeskError("the host has no field '" + command.text + "' that takes " + std::to_string(command.value));
         break;
+    case Kind::HostTrack:
+        mHost.SetTrackValue(SessionTrack(command.track), ETrackValue::MachineArmed,
+                            static_cast<std::int32_t>(command.value), kExtentThisTrack);
+        break;
+    case Kind::Value:
+        SetValue(command.path, static_cast<std::int32_t>(command.value));
+        break;
+    case Kind::Offer: {
+        const StripOffer& offer = command.offer;
+        mUnits.at(offer.unit)
+            ->controller->OfferStripTarget(offer.strip, &SessionTrack(offer.track), offer.type, offer.first,
+                                           offer.second);
+        break;
+    }
     case Kind::Print:
         mOut << command.text << " = " << ElementFormat::Value(e.type, mUnits.at(e.unit)->image.Find(e.id)) << '\n';
         break;
@@ -174,6 +193,61 @@ void Desk::Execute(const ScriptCommand& command) {
     case Kind::TraceOff:
         SetTrace(false);
         break;
+    }
+}
+
+// ---- What Vandra does ------------------------------------------------------------------------------------------
+
+vandra::Track& Desk::SessionTrack(std::uint32_t id) const {
+    if (!mHost.IsSessionOpen()) throw DeskError("no session is open: there are no tracks");
+    vandra::Track* track = mHost.GetSession().FindTrack(id);
+    if (track == nullptr) throw DeskError("the session has no track " + std::to_string(id));
+    return *track;
+}
+
+void Desk::SetValue(const ValuePath& path, std::int32_t number) {
+    using Holder = ValuePath::Holder;
+    vandra::Track& track = SessionTrack(path.track);
+    const std::string where = "track " + std::to_string(path.track) + " (" + track.GetName() + ")";
+    switch (path.holder) {
+    case Holder::Track:
+        mHost.SetTrackValue(track, static_cast<ETrackValue>(path.value), number, kExtentThisTrack);
+        return;
+    case Holder::Output:
+    case Holder::Pan: {
+        const TOutputSectionDataIf* output = track.GetOutput(path.main, path.send);
+        if (output == nullptr) throw DeskError(where + " has no send " + std::to_string(path.send));
+        if (path.holder == Holder::Output) {
+            mHost.SetOutputValue(track, path.main, path.send, static_cast<EOutputValue>(path.value), number,
+                                 kExtentThisTrack);
+            return;
+        }
+        if (!output->HasPanControl(path.pan, path.firstSide))
+            throw DeskError(where + "'s " + (path.main ? "main output" : "send " + std::to_string(path.send)) +
+                            " has no pan control " +
+                            std::to_string(path.pan + (path.firstSide ? 0 : kNumPanControlTypes)));
+        mHost.SetPanValue(track, path.main, path.send, path.pan, path.firstSide, static_cast<EPanValue>(path.value),
+                          number, kExtentThisTrack);
+        return;
+    }
+    case Holder::Insert:
+    case Holder::Control: {
+        const vandra::Insert* plugIn = track.FindInsert(path.insert);
+        if (plugIn == nullptr || !plugIn->HasPlugIn())
+            throw DeskError(where + " has no plug-in in insert " + std::to_string(path.insert));
+        if (path.holder == Holder::Insert) {
+            mHost.SetInsertValue(track, path.insert, static_cast<EInsertValue>(path.value), number, kExtentThisTrack);
+            return;
+        }
+        if (!plugIn->HasControl(0, path.control))
+            throw DeskError(where + "'s " + plugIn->GetName() + " has controls 1 to " +
+                            std::to_string(plugIn->GetNumControls()) + ", not " + std::to_string(path.control));
+        // The control of every stream of a multi-mono plug-in, as its own automation moves them all.
+        for (std::int16_t stream = 0; stream < plugIn->GetNumStreams(); ++stream)
+            mHost.SetPlugInControlValue(track, path.insert, stream, path.control,
+                                        static_cast<EPlugInControlValue>(path.value), number);
+        return;
+    }
     }
 }
 
@@ -266,6 +340,13 @@ void Desk::OnBroadcast(const TSRX_Controller& /*from*/, const SZunSDSToken& toke
 
 void Desk::OnCommand(const TSRX_Controller& /*from*/, const TSRX_Command& command) {
     if (mTracing) Trace(TraceFormat::Command(command));
+}
+
+void Desk::OnMeterRequest(const vandra::MeterRequest& request) {
+    if (!mTracing) return;
+    for (std::size_t unit = 0; unit < mUnits.size(); ++unit)
+        if (mUnits[unit]->controller == request.unit)
+            Trace(TraceFormat::Meters(ElementResolver::StripName(unit, request.strip), request));
 }
 
 } // namespace desk

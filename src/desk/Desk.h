@@ -102,6 +102,11 @@ private:
     void StartUnits();
     void DeleteUnits();
     void Execute(const ScriptCommand& command);
+    // A track of the open session; throws DeskError while none is open or when it has no such track.
+    vandra::Track& SessionTrack(std::uint32_t id) const;
+    // One value that Vandra keeps, set and announced as Vandra's own automation or audio would.
+    void SetValue(const ValuePath& path, std::int32_t number);
+    void OnMeterRequest(const vandra::MeterRequest& request);
     void Deliver(std::size_t unit, std::span<const std::uint8_t> bytes);
     Element Find(std::string_view element) const;
     void Trace(std::string line);

@@ -1,5 +1,6 @@
 #include "desk/ElementResolver.h"
 
+#include <array>
 #include <charconv>
 #include <vector>
 
@@ -62,6 +63,40 @@ std::optional<std::size_t> ElementResolver::ResolveUnit(std::string_view text, s
     }
     error = "unknown unit " + Quoted(text) + ": expected center or pack1 to pack" + std::to_string(mPacks);
     return std::nullopt;
+}
+
+namespace {
+struct VirtualStrip {
+    std::string_view name;
+    std::int16_t strip;
+};
+constexpr std::array kVirtualStrips{VirtualStrip{"focus", -1}, VirtualStrip{"superfader", -2}, VirtualStrip{"eq", -9},
+                                    VirtualStrip{"dyn", -10}};
+} // namespace
+
+std::optional<ElementResolver::Strip> ElementResolver::ResolveStrip(std::string_view text, std::string& error) const {
+    for (const VirtualStrip& known : kVirtualStrips)
+        if (text == known.name) return Strip{kCenterUnit, known.strip};
+    const std::size_t strips = mPacks * kStripsPerPack;
+    if (const auto strip = Numbered(text, "strip")) {
+        if (*strip >= 1 && *strip <= strips)
+            return Strip{(*strip - 1) / kStripsPerPack + 1, static_cast<std::int16_t>((*strip - 1) % kStripsPerPack)};
+        error = "there is no " + std::string(text) + ": the desk has strips 1 to " + std::to_string(strips);
+        return std::nullopt;
+    }
+    error = "unknown strip " + Quoted(text) + ": expected strip1 to strip" + std::to_string(strips) +
+            ", focus, superfader, eq or dyn";
+    return std::nullopt;
+}
+
+std::string ElementResolver::StripName(std::size_t unit, std::int16_t strip) {
+    if (unit == kCenterUnit) {
+        for (const VirtualStrip& known : kVirtualStrips)
+            if (strip == known.strip) return std::string(known.name);
+    } else if (strip >= 0 && strip < static_cast<std::int16_t>(kStripsPerPack)) {
+        return "strip" + std::to_string((unit - 1) * kStripsPerPack + static_cast<std::size_t>(strip) + 1);
+    }
+    return UnitName(unit) + " strip " + std::to_string(strip);
 }
 
 std::optional<ElementResolver::Section> ElementResolver::FindSection(std::string_view first, std::string_view second,

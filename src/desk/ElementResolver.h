@@ -43,6 +43,16 @@ public:
     // `center` or `packN`.
     std::optional<std::size_t> ResolveUnit(std::string_view text, std::string& error) const;
 
+    // A strip as Vandra knows it, a unit's strip number: `strip1` ... of the packs, and the center section's
+    // virtual strips `focus` (-1), `superfader` (-2), `eq` (-9) and `dyn` (-10).
+    struct Strip {
+        std::size_t unit = 0;
+        std::int16_t strip = 0;
+    };
+    std::optional<Strip> ResolveStrip(std::string_view text, std::string& error) const;
+    // The name of a unit's strip, as ResolveStrip reads it; other strips as `UNIT strip N`.
+    static std::string StripName(std::size_t unit, std::int16_t strip);
+
     std::size_t GetNumPacks() const { return mPacks; }
     const TSRX_ResourceMap& GetMap(std::size_t unit) const { return unit == kCenterUnit ? mCenter : mPack; }
     // The name a person gives unit n.

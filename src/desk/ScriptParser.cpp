@@ -3,9 +3,11 @@
 #include "desk/DeskError.h"
 #include "desk/InputFrame.h"
 #include "host/HostStateField.h"
+#include "host/ValueNames.h"
 #include "platform/srx/TSRX_SurfaceLayout.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace desk {
@@ -14,6 +16,15 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 constexpr std::int64_t kMaxWait = 1'000'000;
+// The tracks of the built-in session; a line naming one that the session lacks fails as it is played.
+constexpr std::int64_t kMaxTrack = 96;
+constexpr std::int64_t kLastSend = 4;
+constexpr std::int64_t kLastInsert = 4;
+constexpr std::int64_t kLastStream = 7;
+// A pan control by its type on the first side, seven further on the second side of a stereo output.
+constexpr std::int64_t kSecondSidePan = kNumPanControlTypes;
+constexpr const char* kValueUsage = "value TRACK [main|send S] [pan CONTROL] [insert I [control C]] FIELD N";
+constexpr const char* kOfferUsage = "offer STRIP TRACK main|send S|insert I [stream K]";
 constexpr std::size_t kMaxPacketBytes = 32767;
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -71,6 +82,118 @@ std::string HostFieldNames() {
     for (const auto& field : vandra::HostStateFields())
         names += (names.empty() ? "" : " ") + std::string(field.name);
     return names;
+}
+
+// The value of that name in a holder's table, or an error that lists the names.
+template <class Value, std::size_t N>
+std::size_t ValueIndex(const std::array<std::string_view, N>& names, std::string_view name, const char* holder) {
+    if (const auto found = vandra::FindValueName<Value>(names, name)) return static_cast<std::size_t>(*found);
+    throw DeskError(std::string("unknown value '") + std::string(name) + "' of " + holder + ": expected one of " +
+                    vandra::JoinValueNames(names));
+}
+
+EPanControlType PanControl(std::string_view word, bool& firstSide) {
+    firstSide = true;
+    if (const auto named = vandra::FindValueName<EPanControlType>(vandra::kPanControlNames, word)) return *named;
+    if (word.empty() || word.front() < '0' || word.front() > '9')
+        throw DeskError("unknown pan control '" + std::string(word) + "': expected 0 to " +
+                        std::to_string(2 * kSecondSidePan - 1) + " or one of " +
+                        vandra::JoinValueNames(vandra::kPanControlNames));
+    const std::int64_t number = Number(word, "a pan control", 0, 2 * kSecondSidePan - 1);
+    firstSide = number < kSecondSidePan;
+    return static_cast<EPanControlType>(number % kSecondSidePan);
+}
+
+// `value TRACK [main|send S] [pan CONTROL] [insert I [control C]] FIELD N`
+ScriptCommand ParseValue(const std::vector<std::string_view>& words) {
+    using Holder = ValuePath::Holder;
+    Expect(words.size() >= 4, kValueUsage);
+    ScriptCommand command;
+    command.kind = Kind::Value;
+    ValuePath& path = command.path;
+    path.track = static_cast<std::uint32_t>(Number(words[1], "the track", 1, kMaxTrack));
+    const std::size_t end = words.size() - 2;
+    std::size_t at = 2;
+    // The word after a part's name, which must come before FIELD.
+    auto next = [&] {
+        Expect(at + 1 < end, kValueUsage);
+        return words[at + 1];
+    };
+    if (at < end && (words[at] == "main" || words[at] == "send")) {
+        path.holder = Holder::Output;
+        path.main = words[at] == "main";
+        if (!path.main) path.send = static_cast<std::int16_t>(Number(next(), "the send", 0, kLastSend));
+        at += path.main ? 1 : 2;
+        if (at < end && words[at] == "pan") {
+            path.holder = Holder::Pan;
+            path.pan = PanControl(next(), path.firstSide);
+            at += 2;
+        }
+    } else if (at < end && words[at] == "insert") {
+        path.holder = Holder::Insert;
+        path.insert = static_cast<std::int16_t>(Number(next(), "the insert", 0, kLastInsert));
+        at += 2;
+        if (at < end && words[at] == "control") {
+            path.holder = Holder::Control;
+            path.control =
+                static_cast<std::int32_t>(Number(next(), "the control", 1, std::numeric_limits<std::int16_t>::max()));
+            at += 2;
+        }
+    }
+    Expect(at == end, kValueUsage);
+    const std::string_view field = words[end];
+    switch (path.holder) {
+    case Holder::Track:
+        path.value = ValueIndex<ETrackValue>(vandra::kTrackValueNames, field, "a track");
+        break;
+    case Holder::Output:
+        path.value = ValueIndex<EOutputValue>(vandra::kOutputValueNames, field, "an output");
+        break;
+    case Holder::Pan:
+        path.value = ValueIndex<EPanValue>(vandra::kPanValueNames, field, "a pan control");
+        break;
+    case Holder::Insert:
+        path.value = ValueIndex<EInsertValue>(vandra::kInsertValueNames, field, "an insert");
+        break;
+    case Holder::Control:
+        path.value = ValueIndex<EPlugInControlValue>(vandra::kPlugInControlValueNames, field, "a plug-in control");
+        break;
+    }
+    command.text = field;
+    command.value = Number(words[end + 1], "the value of " + command.text, std::numeric_limits<std::int32_t>::min(),
+                           std::numeric_limits<std::int32_t>::max());
+    return command;
+}
+
+// `offer STRIP TRACK main|send S|insert I [stream K]`
+ScriptCommand ParseOffer(const std::vector<std::string_view>& words, const ElementResolver& resolver) {
+    Expect(words.size() >= 4 && words.size() <= 7, kOfferUsage);
+    ScriptCommand command;
+    command.kind = Kind::Offer;
+    StripOffer& offer = command.offer;
+    std::string error;
+    const auto strip = resolver.ResolveStrip(words[1], error);
+    if (!strip) throw DeskError(error);
+    offer.unit = strip->unit;
+    offer.strip = strip->strip;
+    offer.track = static_cast<std::uint32_t>(Number(words[2], "the track", 1, kMaxTrack));
+    const std::string_view target = words[3];
+    if (target == "main") {
+        Expect(words.size() == 4, kOfferUsage);
+        offer.type = FloatingStripTarget::kMainOutput;
+    } else if (target == "send") {
+        Expect(words.size() == 5, kOfferUsage);
+        offer.type = FloatingStripTarget::kSend;
+        offer.first = static_cast<std::int16_t>(Number(words[4], "the send", 0, kLastSend));
+    } else if (target == "insert") {
+        Expect(words.size() == 5 || (words.size() == 7 && words[5] == "stream"), kOfferUsage);
+        offer.type = FloatingStripTarget::kInsert;
+        offer.first = static_cast<std::int16_t>(Number(words[4], "the insert", 0, kLastInsert));
+        if (words.size() == 7) offer.second = static_cast<std::int16_t>(Number(words[6], "the stream", 0, kLastStream));
+    } else {
+        Expect(false, kOfferUsage);
+    }
+    return command;
 }
 
 } // namespace
@@ -148,6 +271,15 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line) cons
     } else if (verb == "restart") {
         command.kind = Kind::Restart;
         Expect(args == 0, "restart");
+    } else if (verb == "host" && args >= 1 && words[1] == "track") {
+        command.kind = Kind::HostTrack;
+        Expect(args == 4 && words[3] == "armed", "host track T armed 0|1");
+        command.track = static_cast<std::uint32_t>(Number(words[2], "the track", 1, kMaxTrack));
+        command.value = Number(words[4], "armed", 0, 1);
+    } else if (verb == "value") {
+        command = ParseValue(words);
+    } else if (verb == "offer") {
+        command = ParseOffer(words, mResolver);
     } else if (verb == "host") {
         command.kind = Kind::Host;
         Expect(args == 2, "host FIELD N");
@@ -168,8 +300,10 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line) cons
         Expect(args == 1 && (words[1] == "on" || words[1] == "off"), "trace on|off");
         command.kind = words[1] == "on" ? Kind::TraceOn : Kind::TraceOff;
     } else {
-        throw DeskError("unknown command '" + std::string(verb) +
-                        "': expected press release tap move turn packet wait session restart host print show trace");
+        throw DeskError(
+            "unknown command '" + std::string(verb) +
+            "': expected press release tap move turn packet wait session restart host value offer print show "
+            "trace");
     }
     return command;
 }

@@ -10,6 +10,12 @@
 //   host FIELD N                        modifier1..modifier4 transport machine dialog loading save, and the
 //                                       transport's settings (record loop preroll ...)
 //                                       (dialog 0 is none, dialog N a dialog of type N - 1)
+//   host track T armed 0|1              the machine arms track T, or disarms it
+//   value TRACK [main|send S] [pan CONTROL] [insert I [control C]] FIELD N
+//                                       one value that Vandra keeps, by its name in Vandra's value tables, set as
+//                                       Vandra's own automation or audio would set it
+//   offer STRIP TRACK main|send S|insert I [stream K]
+//                                       Vandra offers a strip (strip1 ..., focus, superfader, eq, dyn) that target
 //   print E | show | trace on|off
 //
 // Elements are checked against the layouts as the line is read, so that a script with a wrong name runs nothing.

@@ -25,6 +25,10 @@ constexpr std::int16_t kReserved = 0;
 // The window commands.
 constexpr std::uint32_t kPlugInWindow = FourCC("OPEF");
 constexpr std::uint32_t kMicPreWindow = FourCC("OPMW");
+// Arms or disarms a track of the machine: its zero-based number.
+constexpr std::uint32_t kArmMachineTrack = FourCC("ARMT");
+// The machine-arm state of every track is state of the machine: announced under the controller's name.
+constexpr std::uint32_t kMachineTracksToken = FourCC("STRK");
 // Command source ids start at 1, so that no unit's is 0.
 constexpr std::int16_t kFirstCommandSource = 1;
 constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
@@ -248,12 +252,14 @@ void Host::IncChangeCount() {
 
 void Host::ReceiveStripToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
                              const SZunSDSToken& token) {
-    mMeterSubscriptions.StripRequest(unit, strip, track, token);
+    const auto request = mMeterSubscriptions.StripRequest(unit, strip, track, token);
+    if (request && mMeterMonitor) mMeterMonitor(*request);
 }
 
 void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
                                      std::int16_t insert, const SZunSDSToken& token) {
-    mMeterSubscriptions.EffectRequest(unit, strip, track, insert, token);
+    const auto request = mMeterSubscriptions.EffectRequest(unit, strip, track, insert, token);
+    if (request && mMeterMonitor) mMeterMonitor(*request);
 }
 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
@@ -261,6 +267,7 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
     if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
     if (command.kind == TSRX_Command::kCommand) {
+        if (command.code == kArmMachineTrack) ArmMachineTrack(command.Arg(0));
         RunBankCommand(command);
         ApplyWindowCommand(command);
         RunWindowCommand(unit, command);
@@ -268,6 +275,13 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     mEditing.Receive(command);
     mTransport.Receive(command);
     mManagement.Receive(command);
+}
+
+void Host::ArmMachineTrack(std::int32_t number) {
+    Track* track =
+        TracksVisible() && number >= 0 ? mSession->FindTrack(static_cast<std::uint32_t>(number) + 1) : nullptr;
+    if (track != nullptr)
+        SetTrackValue(*track, ETrackValue::MachineArmed, track->IsMachineTrackArmed() ? 0 : 1, kExtentThisTrack);
 }
 
 void Host::ApplyWindowCommand(const TSRX_Command& command) {
@@ -416,7 +430,10 @@ void Host::PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint
 void Host::StoreTrackValue(Track& track, ETrackValue value, std::int32_t number, bool& changed) {
     if (!track.StoreValue(value, number)) return;
     changed = true;
-    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kTrackValueTokens[static_cast<std::size_t>(value)]);
+    if (value == ETrackValue::MachineArmed)
+        PostState(TokenClass::kState, kMachineTracksToken);
+    else
+        PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kTrackValueTokens[static_cast<std::size_t>(value)]);
 }
 
 void Host::StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number) {

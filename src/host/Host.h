@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -134,6 +135,9 @@ public:
     // ---- What the units said -------------------------------------------------------------------------------
     const std::vector<ReceivedCommand>& GetCommands() const { return mCommands; }
     const MeterSubscriptions& GetMeterSubscriptions() const { return mMeterSubscriptions; }
+    // Told of every meter request that a unit sends, after the host took it in.
+    using MeterMonitor = std::function<void(const MeterRequest&)>;
+    void SetMeterMonitor(MeterMonitor monitor) { mMeterMonitor = std::move(monitor); }
     void ClearCommands() { mCommands.clear(); }
     TTokenTask& GetTokenTask() { return mTask; }
 
@@ -186,6 +190,8 @@ public:
 
 private:
     void OpenOutputWindow(const TSRX_Command& command);
+    // 'ARMT': the machine arms the track of that zero-based number, or disarms it when it is armed.
+    void ArmMachineTrack(std::int32_t number);
     // The tracks that an action on `track` reaches, and those that one on all or the selected tracks reaches.
     template <class Fn>
     void ForEachReached(TTrackDataIf& track, ETrackExtent extent, Fn&& fn);
@@ -265,6 +271,7 @@ private:
     std::vector<ReceivedCommand> mCommands;
     PlugInWindow mPlugInWindow;
     MeterSubscriptions mMeterSubscriptions;
+    MeterMonitor mMeterMonitor;
     std::int32_t mBankOffset = 0;
     SuperfaderBank mSuperfader;
     HostTransport mTransport{*this};

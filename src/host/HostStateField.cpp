@@ -91,6 +91,8 @@ constexpr std::array kFields{
     Field<&AppStateRecord::machineFollowSelection>("machinefollow", FourCC("SMFI"), 1),
     Field<&AppStateRecord::machineAutoPunch>("machinepunch", FourCC("SMRP"), 1),
     Field<&AppStateRecord::machineInsertMode>("machineinsert", FourCC("SMRM"), 1),
+    // Whether the machine records on its armed tracks: an armed track's light is steady while it does, else it flashes.
+    Field<&AppStateRecord::machineTrackEnable>("machinetrackenable", FourCC("STRK"), 1),
     // The machine chosen in Vandra's machine settings, which Mach 1 makes the master.
     Field<&AppStateRecord::selectedMachine>("selected", FourCC("SMSL"), AppStateRecord::kNumMachines),
     // Editing: the positions of a counter that a time entry types in (the first, and how many: 0 all of them),

@@ -19,27 +19,41 @@ void Apply(Set& set, const Entry& entry, bool on) {
 }
 } // namespace
 
-void MeterSubscriptions::StripRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
-                                      const SZunSDSToken& token) {
-    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != StripMeterRequest::kId) return;
+std::optional<MeterRequest> MeterSubscriptions::StripRequest(const TSRX_Controller& unit, std::int16_t strip,
+                                                             std::uint32_t track, const SZunSDSToken& token) {
+    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != StripMeterRequest::kId) return std::nullopt;
     const auto fields = StripMeterRequest::Read(token);
-    if (!fields) return;
+    if (!fields) return std::nullopt;
     const auto& [on, main, send, selector] = *fields;
-    if (main != 0 && selector == kAllChannels) {
+    MeterRequest request{.unit = &unit, .code = kOutputRequest, .on = on != 0, .strip = strip, .track = track};
+    request.main = main != 0;
+    request.send = request.main ? std::uint16_t{0} : send;
+    request.channel = selector;
+    if (request.main && selector == kAllChannels) {
         for (std::uint16_t channel = 0; channel < kMainOutputChannels; ++channel)
-            Apply(mOutputs, Output{&unit, strip, track, true, 0, channel}, on != 0);
-        return;
+            Apply(mOutputs, Output{&unit, strip, track, true, 0, channel}, request.on);
+        return request;
     }
-    Apply(mOutputs, Output{&unit, strip, track, main != 0, main != 0 ? std::uint16_t{0} : send, selector}, on != 0);
+    Apply(mOutputs, Output{&unit, strip, track, request.main, request.send, selector}, request.on);
+    return request;
 }
 
-void MeterSubscriptions::EffectRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
-                                       std::int16_t insert, const SZunSDSToken& token) {
-    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != EffectMeterRequest::kId) return;
-    if (const auto fields = EffectMeterRequest::Read(token)) {
-        const auto& [on, requestInsert, stream, meterId] = *fields;
-        Apply(mPlugIns, PlugIn{&unit, strip, track, insert, stream, meterId}, on != 0);
-    }
+std::optional<MeterRequest> MeterSubscriptions::EffectRequest(const TSRX_Controller& unit, std::int16_t strip,
+                                                              std::uint32_t track, std::int16_t insert,
+                                                              const SZunSDSToken& token) {
+    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != EffectMeterRequest::kId) return std::nullopt;
+    const auto fields = EffectMeterRequest::Read(token);
+    if (!fields) return std::nullopt;
+    const auto& [on, requestInsert, stream, meterId] = *fields;
+    Apply(mPlugIns, PlugIn{&unit, strip, track, insert, stream, meterId}, on != 0);
+    return MeterRequest{.unit = &unit,
+                        .code = kPlugInRequest,
+                        .on = on != 0,
+                        .strip = strip,
+                        .track = track,
+                        .insert = insert,
+                        .stream = stream,
+                        .meterId = meterId};
 }
 
 void MeterSubscriptions::Forget(const TSRX_Controller& unit) {

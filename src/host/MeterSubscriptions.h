@@ -7,12 +7,29 @@
 #include "platform/srx/SZunSDSToken.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <tuple>
 
 class TSRX_Controller;
 
 namespace vandra {
+
+// One start or stop request as a unit sent it: for a track's output ('MTRC', the main output or a send, one channel
+// or all of a main output's) or for a plug-in's meter ('MTRE').
+struct MeterRequest {
+    const TSRX_Controller* unit = nullptr;
+    std::uint32_t code = 0;
+    bool on = false;
+    std::int16_t strip = 0;
+    std::uint32_t track = 0;
+    bool main = false;
+    std::uint16_t send = 0;
+    std::uint16_t channel = 0;
+    std::int16_t insert = 0;
+    std::uint16_t stream = 0;
+    std::uint16_t meterId = 0;
+};
 
 class MeterSubscriptions {
 public:
@@ -37,10 +54,15 @@ public:
         friend auto operator<=>(const PlugIn&, const PlugIn&) = default; // NOLINT(modernize-use-nullptr): no pointer
     };
 
-    // A 'CURV' 'MTRC' or 'MTRE' request; other tokens are not meter requests and change nothing.
-    void StripRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track, const SZunSDSToken& token);
-    void EffectRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track, std::int16_t insert,
-                       const SZunSDSToken& token);
+    static constexpr std::uint32_t kOutputRequest = FourCC("MTRC");
+    static constexpr std::uint32_t kPlugInRequest = FourCC("MTRE");
+
+    // A 'CURV' 'MTRC' or 'MTRE' request, handed back as it was read; other tokens are not meter requests and
+    // change nothing.
+    std::optional<MeterRequest> StripRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                                             const SZunSDSToken& token);
+    std::optional<MeterRequest> EffectRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
+                                              std::int16_t insert, const SZunSDSToken& token);
     // A unit that goes away asks for nothing more.
     void Forget(const TSRX_Controller& unit);
     // A plug-in taken out of its insert, or replaced, takes the requests for its meters along.

@@ -24,7 +24,7 @@ inline constexpr std::array<std::uint32_t, kNumTrackValues> kTrackValueTokens = 
     FourCC("TMGI"), // MixGroup
     FourCC("HRCR"), // ClearHeadroom
     FourCC("TINA"), // Inactive
-    FourCC("STRK"), // MachineArmed
+    FourCC("STRK"), // MachineArmed: the machine's state, 'STAT' under the controller's name
     FourCC("TINP"), // InputInactive
     FourCC("TMPG"), // MicPreGain
     FourCC("TMPS"), // MicPreSource

@@ -70,6 +70,66 @@ TEST_F(ScriptParserTest, ReadsEveryKindOfLine) {
     EXPECT_EQ(Parse("print strip17.fader.name").text, "strip17.fader.name");
     EXPECT_EQ(Parse("press strip17.fader.mute").element.unit, 2u);
     EXPECT_FALSE(parser.ParseLine("   # only a comment"));
+}
+
+TEST_F(ScriptParserTest, ReadsVandrasValuesAndOffersByTheirPaths) {
+    using Holder = desk::ValuePath::Holder;
+    struct Case {
+        const char* line;
+        Holder holder;
+        bool main;
+        std::int16_t send;
+        std::int16_t insert;
+        std::size_t value;
+        std::int64_t number;
+    };
+    const Case cases[] = {
+        {"value 3 machinearmed 1", Holder::Track, true, 0, 0, static_cast<std::size_t>(ETrackValue::MachineArmed), 1},
+        {"value 1 main nulllevel -1", Holder::Output, true, 0, 0, static_cast<std::size_t>(EOutputValue::NullLevel),
+         -1},
+        {"value 1 send 4 levelautostate 2", Holder::Output, false, 4, 0,
+         static_cast<std::size_t>(EOutputValue::LevelAutoState), 2},
+        {"value 4 main pan 8 autostate 1", Holder::Pan, true, 0, 0, static_cast<std::size_t>(EPanValue::AutoState), 1},
+        {"value 2 insert 1 bypass 2", Holder::Insert, true, 0, 1, static_cast<std::size_t>(EInsertValue::Bypass), 2},
+        {"value 1 insert 0 control 3 nullvalue 1", Holder::Control, true, 0, 0,
+         static_cast<std::size_t>(EPlugInControlValue::NullValue), 1},
+    };
+    for (const Case& c : cases) {
+        const ScriptCommand command = Parse(c.line);
+        EXPECT_EQ(command.kind, Kind::Value) << c.line;
+        EXPECT_EQ(command.path.holder, c.holder) << c.line;
+        EXPECT_EQ(command.path.main, c.main) << c.line;
+        EXPECT_EQ(command.path.send, c.send) << c.line;
+        EXPECT_EQ(command.path.insert, c.insert) << c.line;
+        EXPECT_EQ(command.path.value, c.value) << c.line;
+        EXPECT_EQ(command.value, c.number) << c.line;
+    }
+    const ScriptCommand pan = Parse("value 4 main pan 8 autostate 1");
+    EXPECT_EQ(pan.path.pan, kPanFrontRear);
+    EXPECT_FALSE(pan.path.firstSide) << "7 to 13 are the second side's";
+    EXPECT_EQ(Parse("value 4 main pan width touched 1").path.pan, kPanWidth);
+    EXPECT_EQ(Parse("value 1 insert 0 control 3 value 5").path.control, 3);
+
+    const ScriptCommand focus = Parse("offer focus 2 insert 1");
+    EXPECT_EQ(focus.kind, Kind::Offer);
+    EXPECT_EQ(focus.offer.unit, 0u);
+    EXPECT_EQ(focus.offer.strip, -1);
+    EXPECT_EQ(focus.offer.type, FloatingStripTarget::kInsert);
+    EXPECT_EQ(focus.offer.first, 1);
+    EXPECT_EQ(Parse("offer eq 4 insert 0 stream 1").offer.second, 1);
+    EXPECT_EQ(Parse("offer dyn 1 insert 1").offer.strip, -10);
+    EXPECT_EQ(Parse("offer superfader 1 insert 1").offer.strip, -2);
+    const ScriptCommand strip = Parse("offer strip18 1 send 3");
+    EXPECT_EQ(strip.offer.unit, 2u);
+    EXPECT_EQ(strip.offer.strip, 1);
+    EXPECT_EQ(strip.offer.type, FloatingStripTarget::kSend);
+    EXPECT_EQ(strip.offer.first, 3);
+    EXPECT_EQ(Parse("offer strip1 1 main").offer.type, FloatingStripTarget::kMainOutput);
+
+    const ScriptCommand armed = Parse("host track 5 armed 1");
+    EXPECT_EQ(armed.kind, Kind::HostTrack);
+    EXPECT_EQ(armed.track, 5u);
+    EXPECT_EQ(armed.value, 1);
     EXPECT_FALSE(parser.ParseLine(""));
 }
 
@@ -101,6 +161,31 @@ TEST_F(ScriptParserTest, SaysWhatIsWrongWithALine) {
         {"print strip99.fader.mute", "there is no strip99"},
         {"trace maybe", "usage: trace on|off"},
         {"show all", "usage: show"},
+        {"host track 97 armed 1", "the track must be from 1 to 96"},
+        {"host track 3 armed 2", "armed must be from 0 to 1"},
+        {"host track 3 ready 1", "usage: host track T armed 0|1"},
+        {"value 0 solo 1", "the track must be from 1 to 96"},
+        {"value 1 clip", "usage: value TRACK"},
+        {"value 1 main clip one", "the value of clip must be a number"},
+        {"value 1 main loud 1", "unknown value 'loud' of an output: expected one of level leveltouched"},
+        {"value 1 send 5 clip 1", "the send must be from 0 to 4"},
+        {"value 1 send clip 1", "usage: value TRACK"},
+        {"value 1 main pan 14 autostate 1", "a pan control must be from 0 to 13"},
+        {"value 1 main pan tilt autostate 1", "unknown pan control 'tilt'"},
+        {"value 1 pan 0 autostate 1", "usage: value TRACK"},
+        {"value 1 main pan 0 clip 1", "unknown value 'clip' of a pan control"},
+        {"value 1 insert 5 bypass 1", "the insert must be from 0 to 4"},
+        {"value 1 insert 0 control 0 value 1", "the control must be from 1"},
+        {"value 1 insert 0 control 2 bypass 1", "unknown value 'bypass' of a plug-in control"},
+        {"value 1 main insert 0 clip 1", "usage: value TRACK"},
+        {"value 1 nulllevel 1", "unknown value 'nulllevel' of a track"},
+        {"offer strip33 1 main", "there is no strip33"},
+        {"offer panner 1 main", "unknown strip 'panner'"},
+        {"offer eq 1 insert", "usage: offer STRIP TRACK"},
+        {"offer eq 1 insert 0 stream", "usage: offer STRIP TRACK"},
+        {"offer eq 1 insert 0 lane 1", "usage: offer STRIP TRACK"},
+        {"offer eq 1 main 0", "usage: offer STRIP TRACK"},
+        {"offer eq 1 output", "usage: offer STRIP TRACK"},
     };
     for (const Case& c : cases)
         EXPECT_NE(ErrorOf(c.line).find(c.error), std::string::npos) << c.line << ": " << ErrorOf(c.line);

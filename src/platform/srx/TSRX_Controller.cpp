@@ -357,7 +357,17 @@ void TSRX_Controller::IncChangeCount() {
 bool TSRX_Controller::OfferStripTarget(std::int16_t strip, TTrackDataIf* track, std::int32_t type, std::int16_t first,
                                        std::int16_t second) {
     TTokenTask::Scope scope(mTask);
-    if (!RequestToChangeStripTarget(strip, track, type, first, second, true)) return false;
+    if (IsLocalStrip(strip)) {
+        // A strip of the unit's own shows its bank's track: Vandra retargets it within that track, to a target of
+        // a kind that the strip supports and that is there, without asking.
+        const TInsertSectionDataIf* plugIn =
+            type == FloatingStripTarget::kInsert ? GetInsertSectionDataIf(strip, first) : nullptr;
+        if (track == nullptr || track != GetTrackDataIf(strip) || !IsStripTargetTypeSupported(strip, type) ||
+            (type == FloatingStripTarget::kInsert && (plugIn == nullptr || !plugIn->HasPlugIn())))
+            return false;
+    } else if (!RequestToChangeStripTarget(strip, track, type, first, second, true)) {
+        return false;
+    }
     ChangeStripTarget(strip, type, track != nullptr ? track->GetTrackID() : 0, first, second, kWindowLeave, true);
     return true;
 }

@@ -239,7 +239,10 @@ public:
     // Vandra changed the plug-in in an insert of a track: every strip that targets that insert is told its target
     // anew, as Vandra's own retargeting, so that its modes map the new plug-in's controls, or none.
     void RefreshInsertTargets(std::uint32_t trackId, std::int16_t insert);
-    // Vandra offers a target to a strip; the strip takes it when the unit agrees.
+    // Vandra offers a target to a strip, as when a person picks a plug-in, an output or a send in Vandra's own
+    // windows: a virtual strip takes it when the unit agrees (RequestToChangeStripTarget); a strip of the unit's own
+    // takes a target of its own track that it supports. Taken, it is the strip's target with the flag of a strip that
+    // Vandra itself retargets.
     bool OfferStripTarget(std::int16_t strip, TTrackDataIf* track, std::int32_t type, std::int16_t first,
                           std::int16_t second);
     void SaveAppPreferences(Sys_TypedOutStream& stream);
