@@ -136,10 +136,18 @@ void Host::OpenSession() {
         unit.controller->SetSessionOpen(true);
     }
     PostState(TokenClass::kCurrent, kSessionInfoToken);
-    AssignMainBank();
     mOpening = false;
     mSessionOpen = true;
-    // What the units asked for while the session opened, in the order they asked.
+    // The tracks come once every unit has opened, so that each strip finds its unit in the session and restores
+    // what it saved: first the banks that the units asked for, then the main bank over the strips they left, then
+    // what the units asked of their strips, each in the order asked.
+    std::vector<TSRX_Command> banks;
+    banks.swap(mOpeningBankCommands);
+    mLayingSession = true;
+    for (const TSRX_Command& command : banks)
+        RunBankCommand(command);
+    AssignMainBank();
+    mLayingSession = false;
     ApplyStripRequests();
     mManagement.SessionHasOpened(true);
     // The counters' modes serve now: they get the times.
@@ -156,13 +164,15 @@ void Host::WithdrawMainBank() {
     for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id)
         mSession->FindTrack(id)->SetInBank(kMainBank, false);
     mBankOffset = 0;
-    AnnounceMainBank(0, 0);
+    SetMainBankState(0, 0);
+    PostState(TokenClass::kCurrent, kBankStateHasChangedToken);
 }
 
 void Host::CloseSession() {
     if (!mSessionOpen) return;
     mSessionOpen = false;
     mRequests.clear();
+    mOpeningBankCommands.clear();
     // Bank 1 goes first: giving its strips back lays the main bank over them, which the loop below withdraws.
     RemoveSuperfaderBank();
     for (const Unit& unit : mUnits) {
@@ -247,7 +257,7 @@ SDSMenuData* Host::GetGroupMenu() { return TracksVisible() ? mSession->GetGroupM
 void Host::IncChangeCount() {
     ++mChangeCount;
     // What the units restore while a session opens is no change of the session.
-    if (!mOpening) SetUnsavedChanges(true);
+    if (!mOpening && !mLayingSession) SetUnsavedChanges(true);
 }
 
 void Host::ReceiveStripToken(TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
@@ -268,7 +278,11 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
     if (command.kind == TSRX_Command::kCommand) {
         if (command.code == kArmMachineTrack) ArmMachineTrack(command.Arg(0));
-        RunBankCommand(command);
+        // A bank asked for while the units open waits, like a track change, until all of them have opened.
+        if (mOpening)
+            mOpeningBankCommands.push_back(command);
+        else
+            RunBankCommand(command);
         ApplyWindowCommand(command);
         RunWindowCommand(unit, command);
     }
@@ -371,6 +385,8 @@ void Host::LayMainBank(std::int32_t offset, bool announce) {
         start = justification == kJustifyCenter ? gap / 2 : justification == kJustifyRight ? gap : 0;
     }
     mBankOffset = offset;
+    // The bank's state stands before its first track is announced, and is announced after its last.
+    SetMainBankState(static_cast<std::int16_t>(strips), static_cast<std::int16_t>(tracks));
     bool changed = false;
     std::int32_t position = 0;
     for (const Unit& unit : mUnits) {
@@ -386,16 +402,15 @@ void Host::LayMainBank(std::int32_t offset, bool announce) {
             changed = true;
         }
     }
-    if (changed || announce) AnnounceMainBank(static_cast<std::int16_t>(strips), static_cast<std::int16_t>(tracks));
+    if (changed || announce) PostState(TokenClass::kCurrent, kBankStateHasChangedToken);
 }
 
-void Host::AnnounceMainBank(std::int16_t strips, std::int16_t members) {
+void Host::SetMainBankState(std::int16_t strips, std::int16_t members) {
     TBankState state;
     state.Set(strips, members, members > 0 ? TBankState::kMain : TBankState::kNoFilter, 0,
               members > 0 ? kMainBankName : "");
     for (const Unit& unit : mUnits)
         unit.controller->SetBankState(kMainBank, state);
-    PostState(TokenClass::kCurrent, kBankStateHasChangedToken);
 }
 
 // ---- Track values -------------------------------------------------------------------------------------------------

@@ -86,7 +86,8 @@ public:
     PreferenceStore& GetPreferences() { return mPreferences; }
 
     // ---- The session ---------------------------------------------------------------------------------------
-    // Each unit's session preferences, its session flag, then the tracks of the main bank across the packs.
+    // Each unit's session preferences, then its session flag and OpenSession, then the tracks: the banks that the
+    // units asked for meanwhile, the main bank across the packs, and the strips' own requests.
     void OpenSession();
     // The tracks of every strip first, then the session flag.
     void CloseSession();
@@ -230,7 +231,7 @@ private:
     // Puts the tracks from `offset` on the main bank's strips; announces the bank when a strip changed or when
     // `announce` asks for it.
     void LayMainBank(std::int32_t offset, bool announce);
-    void AnnounceMainBank(std::int16_t strips, std::int16_t members);
+    void SetMainBankState(std::int16_t strips, std::int16_t members);
     void RunBankCommand(const TSRX_Command& command);
     // Bank 1: its filter, its strips and their tracks, then the main bank over the strips that are left.
     void RunSuperfaderCommand(const TSRX_Command& command);
@@ -263,8 +264,11 @@ private:
     AppStateRecord mAppState;
     bool mSessionOpen = false;
     bool mOpening = false;
+    // The opened session's first tracks are being laid.
+    bool mLayingSession = false;
     TTrackDataIf* mFocus = nullptr;
     std::deque<StripRequest> mRequests;
+    std::vector<TSRX_Command> mOpeningBankCommands;
     bool mApplyingRequests = false;
     std::uint32_t mChangeCount = 0;
     bool mMetersShowLevels = false;

@@ -41,7 +41,7 @@ std::int32_t Host::CountBankStrips() const {
 }
 
 void Host::RunSuperfaderCommand(const TSRX_Command& command) {
-    if (!mSessionOpen && !mOpening) return;
+    if (!mSessionOpen) return;
     switch (command.code) {
     case BankCommand::kAddBank:
         if (command.Arg(0) != kSuperfaderBank) return;
@@ -118,6 +118,13 @@ void Host::LaySuperfaderBank() {
     const std::int32_t width = mSuperfader.Width(total);
     const SuperfaderBank::Filter& filter = mSuperfader.GetFilter();
     const bool oneTrack = filter.kind == TBankState::kPlugInTrack;
+    // The bank's new state stands before its first track is announced: a strip that gets a track reads it to find
+    // the view that it saved there.
+    TBankState state;
+    state.Set(static_cast<std::int16_t>(width), static_cast<std::int16_t>(members.size()), filter.kind, filter.param,
+              mSuperfader.Name(*mSession));
+    for (const Unit& unit : mUnits)
+        unit.controller->SetBankState(kSuperfaderBank, state);
     ForEachBankStrip([&](TSRX_Controller& c, std::int16_t strip, std::int32_t position) {
         const std::int32_t place = position - first;
         if (place < 0 || place >= width) {
@@ -132,11 +139,6 @@ void Host::LaySuperfaderBank() {
         c.AssignStripTrack(strip, track, InstanceOf(filter, place), kSuperfaderBank, true,
                            static_cast<std::int16_t>(place));
     });
-    TBankState state;
-    state.Set(static_cast<std::int16_t>(width), static_cast<std::int16_t>(members.size()), filter.kind, filter.param,
-              mSuperfader.Name(*mSession));
-    for (const Unit& unit : mUnits)
-        unit.controller->SetBankState(kSuperfaderBank, state);
     PostState(TokenClass::kCurrent, kBankStateHasChangedToken);
     LayMainBank(std::min(mBankOffset, MaxMainBankOffset()), false);
 }
