@@ -7,6 +7,7 @@
 #include "platform/cask/FF_StreamHeaderWriter.h"
 #include "platform/cask/Sys_TypedInStream.h"
 #include "platform/cask/Sys_TypedOutStream.h"
+#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_IOMgr.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "strips/TQV4_ChannelStrip.h"
@@ -19,31 +20,6 @@ constexpr std::int16_t kFirstGroup = 1;
 constexpr std::int16_t kLastGroup = 26;
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::uint32_t kMeterBatchFlags = 1;
-
-// A track joined or left a group: the flag, a value of Vandra's, and the track.
-using SAppGroupMemberHasChangedToken = CurrentToken<FourCC("GPMA"), std::uint8_t, std::uint32_t, Sys_Umid>;
-
-// Keeps the group it listens for.
-template <class Owner>
-class TSRX_AppGroupMemberHasChangedListener : public TSRX_TokenListener<Owner> {
-public:
-    static constexpr std::uint32_t kClass = SAppGroupMemberHasChangedToken::kClass;
-    static constexpr std::uint32_t kId = SAppGroupMemberHasChangedToken::kId;
-    TSRX_AppGroupMemberHasChangedListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::int16_t group)
-        : TSRX_TokenListener<Owner>(source, owner, kClass, kId, flag)
-        , mGroup(group) {}
-
-protected:
-    void Notify(const SZunSDSToken& token) override {
-        if (const auto fields = SAppGroupMemberHasChangedToken::Read(token)) {
-            const auto& [member, value, track] = *fields;
-            this->mOwner->GroupMemberHasChanged(mGroup, member != 0, value, track);
-        }
-    }
-
-private:
-    std::int16_t mGroup;
-};
 
 bool IsCustomGroup(std::uint32_t index) { return index < static_cast<std::uint32_t>(GlobalLimits::kCustomGroups); }
 bool IsGroup(std::uint32_t index) { return index < static_cast<std::uint32_t>(GlobalLimits::kGroups); }

@@ -142,12 +142,3 @@ struct TokenField<JoystickAxisAssignment> {
     static void Store(std::uint8_t* p, const JoystickAxisAssignment& assignment);
     static JoystickAxisAssignment Load(const std::uint8_t* p);
 };
-
-template <>
-struct TokenField<Sys_Umid> {
-    static constexpr std::size_t kSize = Sys_Umid::kSize;
-    static void Store(std::uint8_t* p, const Sys_Umid& id) { std::memcpy(p, id.GetBytes().data(), kSize); }
-    static Sys_Umid Load(const std::uint8_t* p) {
-        return Sys_Umid(std::span<const std::uint8_t, Sys_Umid::kSize>(p, kSize));
-    }
-};

@@ -105,7 +105,14 @@ void Host::RunGroupCommand(const TSRX_Command& command) {
         return;
     }
     if (flags) PostState(TokenClass::kState, kGroupMenuHasChangedToken);
-    if (members && mSuperfader.GetFilter().kind == TBankState::kGroup) LaySuperfaderBank();
+    if (!members) return;
+    if (const Track* member = mSession->FindTrack(track)) {
+        TTokenTask::Scope scope(&mTask);
+        mTask.PostFromHost(TSDSName::Group(static_cast<std::int16_t>(id)), 0,
+                           SAppGroupMemberHasChangedToken(command.code == GroupCommand::kAddTrack ? 1 : 0, track,
+                                                          member->GetUniqueID()));
+    }
+    if (mSuperfader.GetFilter().kind == TBankState::kGroup) LaySuperfaderBank();
 }
 
 void Host::LaySuperfaderBank() {

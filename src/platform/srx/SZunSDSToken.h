@@ -8,11 +8,13 @@
 #pragma once
 
 #include "platform/cask/Cmn_Bytes.h"
+#include "platform/cask/Sys_Umid.h"
 #include "platform/srx/FourCC.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -76,6 +78,16 @@ struct TokenField<bool> {
     static constexpr std::size_t kSize = 1;
     static void Store(std::uint8_t* p, const bool& value) { *p = value ? 1 : 0; }
     static bool Load(const std::uint8_t* p) { return *p != 0; }
+};
+
+// A unique id travels as its sixteen bytes.
+template <>
+struct TokenField<Sys_Umid> {
+    static constexpr std::size_t kSize = Sys_Umid::kSize;
+    static void Store(std::uint8_t* p, const Sys_Umid& id) { std::memcpy(p, id.GetBytes().data(), kSize); }
+    static Sys_Umid Load(const std::uint8_t* p) {
+        return Sys_Umid(std::span<const std::uint8_t, Sys_Umid::kSize>(p, kSize));
+    }
 };
 
 namespace TokenLayout {

@@ -131,6 +131,33 @@ using TSRX_BankStateHasChangedListener = TSRX_AppToken<FourCC("HCBS")>::Current<
 inline constexpr std::uint32_t kGroupMenuHasChangedToken = FourCC("GRPM");
 template <class Owner, auto M>
 using TSRX_AppStateGroupMenuHasChangedListener = TSRX_AppToken<kGroupMenuHasChangedToken>::State<Owner, M>;
+
+// A track joined (flag 1) or left (flag 0) a group, under the group's name: the flag, the track's number and its
+// unique id. Vandra announces every change of a group's members so.
+using SAppGroupMemberHasChangedToken =
+    Token<TokenClass::kCurrent, FourCC("GPMA"), std::uint8_t, std::uint32_t, Sys_Umid>;
+
+// Keeps the group it listens for, and hands it to its owner's `GroupMemberHasChanged`.
+template <class Owner>
+class TSRX_AppGroupMemberHasChangedListener : public TSRX_TokenListener<Owner> {
+public:
+    static constexpr std::uint32_t kClass = SAppGroupMemberHasChangedToken::kClass;
+    static constexpr std::uint32_t kId = SAppGroupMemberHasChangedToken::kId;
+    TSRX_AppGroupMemberHasChangedListener(const TSDSName& source, Owner* owner, std::uint16_t flag, std::int16_t group)
+        : TSRX_TokenListener<Owner>(source, owner, kClass, kId, flag)
+        , mGroup(group) {}
+
+protected:
+    void Notify(const SZunSDSToken& token) override {
+        if (const auto fields = SAppGroupMemberHasChangedToken::Read(token)) {
+            const auto& [member, value, track] = *fields;
+            this->mOwner->GroupMemberHasChanged(mGroup, member != 0, value, track);
+        }
+    }
+
+private:
+    std::int16_t mGroup;
+};
 template <class Owner, auto M>
 using TSRX_AppStateTransportHasChangedListener = TSRX_AppToken<kTransportStateToken>::State<Owner, M>;
 template <class Owner, auto M>
