@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,7 +35,8 @@ protected:
 
     static Bytes Cell(std::uint8_t attribute, const std::string& bytes) {
         Bytes frame{5, 11, 2, 9, attribute};
-        frame.insert(frame.end(), bytes.begin(), bytes.end());
+        frame.resize(frame.size() + bytes.size());
+        std::copy(bytes.begin(), bytes.end(), frame.end() - static_cast<std::ptrdiff_t>(bytes.size()));
         return frame;
     }
 

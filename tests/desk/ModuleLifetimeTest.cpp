@@ -16,6 +16,7 @@ extern "C" int __lsan_do_recoverable_leak_check();
 
 namespace {
 
+#if HALVERN_COUNTS_ALLOCATIONS
 void PlayOnce() {
     std::ostringstream out;
     desk::Desk desk(1, std::string(HALVERN_MODULE_DIR) + "/" + HALVERN_MODULE_NAME, out);
@@ -33,6 +34,7 @@ void PlayOnce() {
 // What the C library and the loader keep of each load that comes and goes (the module's exit handlers, the
 // loader's object table), which no unload gives back.
 constexpr std::size_t kLoaderBytesPerLoad = 2048;
+#endif
 
 TEST(ModuleLifetimeTest, AHundredLoadsAndUnloadsLeaveNothingBehind) {
 #if HALVERN_COUNTS_ALLOCATIONS

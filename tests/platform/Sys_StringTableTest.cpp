@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -17,8 +18,9 @@ std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> bytes) { return {b
 
 template <class... Parts>
 std::vector<std::uint8_t> Concatenated(const Parts&... parts) {
-    std::vector<std::uint8_t> bytes;
-    (bytes.insert(bytes.end(), parts.begin(), parts.end()), ...);
+    std::vector<std::uint8_t> bytes((parts.size() + ...));
+    auto end = bytes.begin();
+    ((end = std::copy(parts.begin(), parts.end(), end)), ...);
     return bytes;
 }
 
