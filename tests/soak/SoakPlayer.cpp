@@ -50,6 +50,44 @@ constexpr std::array kHostChoices{
     HostChoice{"clip", 2},       HostChoice{"link", 2},      HostChoice{"mainformat", 4}, HostChoice{"autoinput", 2},
 };
 
+// Vandra's own values, as its automation or audio changes them, within values that the surface shows apart: a
+// value of a track, of an output, of an output's pan control, of an insert or of a plug-in control. Touches are
+// left to the surface, which lets go of what it touched.
+struct ValueChoice {
+    std::string_view field;
+    std::int32_t lowest;
+    std::uint32_t values;
+};
+constexpr std::array kTrackValueChoices{
+    ValueChoice{"solo", 0, 2},           ValueChoice{"recordenable", 0, 2},   ValueChoice{"inputmonitor", 0, 2},
+    ValueChoice{"automationmode", 0, 5}, ValueChoice{"automationtrim", 0, 2}, ValueChoice{"automationrecording", 0, 2},
+    ValueChoice{"punchready", 0, 2},     ValueChoice{"inactive", 0, 2},       ValueChoice{"selected", 0, 2},
+};
+constexpr std::array kOutputValueChoices{
+    ValueChoice{"mute", 0, 2},         ValueChoice{"nulllevel", -1, 3},    ValueChoice{"levelautostate", 0, 3},
+    ValueChoice{"clip", 0, 2},         ValueChoice{"recordprotect", 0, 2}, ValueChoice{"nulllfe", -1, 3},
+    ValueChoice{"lfeautostate", 0, 3},
+};
+constexpr std::array kPanValueChoices{ValueChoice{"null", -1, 3}, ValueChoice{"autostate", 0, 3}};
+constexpr std::array kInsertValueChoices{
+    ValueChoice{"bypass", 0, 3}, ValueChoice{"bypassautostate", 0, 3}, ValueChoice{"masterbypassautoenable", 0, 2},
+    ValueChoice{"clip", 0, 2},   ValueChoice{"recordprotect", 0, 2},
+};
+constexpr std::array kControlValueChoices{ValueChoice{"autostate", 0, 3}, ValueChoice{"autoenable", 0, 2},
+                                          ValueChoice{"nullvalue", -1, 3}};
+// The tracks of the session that hold what the surface shows: outputs with sends and panners, plug-ins.
+constexpr std::uint32_t kFeaturedTracks = 8;
+// Vandra offers targets to the strips that take them and to a few that play the packs.
+constexpr std::array kOfferedStrips{"focus", "superfader", "eq", "dyn", "strip1", "strip2", "strip4"};
+
+// `FIELD N` of one of the choices, by two numbers of the player.
+template <std::size_t N>
+std::string Choose(const std::array<ValueChoice, N>& choices, std::uint32_t which, std::uint32_t value) {
+    const ValueChoice& choice = choices[which % N];
+    return std::string(choice.field) + " " +
+           std::to_string(choice.lowest + static_cast<std::int32_t>(value % choice.values));
+}
+
 std::string Describe(const desk::ElementState* state) {
     if (state == nullptr) return "nothing";
     std::ostringstream out;
@@ -225,8 +263,82 @@ void SoakPlayer::PlayInput(const Input& input) {
 }
 
 void SoakPlayer::PlayHostEvent() {
-    const HostChoice& choice = kHostChoices[Below(static_cast<std::uint32_t>(kHostChoices.size()))];
-    Play("host " + std::string(choice.field) + " " + std::to_string(Below(choice.values)));
+    const std::uint32_t roll = Below(100);
+    if (mDesk.GetHost().IsSessionOpen() && roll < 40) {
+        PlayValueEvent();
+    } else if (mDesk.GetHost().IsSessionOpen() && roll < 55) {
+        PlayOffer();
+    } else if (mDesk.GetHost().IsSessionOpen() && roll < 62) {
+        Play("host track " + std::to_string(1 + Below(Chance(80) ? kFeaturedTracks : 96)) + " armed " +
+             std::to_string(Below(2)));
+    } else if (roll < 66) {
+        Play("host machinetrackenable " + std::to_string(Below(2)));
+    } else {
+        const HostChoice& choice = kHostChoices[Below(static_cast<std::uint32_t>(kHostChoices.size()))];
+        Play("host " + std::string(choice.field) + " " + std::to_string(Below(choice.values)));
+    }
+}
+
+void SoakPlayer::PlayValueEvent() {
+    const auto id = 1 + Below(Chance(85) ? kFeaturedTracks : 96);
+    const vandra::Track& track = *mDesk.GetHost().GetSession().FindTrack(id);
+    const std::string value = "value " + std::to_string(id) + " ";
+    auto choose = [this](const auto& choices) {
+        const std::uint32_t which = Next();
+        return Choose(choices, which, Next());
+    };
+    // The output, insert or control to change, when the track has one; else a value of the track itself.
+    const auto send = static_cast<std::int16_t>(Below(TTrackDataIf::kNumSends));
+    const bool main = Chance(50);
+    const TOutputSectionDataIf* output = track.GetOutput(main, send);
+    const std::string outputPath = main ? "main " : "send " + std::to_string(send) + " ";
+    const auto index = static_cast<std::int16_t>(Below(TTrackDataIf::kNumInserts));
+    const vandra::Insert* insert = track.FindInsert(index);
+    const bool plugIn = insert != nullptr && insert->HasPlugIn();
+    const std::string insertPath = "insert " + std::to_string(index) + " ";
+    switch (Below(5)) {
+    case 1:
+        if (output != nullptr) return Play(value + outputPath + choose(kOutputValueChoices));
+        break;
+    case 2: {
+        const auto type = static_cast<EPanControlType>(Below(kNumPanControlTypes));
+        const bool firstSide = Chance(70);
+        if (output != nullptr && output->HasPanControl(type, firstSide))
+            return Play(value + outputPath + "pan " + std::to_string(type + (firstSide ? 0 : kNumPanControlTypes)) +
+                        " " + choose(kPanValueChoices));
+        break;
+    }
+    case 3:
+        if (plugIn) return Play(value + insertPath + choose(kInsertValueChoices));
+        break;
+    case 4:
+        if (plugIn && insert->GetNumControls() > 0)
+            return Play(value + insertPath + "control " +
+                        std::to_string(1 + Below(static_cast<std::uint32_t>(insert->GetNumControls()))) + " " +
+                        choose(kControlValueChoices));
+        break;
+    default:
+        break;
+    }
+    Play(value + choose(kTrackValueChoices));
+}
+
+void SoakPlayer::PlayOffer() {
+    std::string line = std::string("offer ") + kOfferedStrips[Below(kOfferedStrips.size())] + " " +
+                       std::to_string(1 + Below(kFeaturedTracks)) + " ";
+    switch (Below(4)) {
+    case 0:
+        line += "main";
+        break;
+    case 1:
+        line += "send " + std::to_string(Below(TTrackDataIf::kNumSends));
+        break;
+    default:
+        line += "insert " + std::to_string(Below(TTrackDataIf::kNumInserts));
+        if (Chance(20)) line += " stream " + std::to_string(Below(2));
+        break;
+    }
+    Play(line);
 }
 
 void SoakPlayer::LetGo() {
