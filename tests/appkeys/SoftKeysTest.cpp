@@ -188,6 +188,18 @@ TEST_F(SoftKeyFrameTest, AMessageLiesOverThePageForItsTimeWhateverThePageShows) 
     EXPECT_EQ(Top(0), "Demo S");
 }
 
+TEST_F(SoftKeyFrameTest, AMessageStaysOverCellsThatThePageClearsMeanwhile) {
+    ShowPage("editmodes");
+    const std::vector<std::string> page = Cells();
+    desk.GetUnit(0)->SendAllControllersToken(
+        SDisplaySoftKeysMessageToken(SoftKeysMessageText("PleaseSelectMchineMaster")));
+    SetHost("editmode", 1);
+    EXPECT_THAT(Cells(), ElementsAre("Please", "Select", "Mchine", "Master", "      ", "      ", "      ", "      ",
+                                     "      ", "      ", "      ", "      "));
+    desk.Wait(130);
+    EXPECT_EQ(Top(0), page[0]);
+}
+
 TEST_F(SoftKeyFrameTest, AMessageIsReadUpToItsEndTheTokensEndOrWhatTwelveCellsShow) {
     const auto show = [this](std::span<const std::uint8_t> text) {
         std::vector<std::uint8_t> bytes(TokenLayout::kHeaderSize);

@@ -51,11 +51,44 @@ TEST_F(StripTest, AHeldFaderChangesTheVolumeAndShowsItUntilLetGo) {
     EXPECT_EQ(Output(1, EOutputValue::LevelTouched), 1);
     desk.Move("strip1.fader.fader", 1023);
     EXPECT_EQ(desk.Value("strip1.fader.display"), "\"  12.0\"");
+    desk.Wait(90);
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"  12.0\"") << "held still, the hand is still on it";
     desk.Release("strip1.fader.fader");
     EXPECT_EQ(Output(1, EOutputValue::LevelTouched), 0);
-    desk.Wait(31);
-    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"Kick  \"") << "the volume stays a moment after the hand";
+    desk.Wait(20);
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"  12.0\"") << "the volume stays a moment after the hand";
+    desk.Wait(11);
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"Kick  \"");
     EXPECT_EQ(desk.Value("strip1.fader.fader"), "1023");
+}
+
+TEST_F(StripTest, ATrackChangeUnderAHeldFaderShowsTheNewTrackAtOnce) {
+    desk.Press("strip1.fader.fader");
+    desk.Move("strip1.fader.fader", 1023);
+    desk.Tap("bank.right1");
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"Snare \"");
+    desk.Release("strip1.fader.fader");
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"Snare \"");
+}
+
+TEST_F(StripTest, SelectKeysSelectATrackAloneUnlessTheyLatch) {
+    Broadcast(SSetGlobalSelectModeToken(0)); // select keys select tracks rather than move the focus
+    desk.Tap("strip1.fader.select");
+    desk.Tap("strip2.fader.select");
+    EXPECT_EQ(Track(1).GetTrackValue(ETrackValue::Selected), 0);
+    EXPECT_FALSE(desk.IsLit("strip1.fader.select"));
+    EXPECT_TRUE(desk.IsLit("strip2.fader.select"));
+    desk.Tap("strip2.fader.select");
+    EXPECT_TRUE(desk.IsLit("strip2.fader.select")) << "the track stays the one selected";
+
+    Broadcast(SSetGlobalLatchChannelSelectsToken(1));
+    desk.Tap("strip1.fader.select");
+    EXPECT_TRUE(desk.IsLit("strip1.fader.select"));
+    EXPECT_TRUE(desk.IsLit("strip2.fader.select"));
+    desk.Tap("strip2.fader.select");
+    EXPECT_FALSE(desk.IsLit("strip2.fader.select"));
+    EXPECT_EQ(Track(2).GetTrackValue(ETrackValue::Selected), 0);
+    EXPECT_TRUE(desk.IsLit("strip1.fader.select"));
 }
 
 TEST_F(StripTest, KeysChangeTheTrackAndTheirLightsFollowVandra) {
@@ -65,8 +98,7 @@ TEST_F(StripTest, KeysChangeTheTrackAndTheirLightsFollowVandra) {
     };
     Broadcast(SSetGlobalSelectModeToken(0)); // select keys select tracks rather than move the focus
     for (const Case& c :
-         {Case{"strip2.fader.solo", ETrackValue::Solo}, Case{"strip2.fader.select", ETrackValue::Selected},
-          Case{"strip2.fader.input", ETrackValue::InputMonitor},
+         {Case{"strip2.fader.solo", ETrackValue::Solo}, Case{"strip2.fader.input", ETrackValue::InputMonitor},
           Case{"strip2.fader.trim", ETrackValue::AutomationTrim}}) {
         desk.Tap(c.key);
         EXPECT_EQ(Track(2).GetTrackValue(c.value), 1) << c.key;

@@ -95,7 +95,16 @@ void TSRX_MixingBehaviours::HandleSoloSwitch(std::int16_t strip, bool pressed) {
     ToggleOnPress(strip, ETrackValue::Solo, pressed);
 }
 void TSRX_MixingBehaviours::HandleSelectSwitch(std::int16_t strip, bool pressed) {
-    ToggleOnPress(strip, ETrackValue::Selected, pressed);
+    if (Unit().GetLatchChannelSelects()) {
+        ToggleOnPress(strip, ETrackValue::Selected, pressed);
+        return;
+    }
+    // Exclusive selects: a press selects the strip's track and no other.
+    TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    TVandraLink* host = Unit().GetHost();
+    if (!pressed || track == nullptr || host == nullptr) return;
+    host->SetTracksValue(kExtentAllTracks, ETrackValue::Selected, 0);
+    host->SetTrackValue(*track, ETrackValue::Selected, 1, kExtentThisTrack);
 }
 void TSRX_MixingBehaviours::HandleRecordSwitch(std::int16_t strip, bool pressed) {
     ToggleOnPress(strip, ETrackValue::RecordEnable, pressed);

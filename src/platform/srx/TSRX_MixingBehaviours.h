@@ -31,6 +31,8 @@ public:
     void HandleVolumeRotary(std::int16_t strip, bool main, std::int16_t send, std::int16_t delta, TSRX_Rotary* rotary);
     bool HandleMuteSwitch(std::int16_t strip, bool main, std::int16_t send, bool pressed);
     void HandleSoloSwitch(std::int16_t strip, bool pressed);
+    // With latching selects a press adds the track to the selection or takes it out; otherwise the track alone
+    // is selected.
     void HandleSelectSwitch(std::int16_t strip, bool pressed);
     void HandleRecordSwitch(std::int16_t strip, bool pressed);
     void HandleAutoModeSwitch(std::int16_t strip, bool pressed);

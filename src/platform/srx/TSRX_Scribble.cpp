@@ -19,14 +19,15 @@ TSRX_Scribble::TSRX_Scribble(TSRX_IOMgr* ioMgr, TSRX_StringUtils* stringUtils, T
     , mWidth(width) {}
 
 void TSRX_Scribble::Clear() {
-    mTemporaryType = 0;
     mColour = 1;
     mFlag = 0;
+    EndHeldValue(mNormal[0] == '\0');
     CopyText(mNormal, "");
     SyncScribble();
 }
 
 void TSRX_Scribble::Idle() {
+    if (mTemporaryType == kHeldValue && !mReleased) return;
     if (mTemporaryType != 0 && static_cast<std::uint32_t>(TarnTicksSince(mTemporaryStart)) >= mTemporaryTime) {
         mTemporaryType = 0;
         SyncScribble();
@@ -35,14 +36,26 @@ void TSRX_Scribble::Idle() {
 
 void TSRX_Scribble::SetString(const char* text, std::int16_t displayType) {
     if (displayType == 0) {
+        // The normal text that a held value lay over comes back: the control was let go, and the value stays for
+        // its time. Any other text means that the cell now shows something else, and the value goes at once.
+        const bool same = std::strncmp(mNormal.data(), text != nullptr ? text : "", mNormal.size() - 1) == 0;
         CopyText(mNormal, text);
+        EndHeldValue(same);
     } else {
         CopyText(mTemporary, text);
         mTemporaryType = displayType;
         mTemporaryStart = TarnTickCount();
         mTemporaryTime = mDisplayTime;
+        mReleased = false;
     }
     SyncScribble();
+}
+
+void TSRX_Scribble::EndHeldValue(bool keepForItsTime) {
+    if (mTemporaryType != kHeldValue || mReleased) return;
+    mReleased = true;
+    mTemporaryStart = TarnTickCount();
+    if (!keepForItsTime) mTemporaryType = 0;
 }
 
 void TSRX_Scribble::SetProperty(std::int32_t property, std::int32_t value) {

@@ -1,8 +1,11 @@
 // A scribble cell: a short text with a colour and a flag property, and a temporary text that lies over it.
 //
-// A text of display type 0 is the cell's normal text. Types 1 and 2 lie over it for the display time that was set
-// when they were written, survive a write of type 0, and give way to the normal text in `Idle` once that time is
-// up. The cell sends only when what it shows, or one of its properties, changed.
+// A text of display type 0 is the cell's normal text; types 1 and 2 lie over it. A message (type 1) stays for the
+// display time that was set when it was written, whatever normal text or `Clear` comes meanwhile, and gives way in
+// `Idle`. The value of a held control (type 2) stays for as long as no normal text is written: the section writes
+// the normal text again when the control is let go, and from then the value stays for its display time. A normal
+// text other than the one it lay over (another track, another view), or a `Clear` of a text, ends it at once. The cell
+// sends only when what it shows, or one of its properties, changed.
 #pragma once
 
 #include "platform/srx/TSRX_Component.h"
@@ -39,7 +42,11 @@ protected:
     TSRX_StringUtils* GetStringUtils() const { return mStringUtils; }
 
 private:
+    static constexpr std::int16_t kHeldValue = 2;
+
     void SyncScribble();
+    // A held value's control was let go: its display time runs from now, or it goes at once.
+    void EndHeldValue(bool keepForItsTime);
 
     TSRX_StringUtils* mStringUtils;
     std::int16_t mWidth;
@@ -50,6 +57,8 @@ private:
     std::uint32_t mTemporaryStart = 0;
     std::uint32_t mTemporaryTime = 0;
     std::uint32_t mDisplayTime = 30;
+    // A held value whose normal text has come back, so that its display time runs.
+    bool mReleased = false;
     std::int32_t mColour = 1;
     std::int32_t mFlag = 0;
     std::int32_t mSentColour = 1;
