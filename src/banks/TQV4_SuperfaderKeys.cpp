@@ -556,8 +556,20 @@ void TQV4_SuperfaderSessMode::SyncWindowLeds() {
         mWindowFlag = 0;
         mWindowValue1 = mWindowValue2 = 0;
     } else {
-        // The flag and values stay those that the window was last opened with, for the next opening.
-        mWindowOpen = IsTargetWindowOpen();
+        // While the window is open it tells what it was opened with; once closed, those are kept for the next
+        // opening.
+        const TInsertSectionDataIf* data = TargetInsert();
+        std::uint8_t flag = 0;
+        std::int16_t value1 = 0;
+        std::int16_t value2 = 0;
+        mWindowOpen = data != nullptr &&
+                      data->GetWindowState(static_cast<std::int16_t>(target.GetEffectTarget().GetEffectStream()), flag,
+                                           value1, value2);
+        if (mWindowOpen) {
+            mWindowFlag = flag;
+            mWindowValue1 = value1;
+            mWindowValue2 = value2;
+        }
     }
     Light(kWindow, mWindowOpen ? Light::kLit : Light::kOff);
 }

@@ -288,8 +288,6 @@ void TQV4_SuperfaderSessMode::JumpToNextSuperfaderPlugIn() {
     std::int16_t insert = Unit().GetGlobalSuperfaderPlugInEffectIndex();
     const bool first = !TSRX_Utils::ValidEffectIndex(insert);
     if (first) insert = 0;
-    // From the insert shown, the next one on: the search starts one past it.
-    if (!first) insert = static_cast<std::int16_t>(insert + 1);
     const bool found = mController->JumpToNextPlugIn(mStrip, insert, first, true);
     ShowPlugIn(insert, found, StreamWindowManagement());
     mController->IncChangeCount();

@@ -200,7 +200,7 @@ std::int16_t TQV4_Controller::GetGlobalSuperfaderCustomGroupMapFlipRow(std::int1
 
 template <class EchoToken>
 void TQV4_Controller::Echo() {
-    SendControllerToken(EchoToken());
+    SendControllerEchoToken(EchoToken());
 }
 
 template <class EchoToken, class T, class V>
@@ -318,7 +318,7 @@ void TQV4_Controller::SetGlobalSwitchDown(std::int16_t index, bool down) {
     const std::uint64_t toAll = std::uint64_t{1} << static_cast<int>(GlobalSwitch::DoToAll);
     const std::uint64_t toSelected = std::uint64_t{1} << static_cast<int>(GlobalSwitch::DoToSelected);
     if ((mGlobals.switchDown & toAll) != 0) mGlobals.switchDown &= ~toSelected;
-    SendControllerToken(SGlobalSwitchDownHasChangedToken(index));
+    SendControllerEchoToken(SGlobalSwitchDownHasChangedToken(index));
 }
 
 void TQV4_Controller::SetGlobalSuperfaderMode(std::int32_t mode, bool flag) {
@@ -333,7 +333,7 @@ void TQV4_Controller::SetGlobalSuperfaderMode(std::int32_t mode, bool flag) {
     const auto asMode = static_cast<SuperfaderMode>(next);
     if (asMode == SuperfaderMode::Groups || asMode == SuperfaderMode::CustomGroups)
         mGlobals.superfaderLastGroupMode = next;
-    SendControllerToken(SGlobalSuperfaderModeHasChangedToken(flag ? 1 : 0));
+    SendControllerEchoToken(SGlobalSuperfaderModeHasChangedToken(flag ? 1 : 0));
 }
 
 void TQV4_Controller::SetGlobalSuperfaderGroupEnableMode(bool on) {

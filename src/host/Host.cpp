@@ -29,6 +29,8 @@ constexpr std::uint32_t kMicPreWindow = FourCC("OPMW");
 constexpr std::uint32_t kArmMachineTrack = FourCC("ARMT");
 // The machine-arm state of every track is state of the machine: announced under the controller's name.
 constexpr std::uint32_t kMachineTracksToken = FourCC("STRK");
+// A unit marks the session changed.
+constexpr std::uint32_t kMarkChanged = FourCC("INCC");
 // Command source ids start at 1, so that no unit's is 0.
 constexpr std::int16_t kFirstCommandSource = 1;
 constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
@@ -276,6 +278,7 @@ void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
     if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
+    if (command.kind == TSRX_Command::kCommand && command.code == kMarkChanged) IncChangeCount();
     if (command.kind == TSRX_Command::kCommand) {
         if (command.code == kArmMachineTrack) ArmMachineTrack(command.Arg(0));
         // A bank asked for while the units open waits, like a track change, until all of them have opened.

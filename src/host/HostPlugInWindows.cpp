@@ -46,7 +46,8 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
         }
         return;
     }
-    // (source, strip, open, flag, value 2, value 1): a strip is numbered below 0, a track id is not.
+    // (source, strip, open, flag, value 2, value 1): a strip is numbered below 0, a track id is not. A window keeps
+    // the flag and values that it was opened with, and hands them back while it is open.
     const std::int32_t strip = command.Arg(1);
     if (command.code != kOpenWindow || strip >= 0 || !unit.IsStrip(static_cast<std::int16_t>(strip))) return;
     const auto s = static_cast<std::int16_t>(strip);
@@ -61,6 +62,7 @@ void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) 
         const bool open = command.Arg(2) != 0;
         if (output == nullptr || open == output->IsWindowOpen(nullptr, nullptr, nullptr)) return;
         const bool main = target.GetTargetType() == FloatingStripTarget::kMainOutput;
+        if (open) output->SetWindowState(command.Arg(5), command.Arg(4), command.Arg(3));
         ShowPanWindow(*track, main, main ? std::int16_t{0} : target.GetSendIndex(), open);
         return;
     }

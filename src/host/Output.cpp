@@ -78,8 +78,9 @@ bool Output::StorePanValue(EPanControlType type, bool side, EPanValue value, std
 }
 
 bool Output::IsWindowOpen(std::int32_t* x, std::int32_t* y, std::int32_t* kind) const {
-    for (std::int32_t* unused : {x, y, kind})
-        if (unused != nullptr) *unused = 0;
+    const std::array<std::int32_t*, 3> asked{x, y, kind};
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        if (asked[i] != nullptr) *asked[i] = mWindowOpen ? mWindowState[i] : 0;
     return mWindowOpen;
 }
 

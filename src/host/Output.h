@@ -54,6 +54,8 @@ public:
     const std::string& GetName() const { return mName; }
     void SetAssigned(bool assigned) { mAssigned = assigned; }
     void SetWindowOpen(bool open) { mWindowOpen = open; }
+    // What the pan window was opened with, handed back by IsWindowOpen while it is open.
+    void SetWindowState(std::int32_t x, std::int32_t y, std::int32_t kind) { mWindowState = {x, y, kind}; }
     // The outputs fed, as choices of the output menu; at most OutputAssignInfo::kMaxOutputs count.
     void SetOutputs(std::vector<MenuChoice> outputs) { mOutputs = std::move(outputs); }
     const std::vector<MenuChoice>& GetOutputs() const { return mOutputs; }
@@ -74,6 +76,7 @@ private:
     std::string mName;
     bool mAssigned = true;
     bool mWindowOpen = false;
+    std::array<std::int32_t, 3> mWindowState{};
     EPannerType mPanner;
     const SDSMenuData* mMenu;
     std::vector<MenuChoice> mOutputs;

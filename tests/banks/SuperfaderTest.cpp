@@ -233,6 +233,33 @@ TEST_F(SuperfaderTest, TheLockAndTheRememberedInsertsSurviveReopen) {
     EXPECT_TRUE(desk.IsLit("superfader.lock"));
 }
 
+TEST_F(SuperfaderTest, ATrackComesBackToThePlugInItLastShowed) {
+    Focus(kKick);
+    desk.Tap("superfader.bank");
+    EXPECT_EQ(desk.Value("superfader.display"), "\"EQ    \"");
+    desk.Tap("superfader.bank");
+    EXPECT_EQ(desk.Value("superfader.display"), "\"Comp  \"") << "the Bank key moves on from the insert shown";
+    desk.Tap("superfader.bank");
+    EXPECT_EQ(desk.Value("superfader.display"), "\"EQ    \"") << "and round again";
+    desk.Tap("superfader.bank");
+    Focus(kSnare);
+    Focus(kKick);
+    EXPECT_EQ(desk.Value("superfader.display"), "\"Comp  \"");
+    desk.ReopenSession();
+    EXPECT_EQ(desk.Value("superfader.display"), "\"Comp  \"");
+}
+
+TEST_F(SuperfaderTest, AWindowOpenedWithItsPlaceOpensThereAgain) {
+    Focus(kKeys);
+    const std::int32_t source = desk.GetUnit(0)->GetCommandSourceID();
+    desk.GetUnit(0)->SendCommandToken(FourCC("OPTW"), source, kSuperfaderStrip, 1, 1, 70, 90);
+    EXPECT_TRUE(desk.IsLit("superfader.window"));
+    desk.Tap("superfader.window");
+    EXPECT_FALSE(desk.IsLit("superfader.window"));
+    EXPECT_THAT(Traced("command", [&] { desk.Tap("superfader.window"); }),
+                ElementsAre("command OPTW 1 -2 1 0 70 90 0 0"));
+}
+
 TEST_F(SuperfaderTest, WindowOpensAndClosesThePlugInsWindowAndLightsFromTheHost) {
     Focus(kKeys);
     EXPECT_THAT(Traced("command", [&] { desk.Tap("superfader.window"); }),

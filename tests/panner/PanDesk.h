@@ -104,19 +104,21 @@ inline constexpr std::uint32_t kBass = 3;
 inline constexpr std::uint32_t kKeys = 4;
 inline constexpr std::uint32_t kChoir = 5;
 
-// Notes each 'CURV' 'QNPT' that a pan strip hears.
+// Notes each 'CURV' 'QNPT' that a pan strip hears, by the strip's number; or each 'CURV' token of another id that
+// another name hears, by a label.
 class TokenLog : public TSRX_TokenListenerBase {
 public:
     TokenLog(std::vector<std::string>& log, std::int16_t strip)
-        : TSRX_TokenListenerBase(TSRX_Controller::GetSDSControllerStripName(strip), TokenClass::kCurrent,
-                                 FourCC("QNPT"), kTokenVendor, kTokenProduct, 1, 1, 1000)
+        : TokenLog(log, TSRX_Controller::GetSDSControllerStripName(strip), FourCC("QNPT"), std::to_string(strip)) {}
+    TokenLog(std::vector<std::string>& log, const TSDSName& name, std::uint32_t id, std::string label)
+        : TSRX_TokenListenerBase(name, TokenClass::kCurrent, id, kTokenVendor, kTokenProduct, 1, 1, 1000)
         , mLog(log)
-        , mStrip(strip) {}
-    void HandleToken(const SZunSDSToken& /*token*/) override { mLog.push_back(std::to_string(mStrip)); }
+        , mLabel(std::move(label)) {}
+    void HandleToken(const SZunSDSToken& /*token*/) override { mLog.push_back(mLabel); }
 
 private:
     std::vector<std::string>& mLog;
-    std::int16_t mStrip;
+    std::string mLabel;
 };
 
 class PanDesk : public testing::Test {

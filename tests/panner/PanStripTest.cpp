@@ -36,6 +36,29 @@ TEST_F(PanStripTest, SendStepsThroughTheSendsAndPastTheLastToNoTarget) {
     EXPECT_EQ(OutMode(1).GetSendIndex(), 0);
 }
 
+TEST_F(PanStripTest, SendFromTheMainOutputGoesBackToTheSendItRemembers) {
+    Focus(kKick); // sends A and B
+    desk.Tap(S(1, "send"));
+    desk.Tap(S(1, "send"));
+    desk.Tap(S(1, "channel"));
+    ASSERT_TRUE(OutMode(1).IsMain());
+    desk.Tap(S(1, "send"));
+    EXPECT_EQ(ModeOf(1), TQV4_Panner::kOutputMode);
+    EXPECT_EQ(Center().GetStripTarget(kFirst).GetSendIndex(), 1);
+    EXPECT_EQ(desk.Value(P(1, "name")), "\"Kick B\"");
+}
+
+TEST_F(PanStripTest, APannerTellsItsStripBeforeTheWindowKeys) {
+    std::vector<std::string> log;
+    Center().GetTokenListenerMgr()->RegisterSRXListener(new TokenLog(log, kFirst));
+    Center().GetTokenListenerMgr()->RegisterSRXListener(
+        new TokenLog(log, Center().GetSDSControllerName(), FourCC("QNWS"), "window keys"));
+    Focus(kKick);
+    log.clear();
+    desk.Tap(S(1, "channel"));
+    EXPECT_EQ(log, (std::vector<std::string>{"-3", "window keys"})) << "in the order the panner sent them";
+}
+
 TEST_F(PanStripTest, CustomTwiceEndsWithNoTarget) {
     Focus(kKick);
     desk.Tap(S(1, "custom"));

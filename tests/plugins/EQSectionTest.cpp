@@ -100,7 +100,9 @@ TEST_F(EQSectionTest, FollowsTheFocusToEachTracksEQAndStaysWhenLocked) {
     desk.ReopenSession();
     EXPECT_TRUE(desk.IsLit("eq.lock"));
     EXPECT_EQ(desk.Value("eq.bottom"), "\"Kick  \"");
+    ASSERT_FALSE(desk.IsLit("utility.save"));
     desk.Tap("eq.lock");
+    EXPECT_TRUE(desk.IsLit("utility.save")) << "the lock is the session's";
     desk.Tap("strip3.fader.select");
     EXPECT_EQ(desk.Value("eq.bottom"), "\"Bass  \"");
 }

@@ -88,6 +88,15 @@ SDSMenuData* TSRX_Controller::GetGroupMenu() const { return mHost != nullptr ? m
 // ---- Sending ------------------------------------------------------------------------------------------------
 
 void TSRX_Controller::SendControllerToken(const SZunSDSToken& token) {
+    if (mTask == nullptr) {
+        mListenerMgr.Deliver(mControllerName, token);
+        return;
+    }
+    TTokenTask::Scope scope(mTask);
+    mTask->PostToController(*this, mControllerName, token);
+}
+
+void TSRX_Controller::SendControllerEchoToken(const SZunSDSToken& token) {
     TTokenTask::Scope scope(mTask);
     mListenerMgr.Deliver(mControllerName, token);
 }

@@ -168,7 +168,8 @@ public:
     static TSDSName GetSDSGroupName(std::int16_t group) { return TSDSName::Group(group); }
     static TSDSName GetSDSTimeSourceName() { return TSDSName::TimeSource(); }
 
-    // Sending. A global setting's echo to this unit is delivered at once; everything else is queued.
+    // Sending. Everything is queued and delivered in the order sent, but for a global setting's echo to this
+    // unit, which is delivered at once.
     void SendControllerToken(const SZunSDSToken& token);
     void SendAllControllersToken(const SZunSDSToken& token);
     void SendControllerStripToken(const SZunSDSToken& token, std::int16_t strip);
@@ -260,6 +261,9 @@ public:
 
 protected:
     void AdoptIOMgr(TSRX_IOMgr* ioMgr);
+    // A global setting's echo: to this unit's listeners at once, so that the unit's sections hold the new setting
+    // before anything queued reaches them.
+    void SendControllerEchoToken(const SZunSDSToken& token);
 
 private:
     struct StripState {

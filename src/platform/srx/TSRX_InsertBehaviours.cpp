@@ -119,10 +119,11 @@ bool TSRX_InsertBehaviours::JumpToNextPlugInOfCategory(std::int16_t strip, std::
         [&](const TInsertSectionDataIf& plugIn) { return TSRX_Utils::EffectHasCategory(&plugIn, category); });
 }
 
-bool TSRX_InsertBehaviours::JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool first, bool wrap) {
-    const std::int16_t start = !first && TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
-    return FindPlugIn(strip, insert, start, wrap ? kNumInserts : static_cast<std::int16_t>(kNumInserts - start),
-                      [](const TInsertSectionDataIf&) { return true; });
+bool TSRX_InsertBehaviours::JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool fromCurrent, bool wrap) {
+    const std::int16_t current = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
+    const auto start = static_cast<std::int16_t>(fromCurrent ? current : current + 1);
+    const std::int16_t steps = wrap ? kNumInserts : static_cast<std::int16_t>(std::max(0, kNumInserts - start));
+    return FindPlugIn(strip, insert, start, steps, [](const TInsertSectionDataIf&) { return true; });
 }
 
 bool TSRX_InsertBehaviours::JumpToNextPlugInWithoutPageTable(std::int16_t strip, std::int16_t& insert,

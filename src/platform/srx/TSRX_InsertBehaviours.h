@@ -33,9 +33,10 @@ public:
     // insert itself counts first. On success `insert` names it.
     bool JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert, EPlugInCategory category,
                                     bool fromCurrent);
-    // From `insert` on (from 0 when `first`), the first insert with a plug-in; with `wrap` the search goes on from
-    // insert 0 up to where it began. Both only look: on success `insert` names it, otherwise it is left alone.
-    bool JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool first, bool wrap);
+    // The first insert with a plug-in after `insert` (from `insert` itself with `fromCurrent`); with `wrap` the
+    // search goes on from insert 0 up to where it began. Both only look: on success `insert` names it, otherwise it
+    // is left alone.
+    bool JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool fromCurrent, bool wrap);
     // The same from `insert` on, passing by plug-ins that have one of the three page tables.
     bool JumpToNextPlugInWithoutPageTable(std::int16_t strip, std::int16_t& insert, std::uint32_t table1,
                                           std::uint32_t table2, std::uint32_t table3, bool wrap);

@@ -46,9 +46,9 @@ public:
     void SyncInvertFrontRearPansSwitch(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* led);
 
     // ---- Sends ---------------------------------------------------------------------------------------------------
-    // The next assigned send of the strip's track after `send`, round again past the last; with `fromFirst` the
-    // first assigned send. False, and `send` left, when the track has none.
-    bool JumpToNextSend(std::int16_t strip, std::int16_t& send, bool fromFirst);
+    // The next assigned send of the strip's track after `send` (from `send` itself with `fromCurrent`), round
+    // again past the last. False, and `send` left, when the track has none.
+    bool JumpToNextSend(std::int16_t strip, std::int16_t& send, bool fromCurrent);
 
 protected:
     TSRX_PannerBehaviours() = default;
