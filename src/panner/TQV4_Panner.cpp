@@ -175,6 +175,8 @@ void TQV4_Panner::ResolvePannerPair() {
             const std::int16_t send = mine->GetSendIndex();
             mine->SetTarget(main, send, mStrip == TQV4_Pan::kFirstStrip);
             theirs->SetTarget(main, send, GetOtherPanStripNumber() == TQV4_Pan::kFirstStrip);
+            // A panner that shows the output pans it: its strip takes the output too.
+            if (otherMode == kOutputMode && theirs->IsActive()) theirs->SelectTargetInsert();
         } else {
             ChangeModeIndex(kNoTarget);
         }

@@ -108,7 +108,8 @@ bool TQV4_DedicatedPIMainMode::SelectTargetInsert() {
     // Modifiers may ask for the plug-in's window, but only while it is open already.
     const auto* center = dynamic_cast<const TQV4_CenterSection*>(mController);
     const EWindowManagement window = center != nullptr ? center->GetWindowManagement() : kWindowLeave;
-    return TargetChoice(window == kWindowOpen || window == kWindowOpenAlone ? kWindowLeave : window, true);
+    const bool opens = window == kWindowOpen || window == kWindowOpenAlone;
+    return TargetChoice(opens && !mWindow.open ? kWindowLeave : window, true);
 }
 
 EWindowManagement TQV4_DedicatedPIMainMode::KeyWindowManagement() const {

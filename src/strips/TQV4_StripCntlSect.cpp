@@ -122,9 +122,21 @@ bool TQV4_StripCntlSect::IsInterpreterAllowedForTrack(std::int16_t index) const 
     return true;
 }
 
+bool TQV4_StripCntlSect::ShowsNoPlugIn() const {
+    return IsActivated() && GetActiveInterpreterIndex() == kInsertMode &&
+           Controller().GetStripTarget(mStrip).GetTargetType() != FloatingStripTarget::kInsert;
+}
+
+void TQV4_StripCntlSect::Activate() {
+    TQV4_StripSection::Activate();
+    // An insert view that comes back on an insert that is empty or inactive now shows the insert names.
+    if (ShowsNoPlugIn()) ChangeActiveInterpreter(kInsertNamesMode);
+}
+
 void TQV4_StripCntlSect::ChangeActiveInterpreter(std::int16_t index) {
     if (!IsInterpreterAllowedForTrack(index)) return;
     TQV4_StripSection::ChangeActiveInterpreter(index);
+    if (ShowsNoPlugIn()) TQV4_StripSection::ChangeActiveInterpreter(kInsertNamesMode);
     TQV4_Controller& controller = Controller();
     if (controller.IsSessionOpen() && controller.GetTrackDataIf(mStrip) != nullptr)
         controller.SendControllerStripToken(SChannelStripStateHasChangedToken(), mStrip);

@@ -37,6 +37,7 @@ public:
     TQV4_StripCntlSect(TQV4_Controller* controller, TSRX_ComponentSet* parent, std::int16_t strip,
                        std::int16_t relativeIndex);
 
+    void Activate() override;
     void ChangeActiveInterpreter(std::int16_t index) override;
     void StripTargetHasChangedX(std::int16_t strip, bool flag) override;
     TSRX_ComponentInterpreter* CreateInterpreter(std::int16_t index) override;
@@ -55,6 +56,8 @@ public:
 
 private:
     StripModeChoice::Strip Now() const override;
+    // The one-insert view, active on a strip that targets no plug-in: it has nothing to show.
+    bool ShowsNoPlugIn() const;
 
     bool mPanView = true;
 };

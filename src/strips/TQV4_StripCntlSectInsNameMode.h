@@ -80,6 +80,8 @@ public:
     void EffectClipHasChanged(std::int16_t strip, std::int16_t insert);
     void SafeEnableModeHasChanged();
     void PIAutoEnableModeHasChanged();
+    // What the function keys mean changed: every touch let go, every function light anew.
+    void SyncFuncLeds();
     void SyncInsertMeterSubscriptions();
     void TrackPanHasChanged(std::int16_t strip, bool main, std::int16_t send, EPanControlType type, bool side);
     void TrackPanTouchHasChanged(std::int16_t strip, bool main, std::int16_t send, EPanControlType type, bool side);

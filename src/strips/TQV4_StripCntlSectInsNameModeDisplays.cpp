@@ -286,7 +286,7 @@ void TQV4_StripCntlSectInsNameMode::EffectClipHasChanged(std::int16_t /*strip*/,
         SyncRowScribble(*row);
 }
 
-void TQV4_StripCntlSectInsNameMode::SafeEnableModeHasChanged() {
+void TQV4_StripCntlSectInsNameMode::SyncFuncLeds() {
     ReleaseAllTouchControls();
     for (std::int16_t row = 0; row < kRows; ++row) {
         if (IsFlipRow(row))
@@ -296,7 +296,18 @@ void TQV4_StripCntlSectInsNameMode::SafeEnableModeHasChanged() {
     }
 }
 
-void TQV4_StripCntlSectInsNameMode::PIAutoEnableModeHasChanged() { SafeEnableModeHasChanged(); }
+void TQV4_StripCntlSectInsNameMode::SafeEnableModeHasChanged() {
+    SyncFuncLeds();
+    // The cells show the safe state in place of the bypass while Switch Info is held.
+    for (std::int16_t row = 0; row < kRows; ++row) {
+        if (IsFlipRow(row))
+            SyncFlipScribble();
+        else
+            SyncRowScribble(row);
+    }
+}
+
+void TQV4_StripCntlSectInsNameMode::PIAutoEnableModeHasChanged() { SyncFuncLeds(); }
 
 // The pan row follows only the main output's position on the side that it drives.
 template <class Flipped, class Plain>

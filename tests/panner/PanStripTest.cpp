@@ -99,6 +99,21 @@ TEST_F(PanStripTest, OnAStereoTrackBothPannersChooseTogetherEachOnItsSide) {
     EXPECT_EQ(ModeOf(2), TQV4_Panner::kNoTarget);
 }
 
+TEST_F(PanStripTest, TheOtherPannerOfAStereoPairTargetsTheOutputItIsGiven) {
+    Track(kKeys).AddSend(0);
+    Focus(kKeys);
+    ASSERT_EQ(Center().GetStripTarget(kSecond).GetTargetType(), FloatingStripTarget::kMainOutput);
+    // Vandra puts the first panner on the send; the pair rule gives the second panner the send as well.
+    Center().ChangeStripTarget(kFirst, FloatingStripTarget::kSend, kKeys, 0, 0, kWindowLeave, true);
+    Panner(1).ResolvePannerPair();
+    EXPECT_FALSE(OutMode(2).IsMain());
+    const FloatingStripTarget& second = Center().GetStripTarget(kSecond);
+    EXPECT_EQ(second.GetTargetType(), FloatingStripTarget::kSend);
+    EXPECT_EQ(second.GetSendIndex(), 0);
+    EXPECT_FALSE(second.IsFirstSide());
+    EXPECT_EQ(desk.Value(P(2, "name")), "\"Keys A\"");
+}
+
 TEST_F(PanStripTest, PannerModeReachesTheOutputsEditorOnlyWithAnOutputTarget) {
     Focus(kKick);
     desk.Tap(S(1, "pannermode"));

@@ -318,6 +318,20 @@ TEST_F(EQSectionTest, TheChannelKeysActOnTheStreamsOfAMultiMonoPlugIn) {
     EXPECT_TRUE(desk.IsLit("eq.bypassmode"));
 }
 
+TEST_F(EQSectionTest, ANewTracksEQAsksForItsWindowOnlyWhileTheWindowIsOpen) {
+    desk.Tap("strip1.fader.select");
+    desk.Run("host modifier3 1");
+    desk.SetTrace(true);
+    desk.Tap("strip2.fader.select");
+    EXPECT_TRUE(Commands("OPTW").empty()) << "no window was open";
+    desk.Run("host modifier3 0");
+    desk.Tap("eq.window");
+    desk.Run("host modifier3 1");
+    desk.TakeTrace();
+    desk.Tap("strip1.fader.select");
+    EXPECT_EQ(Commands("OPTW"), std::vector<std::string>{"command OPTW 1 1 1 0 3"});
+}
+
 TEST_F(EQSectionTest, TheWindowKeyAndTheUnitsRequestOpenAndCloseThePlugInsWindow) {
     desk.Tap("strip1.fader.select");
     const vandra::Insert& eq = *Track(1).FindInsert(0);

@@ -141,6 +141,34 @@ TEST_F(InsertViewTest, TheSelectKeyOpensTheInsertClearsItOrTogglesItsWindow) {
     EXPECT_EQ(desk.Value("strip1.control.display1"), "\"Freq1 \"") << "an empty insert opens nothing";
 }
 
+TEST_F(InsertViewTest, AnInsertViewThatComesBackWithoutItsPlugInShowsTheNames) {
+    // From the inserts-inactive view the EQ is made inactive under the insert view that shows it, then that view
+    // comes back with the view key, or after a reopen.
+    for (const char* back : {"tap global1.insertsinact", "session reopen"}) {
+        desk.Tap("strip1.control.select1");
+        ASSERT_EQ(desk.Value("strip1.control.display1"), "\"Freq1 \"");
+        desk.Tap("global1.insertsinact");
+        desk.Tap("strip1.control.function1");
+        desk.Run(back);
+        EXPECT_EQ(desk.Value("strip1.control.display1"), "\"EQ    \"") << back;
+        EXPECT_EQ(desk.Value("strip1.control.display2"), "\"Comp  \"") << back;
+        EXPECT_TRUE(desk.IsLit("strip1.edit.insert")) << back;
+        desk.Tap("global1.insertsinact");
+        desk.Tap("strip1.control.function1");
+        desk.Tap("global1.insertsinact");
+    }
+}
+
+TEST_F(InsertViewTest, SwitchingSafeModeRedrawsTheCellsThatShowIt) {
+    Broadcast(SSetGlobalControlScribbleDisplayModeToken(1));
+    Broadcast(SSetGlobalSwitchDownToken(kSwitchInfo, 1));
+    EXPECT_EQ(desk.Value("strip1.control.display1"), "\"    In\"");
+    desk.Tap("global1.safe");
+    EXPECT_EQ(desk.Value("strip1.control.display1"), "\"Off   \"");
+    desk.Tap("global1.safe");
+    EXPECT_EQ(desk.Value("strip1.control.display1"), "\"    In\"");
+}
+
 TEST_F(InsertViewTest, ControlsTurnPressAndShowTheirValues) {
     desk.Tap("strip1.control.select1");
     const std::int32_t before = Control(1);
