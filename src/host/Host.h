@@ -238,6 +238,10 @@ private:
     void RunGroupCommand(const TSRX_Command& command);
     // Plug-in windows that a unit opens or closes for the insert one of its strips targets.
     void RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command);
+    // The window of a strip's new target, which the retarget asked for.
+    void OpenTargetWindow(const TSRX_Command& command);
+    // Closes every window of a kind ('CLSW'), but the one of `keepTrack` at `keep`.
+    void CloseWindows(std::int32_t kind, const Track* keepTrack, std::int16_t keep);
     // Opens the plug-in window of an insert on `stream`, or closes it with -1; announces the window and the bullseye.
     void ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream);
     // Opens or closes the pan window of an output and the mic-pre window of a track, and announces it.

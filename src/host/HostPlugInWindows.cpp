@@ -19,31 +19,68 @@ constexpr std::uint32_t kWindowStateHasChanged = FourCC("EWIN");
 constexpr std::uint32_t kEffectBullseyeHasChanged = FourCC("EFFB");
 constexpr std::uint32_t kMicPreWindowStateHasChanged = FourCC("MWIN");
 constexpr std::int16_t kClosed = -1;
+constexpr std::int16_t kMainWindow = -1;
 enum CloseKind : std::int32_t { kClosePanWindows = 1, kClosePlugInWindows = 2, kCloseMicPreWindows = 3 };
 } // namespace
+
+void Host::CloseWindows(std::int32_t kind, const Track* keepTrack, std::int16_t keep) {
+    // A pan window is kept by its send (-1 the main output), a plug-in window by its insert.
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
+        Track& track = *mSession->FindTrack(id);
+        const bool own = &track == keepTrack;
+        if (kind == kClosePanWindows) {
+            if (!(own && keep == kMainWindow) && track.GetMainOutput().IsWindowOpen(nullptr, nullptr, nullptr))
+                ShowPanWindow(track, true, 0, false);
+            for (std::int16_t send = 0; send < Track::kNumSends; ++send)
+                if (const Output* output = track.FindSend(send);
+                    !(own && keep == send) && output != nullptr && output->IsWindowOpen(nullptr, nullptr, nullptr))
+                    ShowPanWindow(track, false, send, false);
+        }
+        if (kind == kCloseMicPreWindows && track.IsMicPreWindowOpen()) ShowMicPreWindow(track, false);
+        if (kind != kClosePlugInWindows) continue;
+        for (std::int16_t slot = 0; slot < Track::kNumInserts; ++slot) {
+            Insert* insert = track.FindInsert(slot);
+            if ((own && keep == slot) || insert == nullptr || !insert->IsWindowOpen(insert->GetWindowStream()))
+                continue;
+            ShowPlugInWindow(track, slot, kClosed);
+        }
+    }
+}
+
+void Host::OpenTargetWindow(const TSRX_Command& command) {
+    // (source, track, target type, insert or send, window management, stream or side value): a strip was retargeted
+    // with the wish to see its new target's window, beside the windows of its kind or alone.
+    enum Argument : std::size_t { kTrack = 1, kType = 2, kFirst = 3, kManagement = 4, kSecond = 5 };
+    Track* track = mSession->FindTrack(static_cast<std::uint32_t>(command.Arg(kTrack)));
+    const auto management = static_cast<EWindowManagement>(command.Arg(kManagement));
+    const auto first = static_cast<std::int16_t>(command.Arg(kFirst));
+    const std::int32_t type = command.Arg(kType);
+    if (track == nullptr || management == kWindowLeave) return;
+    if (type == FloatingStripTarget::kInsert) {
+        Insert* insert = track->FindInsert(first);
+        if (insert == nullptr || !insert->HasPlugIn()) return;
+        if (management == kWindowOpenAlone) CloseWindows(kClosePlugInWindows, track, first);
+        ShowPlugInWindow(*track, first, static_cast<std::int16_t>(command.Arg(kSecond)));
+        return;
+    }
+    if (!FloatingStripTarget::IsOutputType(type)) return;
+    const bool main = type == FloatingStripTarget::kMainOutput;
+    const Output* output = main ? &track->GetMainOutput() : track->FindSend(first);
+    if (output == nullptr) return;
+    if (management == kWindowOpenAlone) CloseWindows(kClosePanWindows, track, main ? kMainWindow : first);
+    if (!output->IsWindowOpen(nullptr, nullptr, nullptr))
+        ShowPanWindow(*track, main, main ? std::int16_t{0} : first, true);
+}
 
 void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     if (!mSessionOpen) return;
     if (command.code == kCloseWindows) {
         // (kind): 1 every pan window, 2 every plug-in window, 3 every mic-pre window.
-        const std::int32_t kind = command.Arg(0);
-        for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
-            Track& track = *mSession->FindTrack(id);
-            if (kind == kClosePanWindows) {
-                if (track.GetMainOutput().IsWindowOpen(nullptr, nullptr, nullptr)) ShowPanWindow(track, true, 0, false);
-                for (std::int16_t send = 0; send < Track::kNumSends; ++send)
-                    if (const Output* output = track.FindSend(send);
-                        output != nullptr && output->IsWindowOpen(nullptr, nullptr, nullptr))
-                        ShowPanWindow(track, false, send, false);
-            }
-            if (kind == kCloseMicPreWindows && track.IsMicPreWindowOpen()) ShowMicPreWindow(track, false);
-            if (kind != kClosePlugInWindows) continue;
-            for (std::int16_t slot = 0; slot < Track::kNumInserts; ++slot) {
-                Insert* insert = track.FindInsert(slot);
-                if (insert == nullptr || !insert->IsWindowOpen(insert->GetWindowStream())) continue;
-                ShowPlugInWindow(track, slot, kClosed);
-            }
-        }
+        CloseWindows(command.Arg(0), nullptr, 0);
+        return;
+    }
+    if (command.code == kOpenWindow && command.Arg(1) > 0) {
+        OpenTargetWindow(command);
         return;
     }
     // (source, strip, open, flag, value 2, value 1): a strip is numbered below 0, a track id is not. A window keeps

@@ -329,7 +329,10 @@ TEST_F(EQSectionTest, ANewTracksEQAsksForItsWindowOnlyWhileTheWindowIsOpen) {
     desk.Run("host modifier3 1");
     desk.TakeTrace();
     desk.Tap("strip1.fader.select");
-    EXPECT_EQ(Commands("OPTW"), std::vector<std::string>{"command OPTW 1 1 1 0 3"});
+    EXPECT_EQ(Commands("OPTW"), std::vector<std::string>{"command OPTW 1 1 1 0 3 0"});
+    EXPECT_TRUE(Track(1).FindInsert(0)->IsWindowOpen(0)) << "Kick's EQ window, alone";
+    EXPECT_FALSE(Track(2).FindInsert(1)->IsWindowOpen(0));
+    EXPECT_TRUE(desk.IsLit("eq.window"));
 }
 
 TEST_F(EQSectionTest, TheWindowKeyAndTheUnitsRequestOpenAndCloseThePlugInsWindow) {

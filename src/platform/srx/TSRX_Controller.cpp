@@ -322,8 +322,8 @@ void TSRX_Controller::ChangeStripTarget(std::int16_t strip, std::int32_t type, s
     if (windows != kWindowLeave && track != nullptr)
         PostCommand({TSRX_Command::kCommand,
                      FourCC("OPTW"),
-                     5,
-                     {mCommandSourceId, static_cast<std::int32_t>(track->GetTrackID()), type, first, windows}});
+                     6,
+                     {mCommandSourceId, static_cast<std::int32_t>(track->GetTrackID()), type, first, windows, second}});
 }
 
 void TSRX_Controller::RefreshInsertTargets(std::uint32_t trackId, std::int16_t insert) {
