@@ -627,6 +627,18 @@ void Host::SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanCo
     });
 }
 
+void Host::ClearClips() {
+    if (!TracksVisible()) return;
+    for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id) {
+        Track& track = *mSession->FindTrack(id);
+        StoreOutputValue(track, true, 0, EOutputValue::Clip, 0);
+        for (std::int16_t send = 0; send < TTrackDataIf::kNumSends; ++send)
+            StoreOutputValue(track, false, send, EOutputValue::Clip, 0);
+        for (std::int16_t insert = 0; insert < TTrackDataIf::kNumInserts; ++insert)
+            SetInsertValue(track, insert, EInsertValue::Clip, 0, kExtentThisTrack);
+    }
+}
+
 // ---- Application state --------------------------------------------------------------------------------------------
 
 void Host::SetState(const HostStateField& field, std::uint32_t value) {

@@ -179,6 +179,9 @@ public:
                       bool openWindow) override;
     void SetInsertActive(TTrackDataIf& track, std::int16_t insert, bool active) override;
 
+    // Clear Clip: every output and plug-in of the session that shows a clip shows none, each announced.
+    void ClearClips();
+
     // ---- The session's hardware ----------------------------------------------------------------------------
     // A track's remote mic preamp comes or goes.
     void ConnectMicPreamp(Track& track, bool connected);

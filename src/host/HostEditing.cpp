@@ -239,9 +239,13 @@ void HostEditing::Receive(const TSRX_Command& command) {
         ++mSaves;
         break;
     case kClearClip:
-        // While the key is held the clip indicators are cleared, and stay clear.
+        // While the key is held the clip indicators are cleared, and stay clear: the session's and those of every
+        // output and plug-in.
         Set("clearclip", command.Arg(0) != 0 ? 1 : 0);
-        if (command.Arg(0) != 0) Set("clip", 0);
+        if (command.Arg(0) != 0) {
+            Set("clip", 0);
+            mHost.ClearClips();
+        }
         break;
     default:
         // The zoom, the track sizes, the region selection and the notes: nothing that the surface shows.

@@ -22,6 +22,12 @@ using ShownText::kTop;
 using ShownText::kUnity;
 using ShownText::ShowMadeText;
 
+// A text about `output` in the clip colour while the output clips.
+void ShowClip(TSRX_Scribble* scribble, const TOutputSectionDataIf* output) {
+    if (scribble != nullptr && output != nullptr && output->GetOutputValue(EOutputValue::Clip) != 0)
+        scribble->SetProperty(0, TSRX_MixingBehaviours::kClipColour);
+}
+
 template <class Text>
 void FormatHeadroom(std::int32_t tenths, Text& text) {
     std::snprintf(text.data(), text.size(), "%6.1f", static_cast<double>(tenths) / 10.0);
@@ -264,12 +270,14 @@ void TSRX_MixingBehaviours::SyncVolumeRotary(std::int16_t strip, bool main, std:
 
 void TSRX_MixingBehaviours::SyncVolumeScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
                                                     TSRX_Scribble* scribble, std::int16_t displayType) {
+    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, main, send));
     ShowMadeText(scribble, Unit().GetOutputSectionDataIf(strip, main, send), displayType,
                  [](const TOutputSectionDataIf& output, auto& text) { FormatLevel(output.GetLevel(), text); });
 }
 
 void TSRX_MixingBehaviours::SyncHeadroomLevelScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
                                                            TSRX_Scribble* scribble, std::int16_t displayType) {
+    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, main, send));
     ShowMadeText(scribble, Unit().GetOutputSectionDataIf(strip, main, send), displayType,
                  [](const TOutputSectionDataIf& output, auto& text) {
                      FormatHeadroom(output.GetOutputValue(EOutputValue::Headroom), text);
@@ -278,12 +286,14 @@ void TSRX_MixingBehaviours::SyncHeadroomLevelScribbleStrip(std::int16_t strip, b
 
 void TSRX_MixingBehaviours::SyncTrackNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
                                                        std::int16_t displayType) {
+    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, true, 0));
     ShowMadeText(scribble, Unit().GetTrackDataIf(strip), displayType,
                  [](const TTrackDataIf& track, auto& text) { track.GetName(text.data()); });
 }
 
 void TSRX_MixingBehaviours::SyncGroupName_TrackNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
                                                                  std::int16_t displayType) {
+    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, true, 0));
     // The mix group's letter before the name, when the track is in a mix group.
     ShowMadeText(scribble, Unit().GetTrackDataIf(strip), displayType, [](const TTrackDataIf& track, auto& text) {
         const std::int32_t group = track.GetTrackValue(ETrackValue::MixGroup);
@@ -295,6 +305,7 @@ void TSRX_MixingBehaviours::SyncGroupName_TrackNameScribbleStrip(std::int16_t st
 
 void TSRX_MixingBehaviours::SyncTrackAbsNumScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
                                                          std::int16_t displayType) {
+    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, true, 0));
     ShowMadeText(scribble, Unit().GetTrackDataIf(strip), displayType, [](const TTrackDataIf& track, auto& text) {
         std::snprintf(text.data(), text.size(), "%6d", static_cast<int>(track.GetTrackNumber()));
     });

@@ -23,6 +23,9 @@ class TSRX_MixingBehaviours {
 public:
     // Display types of a scribble text: the normal text, and two kinds that lie over it for a while.
     enum EDisplayType : std::int16_t { kNormalDisplay = 0, kMessageDisplay = 1, kValueDisplay = 2 };
+    // The colour (scribble property 0) of a text about an output that clips; the level, headroom and track texts
+    // show it while their output clips, over the colour that the section gave the cell.
+    static constexpr std::int32_t kClipColour = 1;
 
     // ---- Keys, faders and encoders ------------------------------------------------------------------------------
     // Whether Vandra took the touch; a release follows only a touch that it took.
