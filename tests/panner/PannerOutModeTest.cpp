@@ -62,6 +62,16 @@ TEST_F(PannerOutModeTest, TheWindowKeyOpensAndClosesThePanWindow) {
     EXPECT_EQ(closing, (std::vector<std::string>{"command CLSW 1 0 0 0 0 0 0 0"}));
 }
 
+TEST_F(PannerOutModeTest, APanWindowOpenedWithItsPlaceOpensThereAgain) {
+    Focus(kKick);
+    Center().SendCommandToken(FourCC("OPTW"), Center().GetCommandSourceID(), kFirst, 1, 1, 70, 90);
+    EXPECT_TRUE(desk.IsLit(P(1, "window")));
+    desk.Tap(P(1, "window"));
+    EXPECT_FALSE(desk.IsLit(P(1, "window")));
+    EXPECT_EQ(Traced("command", [&] { desk.Tap(P(1, "window")); }),
+              (std::vector<std::string>{"command OPTW 1 -3 1 0 70 90 0 0"}));
+}
+
 TEST_F(PannerOutModeTest, TheNullLightsAndTheValueDisplayFollowVandra) {
     Focus(kChoir);
     Host().SetPanValue(Track(kChoir), true, 0, kPanFrontRear, true, EPanValue::Null, 1, kExtentThisTrack);

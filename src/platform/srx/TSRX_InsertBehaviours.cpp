@@ -15,6 +15,11 @@
 namespace {
 constexpr std::int16_t kCell = 6;
 constexpr std::int16_t kNumInserts = TTrackDataIf::kNumInserts;
+
+// How many inserts a search from `start` looks at: round all five, or up to the last.
+std::int16_t SearchSteps(std::int16_t start, bool wrap) {
+    return wrap ? kNumInserts : static_cast<std::int16_t>(std::max(0, kNumInserts - start));
+}
 } // namespace
 
 TSRX_Controller& TSRX_InsertBehaviours::Unit() { return static_cast<TSRX_Controller&>(*this); }
@@ -113,17 +118,14 @@ bool TSRX_InsertBehaviours::FindPlugIn(std::int16_t strip, std::int16_t& insert,
 
 bool TSRX_InsertBehaviours::JumpToNextPlugInOfCategory(std::int16_t strip, std::int16_t& insert,
                                                        EPlugInCategory category, bool fromCurrent) {
-    const std::int16_t start = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
     return FindPlugIn(
-        strip, insert, static_cast<std::int16_t>(fromCurrent ? start : start + 1), kNumInserts,
+        strip, insert, TSRX_Utils::SearchStart(insert, fromCurrent), kNumInserts,
         [&](const TInsertSectionDataIf& plugIn) { return TSRX_Utils::EffectHasCategory(&plugIn, category); });
 }
 
 bool TSRX_InsertBehaviours::JumpToNextPlugIn(std::int16_t strip, std::int16_t& insert, bool fromCurrent, bool wrap) {
-    const std::int16_t current = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
-    const auto start = static_cast<std::int16_t>(fromCurrent ? current : current + 1);
-    const std::int16_t steps = wrap ? kNumInserts : static_cast<std::int16_t>(std::max(0, kNumInserts - start));
-    return FindPlugIn(strip, insert, start, steps, [](const TInsertSectionDataIf&) { return true; });
+    const std::int16_t start = TSRX_Utils::SearchStart(insert, fromCurrent);
+    return FindPlugIn(strip, insert, start, SearchSteps(start, wrap), [](const TInsertSectionDataIf&) { return true; });
 }
 
 bool TSRX_InsertBehaviours::JumpToNextPlugInWithoutPageTable(std::int16_t strip, std::int16_t& insert,
@@ -135,16 +137,13 @@ bool TSRX_InsertBehaviours::JumpToNextPlugInWithoutPageTable(std::int16_t strip,
             if (plugIn.HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false))) return false;
         return true;
     };
-    return FindPlugIn(strip, insert, start, wrap ? kNumInserts : static_cast<std::int16_t>(kNumInserts - start),
-                      withoutTables);
+    return FindPlugIn(strip, insert, start, SearchSteps(start, wrap), withoutTables);
 }
 
 bool TSRX_InsertBehaviours::JumpToNextPlugInWithPageTable(std::int16_t strip, std::int16_t& insert,
                                                           std::uint32_t pageTable, bool fromCurrent, bool wrap) {
-    const std::int16_t current = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
-    const auto start = static_cast<std::int16_t>(fromCurrent ? current : current + 1);
-    const std::int16_t steps = wrap ? kNumInserts : static_cast<std::int16_t>(std::max(0, kNumInserts - start));
-    return FindPlugIn(strip, insert, start, steps, [pageTable](const TInsertSectionDataIf& plugIn) {
+    const std::int16_t start = TSRX_Utils::SearchStart(insert, fromCurrent);
+    return FindPlugIn(strip, insert, start, SearchSteps(start, wrap), [pageTable](const TInsertSectionDataIf& plugIn) {
         return plugIn.HasPlugIn() &&
                plugIn.HasPageTable(pageTable, TSRX_Utils::GetNumPlugInControlsPerPage(pageTable, false));
     });
@@ -153,10 +152,8 @@ bool TSRX_InsertBehaviours::JumpToNextPlugInWithPageTable(std::int16_t strip, st
 bool TSRX_InsertBehaviours::JumpToNextPlugInWithEitherPageTable(std::int16_t strip, std::int16_t& insert,
                                                                 std::uint32_t pageTable1, std::uint32_t pageTable2,
                                                                 bool fromCurrent, bool wrap) {
-    const std::int16_t current = TSRX_Utils::ValidEffectIndex(insert) ? insert : std::int16_t{0};
-    const auto start = static_cast<std::int16_t>(fromCurrent ? current : current + 1);
-    const std::int16_t steps = wrap ? kNumInserts : static_cast<std::int16_t>(std::max(0, kNumInserts - start));
-    return FindPlugIn(strip, insert, start, steps, [&](const TInsertSectionDataIf& plugIn) {
+    const std::int16_t start = TSRX_Utils::SearchStart(insert, fromCurrent);
+    return FindPlugIn(strip, insert, start, SearchSteps(start, wrap), [&](const TInsertSectionDataIf& plugIn) {
         for (const std::uint32_t table : {pageTable1, pageTable2})
             if (plugIn.HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false))) return true;
         return false;

@@ -130,8 +130,7 @@ void TSRX_PannerBehaviours::SyncInvertFrontRearPansSwitch(std::int16_t strip, bo
 // ---- Sends ------------------------------------------------------------------------------------------------------
 
 bool TSRX_PannerBehaviours::JumpToNextSend(std::int16_t strip, std::int16_t& send, bool fromCurrent) {
-    const std::int16_t current = TSRX_Utils::ValidSendIndex(send) ? send : std::int16_t{0};
-    const auto start = static_cast<std::int16_t>(fromCurrent ? current : current + 1);
+    const std::int16_t start = TSRX_Utils::SearchStart(send, fromCurrent);
     for (std::int16_t step = 0; step < kNumSends; ++step) {
         const auto candidate = static_cast<std::int16_t>((start + step) % kNumSends);
         const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, false, candidate);

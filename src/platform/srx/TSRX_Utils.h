@@ -42,6 +42,12 @@ std::int32_t BankFilterTypeParamToGroupId(std::uint32_t param);
 // Inserts and sends are numbered 0 to 4.
 constexpr bool ValidEffectIndex(std::int32_t insert) { return insert >= 0 && insert < 5; }
 constexpr bool ValidSendIndex(std::int32_t send) { return send >= 0 && send < 5; }
+// Where a search of the inserts or sends from `index` begins: at `index` itself when it may be the answer, else
+// after it; an index that names none begins at the first.
+constexpr std::int16_t SearchStart(std::int16_t index, bool fromCurrent) {
+    if (!ValidEffectIndex(index)) return 0;
+    return static_cast<std::int16_t>(fromCurrent ? index : index + 1);
+}
 
 // The engine's control is stepped.
 bool GetZunPlugInControlIsDiscrete(const ZunControl* control);
