@@ -256,6 +256,7 @@ bool TQV4_CenterSection::RequestToChangeStripTarget(std::int16_t strip, TTrackDa
 void TQV4_CenterSection::OpenSession(bool open) {
     TQV4_Controller::OpenSession(open);
     if (open) {
+        mReinstatedFocus = mFocusTrack;
         if (!mFocusTrack.IsNull()) ChangeStripTrack(kFocusStrip, mFocusTrack, true);
         const bool plugIn = static_cast<SuperfaderMode>(mSavedSuperfaderMode) == SuperfaderMode::PlugIn;
         SendAllControllersToken(SSetGlobalSuperfaderModeToken(static_cast<std::int16_t>(mSavedSuperfaderMode),
@@ -263,6 +264,7 @@ void TQV4_CenterSection::OpenSession(bool open) {
         return;
     }
     mFocusTrack = Sys_Umid();
+    mReinstatedFocus = Sys_Umid();
     mSavedSuperfaderMode = 0;
     mOwnStates.Clear();
     mAnnouncedStates.Clear();
@@ -387,22 +389,30 @@ void TQV4_CenterSection::StoreSavedChannelStripState(const Sys_Umid& track, cons
 }
 
 void TQV4_CenterSection::SaveChannelStripState(std::int16_t strip) {
+    if (StoreFocusStripState(strip)) IncChangeCount();
+}
+
+bool TQV4_CenterSection::StoreFocusStripState(std::int16_t strip) {
     const TTrackDataIf* track = GetTrackDataIf(strip);
     TSRX_ComponentSet* channelStrip = GetSubSet(kChannelStrip);
-    if (!IsSessionOpen() || track == nullptr || channelStrip == nullptr) return;
+    if (!IsSessionOpen() || track == nullptr || channelStrip == nullptr) return false;
     LocalStateBlock block;
     const std::size_t used = SaveLocalState(*channelStrip, block.data);
-    if (used == 0) return;
+    if (used == 0) return false;
     block.SetSize(static_cast<std::int16_t>(used));
-    if (mOwnStates.Store({track->GetUniqueID(), GetBankStripInstanceID(strip)}, block)) IncChangeCount();
+    return mOwnStates.Store({track->GetUniqueID(), GetBankStripInstanceID(strip)}, block);
 }
 
 void TQV4_CenterSection::RestoreFocusStrip() {
     TSRX_ComponentSet* channelStrip = GetSubSet(kChannelStrip);
     if (channelStrip == nullptr) return;
     const TTrackDataIf* track = GetTrackDataIf(kFocusStrip);
-    const LocalStateBlock* saved =
-        track != nullptr ? mAnnouncedStates.Find({track->GetUniqueID(), Sys_Umid::NoID()}) : nullptr;
+    // The focus track that a session reinstates comes back as the focus strip showed it when the session was saved;
+    // any other track shows what it shows in the main bank.
+    const bool reinstated = track != nullptr && !mReinstatedFocus.IsNull() && track->GetUniqueID() == mReinstatedFocus;
+    mReinstatedFocus = Sys_Umid();
+    const LocalStateBlock* saved = reinstated ? mOwnStates.Find({track->GetUniqueID(), Sys_Umid::NoID()}) : nullptr;
+    if (saved == nullptr && track != nullptr) saved = mAnnouncedStates.Find({track->GetUniqueID(), Sys_Umid::NoID()});
     if (saved == nullptr)
         channelStrip->ResetLocalState();
     else

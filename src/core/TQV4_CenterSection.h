@@ -99,6 +99,8 @@ public:
 
 private:
     void RestoreFocusStrip();
+    // Stores what the focus strip shows under its track; true when the map changed.
+    bool StoreFocusStripState(std::int16_t strip);
     bool CanDedicatedSectionTake(std::int16_t subSet, TInsertSectionDataIf& insert) const;
     bool IsSectionLocked(std::int16_t subSet) const;
     // Calls `fn` on the sub-set when it exists.
@@ -106,6 +108,8 @@ private:
     void With(std::int16_t subSet, Fn&& fn) const;
 
     Sys_Umid mFocusTrack;
+    // The focus track that the opening session reinstates, until the focus strip shows it.
+    Sys_Umid mReinstatedFocus;
     std::uint32_t mSavedSuperfaderMode = 0;
     // The focus strip's own saves, streamed into the session preferences.
     TQV4_SavedStripStates mOwnStates;

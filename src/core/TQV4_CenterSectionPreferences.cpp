@@ -127,6 +127,9 @@ void TQV4_CenterSection::StreamInAppPreferences(Sys_TypedInStream& stream) {
 }
 
 void TQV4_CenterSection::StreamOutSessionPreferences(Sys_TypedOutStream& stream) {
+    // What the focus strip shows now is what the session keeps of it, even where it shows a track as the main bank
+    // left it; saving is no change of the session.
+    StoreFocusStripState(kFocusStrip);
     FF_StreamHeaderWriter record(nullptr, stream, GetStreamID(), kSessionPrefsVersion);
     stream.WriteBlock(mFocusTrack.GetBytes().data(), static_cast<std::int32_t>(Sys_Umid::kSize));
     WriteShort(stream, static_cast<std::uint32_t>(GetGlobalSuperfaderMode()));
