@@ -235,7 +235,8 @@ void TSRX_ComponentSet::StreamInLocalState(Sys_TypedInStream& stream) {
     stream.Read(&index);
     // A stored index that names none of the set's modes, as a damaged record may hold, gives the session's mode.
     if (GetInterpreter(index) == nullptr) index = GetSessionInterpreterIndex();
-    if (GetInterpreter(index) != nullptr) ChangeActiveInterpreter(index);
+    // Restored as it was saved: not a change of view that the set answers or announces.
+    SetActiveInterpreterIndex(index);
     ReadLocalState(stream, static_cast<std::int16_t>(record.GetVersion()));
     for (TSRX_StreamObject* object : mLocalStateObjects)
         object->StreamInLocalState(stream);
