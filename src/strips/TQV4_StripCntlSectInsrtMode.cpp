@@ -422,9 +422,10 @@ bool TQV4_StripCntlSectInsrtMode::CanPageDown() {
 
 void TQV4_StripCntlSectInsrtMode::StepPage(std::int16_t step) {
     if (!mChannelSelect) {
-        // A new page maps new controls; the strip's state is saved with its next announcement.
+        // A new page maps new controls, and is saved at once: a session saved now brings it back.
         mPlugInPage = static_cast<std::int16_t>(mPlugInPage + step);
         SyncPlugInControlTarget(false);
+        AnnounceState();
         return;
     }
     mPage = static_cast<std::int16_t>(mPage + step);
