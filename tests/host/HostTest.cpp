@@ -4,6 +4,8 @@
 #include "host/Host.h"
 #include "host/MeterLevels.h"
 #include "platform/cask/Cmn_Assert.h"
+#include "platform/srx/TSRX_AppListeners.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -241,6 +243,76 @@ TEST_F(HostTest, ATrackChangeAskedForWhileOpeningWaitsForTheBank) {
     host.OpenSession();
     EXPECT_LT(Position("pack2 track 15 32 true"), Position("center track -1 5 false"));
     EXPECT_EQ(host.GetFocusTrack(), host.FindTrack(5));
+}
+
+TEST_F(HostTest, ABankAskedForWhileOpeningIsLaidOnceEveryUnitHasOpened) {
+    // The center asks for the masters while the packs have not opened yet.
+    Center().onOpenSession = [&](bool open) {
+        if (open) Center().SendCommandToken(BankCommand::kAddBank, 1, 8, kJustifyCenter, kJustifyCenter, 2, 0, 1, 0);
+    };
+    host.OpenSession();
+    // Bank 1 takes the eight middle strips: the aux and the master track first, then nothing.
+    const auto reverb = Position("pack1 track 12 6 true");
+    EXPECT_LT(Position("pack2 session 1"), reverb);
+    EXPECT_LT(reverb, Position("pack1 track 0 1 true")) << "the main bank follows over the strips that are left";
+    EXPECT_EQ(Pack(1).GetBankIndex(12), TSRX_Controller::kSuperfaderBank);
+    EXPECT_EQ(Pack(2).GetBankIndex(4), TSRX_Controller::kMainBank);
+    EXPECT_EQ(TestUnit::IdOf(Pack(2).GetTrackDataIf(4)), 13u);
+    EXPECT_FALSE(host.HasUnsavedChanges()) << "laying the opened session changes nothing in it";
+}
+
+TEST_F(HostTest, ABanksNewStateStandsBeforeItsFirstTrack) {
+    host.OpenSession();
+    std::vector<std::string> seen;
+    for (std::size_t pack : {1u, 2u})
+        Pack(pack).onTrackChanged = [&, pack](std::int16_t strip, bool) {
+            const TBankState& bank = Pack(pack).GetBankState(Pack(pack).GetBankIndex(strip));
+            seen.push_back(std::to_string(bank.GetFilterType()) + " " + std::to_string(bank.GetFilterParam()) + " " +
+                           std::to_string(bank.GetNumStrips()));
+        };
+    for (std::int32_t group : {1, 2}) {
+        seen.clear();
+        Center().SendCommandToken(BankCommand::kAddBank, 1, 8, kJustifyCenter, kJustifyCenter, 4, group, 0, 0);
+        const std::string expected = "4 " + std::to_string(group) + " 8";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), expected), 8) << "every strip of bank 1 reads its new state";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "1 0 24"), static_cast<std::ptrdiff_t>(seen.size()) - 8);
+    }
+}
+
+// Writes down each change of group 1's members that a unit hears: the flag, the track's number, its unique id.
+class GroupMembersListener : public TSRX_TokenListener<TestUnit> {
+public:
+    GroupMembersListener(TestUnit* unit, Host& host, std::vector<std::string>& heard)
+        : TSRX_TokenListener<TestUnit>(TSRX_Controller::GetSDSGroupName(1), unit,
+                                       SAppGroupMemberHasChangedToken::kClass, SAppGroupMemberHasChangedToken::kId, 0)
+        , mHost(host)
+        , mHeard(heard) {}
+
+protected:
+    void Notify(const SZunSDSToken& token) override {
+        const auto fields = SAppGroupMemberHasChangedToken::Read(token);
+        ASSERT_TRUE(fields.has_value());
+        const auto& [member, number, id] = *fields;
+        const TTrackDataIf* track = mHost.FindTrack(id);
+        mHeard.push_back(std::to_string(member) + " " + std::to_string(number) + " " +
+                         std::to_string(TestUnit::IdOf(track)));
+    }
+
+private:
+    Host& mHost;
+    std::vector<std::string>& mHeard;
+};
+
+TEST_F(HostTest, EveryChangeOfAGroupsMembersIsAnnouncedUnderItsName) {
+    host.OpenSession();
+    std::vector<std::string> heard;
+    Pack(2).GetTokenListenerMgr()->RegisterGNEListener(new GroupMembersListener(&Pack(2), host, heard));
+    Pack(1).SendCommandToken(GroupCommand::kAddTrack, 1, 5);
+    Pack(1).SendCommandToken(GroupCommand::kAddTrack, 1, 5);
+    Pack(1).SendCommandToken(GroupCommand::kRemoveTrack, 1, 1);
+    Pack(1).SendCommandToken(GroupCommand::kRemoveTrack, 1, 1);
+    Pack(1).SendCommandToken(GroupCommand::kAddTrack, 2, 6);
+    EXPECT_THAT(heard, ElementsAre("1 5 5", "0 1 1")) << "a change that changes nothing is no change";
 }
 
 TEST_F(HostTest, ARequestFromANotificationIsAnsweredAfterTheCurrentOne) {
