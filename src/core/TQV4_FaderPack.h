@@ -67,11 +67,11 @@ public:
     void GroupMemberHasChanged(std::int16_t group, bool member, std::uint32_t value, const Sys_Umid& track);
     // The map that a selector names; none above the last view.
     const TQV4_SavedStripStates* GetSavedStates(std::uint32_t selector) const;
+    // The selector of a strip's current view; none when the strip's view keeps no saved states.
+    bool SelectorOf(std::int16_t strip, std::uint32_t& selector) const;
 
 private:
     TQV4_SavedStripStates* FindStates(std::uint32_t selector);
-    // The selector of a strip's current view; none when the strip's view keeps no saved states.
-    bool SelectorOf(std::int16_t strip, std::uint32_t& selector) const;
     void RestoreChannelStripState(std::int16_t strip, const TQV4_SavedStripStates* states);
     void StreamIn(TSRX_ComponentSet& strip, const LocalStateBlock& state);
     void ResetAndAnnounce(std::int16_t strip);

@@ -34,6 +34,12 @@ public:
     const LocalStateBlock* Find(const Key& key) const;
     void Clear() { mStates.clear(); }
     std::size_t Size() const { return mStates.size(); }
+    // Every entry, in key order: fn(key, block).
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (const auto& [key, block] : mStates)
+            fn(key, block);
+    }
     bool Empty() const { return mStates.empty(); }
 
     void Write(Sys_TypedOutStream& stream) const;

@@ -1,6 +1,8 @@
 #include "SoakPlayer.h"
 
+#include "core/TQV4_CenterSection.h"
 #include "core/TQV4_Controller.h"
+#include "core/TQV4_FaderPack.h"
 #include "desk/ElementResolver.h"
 #include "host/HostStateField.h"
 #include "host/Insert.h"
@@ -197,7 +199,13 @@ std::uint32_t SoakPlayer::Next() {
 
 void SoakPlayer::Play(std::string line) {
     mLines.push_back(line);
+    if (line != "session reopen") {
+        mDesk.Run(line);
+        return;
+    }
+    const ReopenSnapshot before = TakeReopenSnapshot();
     mDesk.Run(line);
+    CheckReopen(before);
 }
 
 void SoakPlayer::PlayBurst(std::size_t events) {
@@ -412,6 +420,7 @@ std::string SoakPlayer::Script() const {
 
 std::vector<std::string> SoakPlayer::CheckAtRest() {
     std::vector<std::string> problems;
+    problems.swap(mReopenProblems);
     if (!mDesk.GetHost().GetTokenTask().IsIdle())
         problems.push_back(std::to_string(mDesk.GetHost().GetTokenTask().GetPending()) + " tokens still queued");
     CheckHost(problems);
@@ -419,6 +428,79 @@ std::vector<std::string> SoakPlayer::CheckAtRest() {
     CheckGlobalModes(problems);
     CheckResync(problems);
     return problems;
+}
+
+// ---- After a reopen ----------------------------------------------------------------------------------------------
+
+namespace {
+std::vector<std::uint8_t> StateOf(TSRX_Controller& unit, TSRX_ComponentSet& strip) {
+    std::array<std::uint8_t, LocalStateBlock::kCapacity> bytes{};
+    const std::size_t used = unit.SaveLocalState(strip, bytes);
+    return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(used)};
+}
+} // namespace
+
+SoakPlayer::ReopenSnapshot SoakPlayer::TakeReopenSnapshot() const {
+    ReopenSnapshot snapshot;
+    snapshot.open = mDesk.GetHost().IsSessionOpen();
+    if (!snapshot.open) return snapshot;
+    auto* center = dynamic_cast<TQV4_CenterSection*>(mDesk.GetUnit(desk::ElementResolver::kCenterUnit));
+    if (center == nullptr) return snapshot;
+    snapshot.channelStripMode = center->GetGlobalChannelStripMode() != ChannelStripMode::Normal;
+    if (const TTrackDataIf* focus = center->GetTrackDataIf(TQV4_CenterSection::kFocusStrip))
+        if (TSRX_ComponentSet* strip = center->GetSubSet(TQV4_CenterSection::kChannelStrip))
+            snapshot.shown[{desk::ElementResolver::kCenterUnit, TQV4_FaderPack::kMainBankView, focus->GetUniqueID(),
+                            Sys_Umid()}] = StateOf(*center, *strip);
+    for (std::size_t unit = 1; unit <= mDesk.GetNumPacks(); ++unit) {
+        auto* pack = dynamic_cast<TQV4_FaderPack*>(mDesk.GetUnit(unit));
+        if (pack == nullptr) continue;
+        for (std::uint32_t selector = 0; selector <= TQV4_FaderPack::kLastView; ++selector)
+            pack->GetSavedStates(selector)->ForEach(
+                [&](const TQV4_SavedStripStates::Key& key, const LocalStateBlock& b) {
+                    const auto used = b.Used();
+                    snapshot.saved[{unit, selector, key.first, key.second}] = {used.begin(), used.end()};
+                });
+        for (std::int16_t s = 0; s < pack->GetNumStrips(); ++s) {
+            const TTrackDataIf* track = pack->GetTrackDataIf(s);
+            std::uint32_t selector = 0;
+            if (track == nullptr || !pack->SelectorOf(s, selector)) continue;
+            snapshot.shown[{unit, selector, track->GetUniqueID(), pack->GetBankStripInstanceID(s)}] =
+                StateOf(*pack, *pack->GetSubSet(s));
+        }
+    }
+    return snapshot;
+}
+
+std::string SoakPlayer::TrackName(const Sys_Umid& track) const {
+    const TTrackDataIf* found = mDesk.GetHost().GetSession().FindTrack(track);
+    char name[32] = {};
+    if (found != nullptr) found->GetName(name);
+    return found != nullptr ? std::string(name) : std::string("a track that is gone");
+}
+
+void SoakPlayer::CheckReopen(const ReopenSnapshot& before) {
+    if (!before.open) return;
+    const ReopenSnapshot after = TakeReopenSnapshot();
+    const auto where = [&](const auto& key) {
+        const auto& [unit, selector, track, instance] = key;
+        return desk::ElementResolver::UnitName(unit) + ": " + TrackName(track) + " in view " +
+               std::to_string(selector) + (instance.IsNull() ? "" : " (own instance)");
+    };
+    for (const auto& [key, state] : before.saved) {
+        const auto now = after.saved.find(key);
+        if (now == after.saved.end())
+            mReopenProblems.push_back(where(key) + ": its saved state was lost at the reopen");
+        else if (now->second != state)
+            mReopenProblems.push_back(where(key) + ": its saved state changed at the reopen");
+    }
+    for (const auto& [key, state] : after.shown) {
+        const auto& [unit, selector, track, instance] = key;
+        if (unit != desk::ElementResolver::kCenterUnit && !after.saved.contains(key))
+            mReopenProblems.push_back(where(key) + ": shown after the reopen with no saved state");
+        const auto was = before.shown.find(key);
+        if (!before.channelStripMode && was != before.shown.end() && was->second != state)
+            mReopenProblems.push_back(where(key) + ": shows another state than before the reopen");
+    }
 }
 
 void SoakPlayer::CheckHost(std::vector<std::string>& problems) const {

@@ -6,16 +6,22 @@
 //   - Vandra holds no key or modifier down and no fader, encoder, pan or plug-in control touched;
 //   - every meter that Vandra sends is for the track that the asking strip shows;
 //   - every unit holds the same global modes;
-//   - a forced re-sync of every unit changes no light, ring, fader, text or counter.
+//   - a forced re-sync of every unit changes no light, ring, fader, text or counter;
+//   - after each reopen of the session: every saved strip state is the one it was before, every strip that shows a
+//     track in a view that keeps saved states has one, and shows what it showed before the reopen.
 //
 // Everything it does is a line of a halvern-desk script, so that a failure comes with the script that replays it.
 #pragma once
 
 #include "desk/Desk.h"
 
+#include "platform/cask/Sys_Umid.h"
+
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace soak {
@@ -64,6 +70,22 @@ private:
     void LetGo();
     void CollectInputs();
 
+    // What a reopen must bring back, taken just before it.
+    struct ReopenSnapshot {
+        bool open = false;
+        // Under another channel-strip mode than the one that a session opens with, a strip writes its state
+        // differently, though it reads back to the same views.
+        bool channelStripMode = false;
+        // Every pack's saved states: (pack, selector, track, strip instance) to the state's bytes.
+        std::map<std::tuple<std::size_t, std::uint32_t, Sys_Umid, Sys_Umid>, std::vector<std::uint8_t>> saved;
+        // What each strip with a saved view shows: (unit, selector, track, strip instance) to its state now; the
+        // focus strip under the center and the main bank's selector.
+        std::map<std::tuple<std::size_t, std::uint32_t, Sys_Umid, Sys_Umid>, std::vector<std::uint8_t>> shown;
+    };
+    ReopenSnapshot TakeReopenSnapshot() const;
+    void CheckReopen(const ReopenSnapshot& before);
+    std::string TrackName(const Sys_Umid& track) const;
+
     void CheckHost(std::vector<std::string>& problems) const;
     void CheckMeters(std::vector<std::string>& problems) const;
     void CheckGlobalModes(std::vector<std::string>& problems) const;
@@ -74,6 +96,8 @@ private:
     std::vector<Section> mSections;
     std::vector<std::string> mHeld;
     std::vector<std::string> mLines;
+    // What the reopens of the burst found, reported with the rest at rest.
+    std::vector<std::string> mReopenProblems;
 };
 
 } // namespace soak
