@@ -244,8 +244,9 @@ void TQV4_SuperfaderSessMode::StripTrackHasChanged(std::int16_t strip, bool flag
             found = mController->JumpToNextPlugInWithoutPageTable(mStrip, insert, kDynamicsTable, kGateTable, kEQTable,
                                                                   true);
         }
+        // The new track's plug-in takes the place of an open window only.
         EWindowManagement windows = Unit().GetWindowManagement();
-        if (windows == kWindowOpenAlone && !Unit().GetGlobalOpenWindowsFromChannelStrip()) windows = kWindowLeave;
+        if (windows == kWindowOpenAlone && !mWindowOpen) windows = kWindowLeave;
         ShowPlugIn(insert, found, windows);
         return;
     }

@@ -6,6 +6,10 @@
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "core/TQV4_GlobalValues.h"
+#include "host/BuiltInSession.h"
+#include "host/Insert.h"
+#include "host/Session.h"
+#include "host/Track.h"
 #include "platform/tarnext/TarnExt.h"
 
 #include <gmock/gmock.h>
@@ -258,6 +262,25 @@ TEST_F(SuperfaderTest, AWindowOpenedWithItsPlaceOpensThereAgain) {
     EXPECT_FALSE(desk.IsLit("superfader.window"));
     EXPECT_THAT(Traced("command", [&] { desk.Tap("superfader.window"); }),
                 ElementsAre("command OPTW 1 -2 1 0 70 90 0 0"));
+}
+
+TEST_F(SuperfaderTest, ANewTracksPlugInTakesThePlaceOfAnOpenWindowOnly) {
+    Host().GetSession().FindTrack(kBass)->PutInsert(
+        0, std::make_unique<vandra::Insert>(vandra::DescribePlugIn(vandra::PlugIn::kDelay)));
+    const auto focusWithModifier3 = [&](std::uint32_t track) {
+        desk.Run("host modifier3 1");
+        auto lines = Traced("command OPTW", [&] { Focus(track); });
+        desk.Run("host modifier3 0");
+        return lines;
+    };
+    Focus(kKeys);
+    EXPECT_THAT(focusWithModifier3(kBass), IsEmpty()) << "no window was open";
+    desk.Tap("superfader.window");
+    ASSERT_TRUE(desk.IsLit("superfader.window"));
+    EXPECT_THAT(focusWithModifier3(kKeys), ElementsAre("command OPTW 1 4 1 0 3 0"));
+    EXPECT_TRUE(Track(kKeys).GetInsert(0)->IsWindowOpen(0));
+    EXPECT_FALSE(Track(kBass).GetInsert(0)->IsWindowOpen(0)) << "the new window alone";
+    EXPECT_TRUE(desk.IsLit("superfader.window"));
 }
 
 TEST_F(SuperfaderTest, WindowOpensAndClosesThePlugInsWindowAndLightsFromTheHost) {
