@@ -168,8 +168,11 @@ void Desk::Execute(const ScriptCommand& command) {
             throw DeskError("the host has no field '" + command.text + "' that takes " + std::to_string(command.value));
         break;
     case Kind::HostTrack:
-        mHost.SetTrackValue(SessionTrack(command.track), ETrackValue::MachineArmed,
-                            static_cast<std::int32_t>(command.value), kExtentThisTrack);
+        if (command.text == "micpre")
+            mHost.ConnectMicPreamp(SessionTrack(command.track), command.value != 0);
+        else
+            mHost.SetTrackValue(SessionTrack(command.track), ETrackValue::MachineArmed,
+                                static_cast<std::int32_t>(command.value), kExtentThisTrack);
         break;
     case Kind::Value:
         SetValue(command.path, static_cast<std::int32_t>(command.value));

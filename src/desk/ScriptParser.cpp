@@ -273,9 +273,10 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line) cons
         Expect(args == 0, "restart");
     } else if (verb == "host" && args >= 1 && words[1] == "track") {
         command.kind = Kind::HostTrack;
-        Expect(args == 4 && words[3] == "armed", "host track T armed 0|1");
+        Expect(args == 4 && (words[3] == "armed" || words[3] == "micpre"), "host track T armed|micpre 0|1");
+        command.text = words[3];
         command.track = static_cast<std::uint32_t>(Number(words[2], "the track", 1, kMaxTrack));
-        command.value = Number(words[4], "armed", 0, 1);
+        command.value = Number(words[4], command.text, 0, 1);
     } else if (verb == "value") {
         command = ParseValue(words);
     } else if (verb == "offer") {

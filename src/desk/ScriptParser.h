@@ -11,6 +11,7 @@
 //                                       transport's settings (record loop preroll ...)
 //                                       (dialog 0 is none, dialog N a dialog of type N - 1)
 //   host track T armed 0|1              the machine arms track T, or disarms it
+//   host track T micpre 0|1             the remote mic preamp of track T comes or goes
 //   value TRACK [main|send S] [pan CONTROL] [insert I [control C]] FIELD N
 //                                       one value that Vandra keeps, by its name in Vandra's value tables, set as
 //                                       Vandra's own automation or audio would set it

@@ -122,6 +122,16 @@ TEST_F(VandraLinesTest, TheMachineArmsATrackAndItsKeyFlashesUntilTheMachineRecor
     EXPECT_TRUE(IsSteady("strip14.fader.record"));
 }
 
+TEST_F(VandraLinesTest, AMicPreampThatComesOrGoesShowsInTheMicPreView) {
+    EXPECT_EQ(Play("tap global1.micpre\n"
+                   "host track 2 micpre 1\n"
+                   "host track 1 micpre 0\n"),
+              "");
+    EXPECT_TRUE(Track(kSnare).IsMicPreConnected());
+    EXPECT_EQ(desk.Value("strip2.control.display6"), "\"Gain  \"");
+    EXPECT_EQ(desk.Value("strip1.control.display6"), "\"No Pre\"");
+}
+
 TEST_F(VandraLinesTest, TheTraceShowsEveryMeterRequest) {
     desk.Tap("global1.sends");
     const auto on = Traced("meters", [&] { Broadcast(SSetGlobalChannelStripSendMetersToken(1)); });
