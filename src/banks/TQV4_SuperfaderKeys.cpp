@@ -13,6 +13,7 @@
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -49,21 +50,20 @@ bool ThreeModifiers(const AppStateRecord& s) {
     return s.IsModifier4Down() && s.IsModifier3Down() && s.IsModifier2Down();
 }
 
-std::string Fit(const std::string& text, std::size_t width) {
-    std::string fitted = text.substr(0, width);
-    fitted.resize(width, ' ');
-    return fitted;
+// A text cut or padded to `width` characters.
+std::string Fit(const std::string& text, std::int16_t width) {
+    std::array<char, kCellWidth + 1> cell{};
+    TSRX_StringUtils::NormalizeStringLength(text.c_str(), std::min(width, kCellWidth), cell);
+    return cell.data();
 }
 
-// A group's cell: its letter, `gap` spaces, and the name fitted to the rest of the six characters.
-std::string Cell(char letter, const char* name, std::size_t gap) {
+// A group's cell: its letter, `gap` blanks, and the name fitted to the rest of the six characters.
+std::string Cell(char letter, const char* name, std::int16_t gap) {
     std::array<char, kCellWidth + 1> cell{};
-    cell.fill(' ');
-    cell[0] = letter;
-    const std::size_t room = static_cast<std::size_t>(kCellWidth) - 1 - gap;
-    for (std::size_t i = 0; i < room && name[i] != '\0'; ++i)
-        cell[1 + gap + i] = name[i];
-    cell[kCellWidth] = '\0';
+    TSRX_StringUtils::NormalizeStringLength(name, static_cast<std::int16_t>(kCellWidth - 1 - gap), cell);
+    for (std::int16_t i = 0; i < gap; ++i)
+        TSRX_StringUtils::PrependChar(cell, ' ');
+    TSRX_StringUtils::PrependChar(cell, letter);
     return cell.data();
 }
 } // namespace

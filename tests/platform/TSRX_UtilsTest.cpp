@@ -123,4 +123,10 @@ TEST(TSRX_StringUtils, APlugInNameKeepsWholeCellsLosesItsWidthAndGetsOneInACell)
     TSRX_StringUtils::AppendChar(full, '!');
     TSRX_StringUtils::ToUpper(full);
     EXPECT_EQ(std::string(full.data()), "AB:") << "nothing is added past the buffer";
+
+    std::array<char, 4> front{'c', '\0', '\0', '\0'};
+    TSRX_StringUtils::PrependChar(front, ' ');
+    TSRX_StringUtils::PrependChar(front, 'b');
+    TSRX_StringUtils::PrependChar(front, 'a');
+    EXPECT_EQ(std::string(front.data()), "b c") << "nothing is put before a full buffer";
 }

@@ -318,6 +318,21 @@ TEST_F(EQSectionTest, TheChannelKeysActOnTheStreamsOfAMultiMonoPlugIn) {
     EXPECT_TRUE(desk.IsLit("eq.bypassmode"));
 }
 
+TEST_F(EQSectionTest, AHeldKnobShowsItsControlUntilLetGo) {
+    desk.Tap("strip1.fader.select");
+    desk.Press("eq.lmfgain");
+    const std::string name = desk.Value("eq.top");
+    const std::string value = desk.Value("eq.bottom");
+    ASSERT_NE(name, "\"EQ    \"");
+    desk.Wait(60);
+    EXPECT_EQ(desk.Value("eq.top"), name) << "held still, the hand is still on it";
+    EXPECT_EQ(desk.Value("eq.bottom"), value);
+    desk.Release("eq.lmfgain");
+    desk.Wait(31);
+    EXPECT_EQ(desk.Value("eq.top"), "\"EQ    \"");
+    EXPECT_EQ(desk.Value("eq.bottom"), "\"Kick  \"");
+}
+
 TEST_F(EQSectionTest, ANewTracksEQAsksForItsWindowOnlyWhileTheWindowIsOpen) {
     desk.Tap("strip1.fader.select");
     desk.Run("host modifier3 1");

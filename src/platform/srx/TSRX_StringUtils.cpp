@@ -32,6 +32,16 @@ void TSRX_StringUtils::AppendChar(std::span<char> text, char c) {
     text[length + 1] = '\0';
 }
 
+void TSRX_StringUtils::PrependChar(std::span<char> text, char c) {
+    std::size_t length = 0;
+    while (length < text.size() && text[length] != '\0')
+        ++length;
+    if (length + 1 >= text.size()) return;
+    for (std::size_t i = length + 1; i > 0; --i)
+        text[i] = text[i - 1];
+    text[0] = c;
+}
+
 void TSRX_StringUtils::GetFixedStringSection(const char* text, std::int16_t section, std::int16_t width,
                                              std::span<char> out) {
     const std::size_t start =

@@ -14,6 +14,8 @@ public:
     static void NormalizeStringLength(const char* text, std::int16_t width, std::span<char> out);
     // `c` added after the null-terminated text in `text`, when the buffer has room for it and a new terminator.
     static void AppendChar(std::span<char> text, char c);
+    // `c` put before the null-terminated text in `text`, when the buffer has room for it and the terminator.
+    static void PrependChar(std::span<char> text, char c);
     // Section `section` (0 first) of `width` characters of `text`, padded with blanks; blank past the end.
     static void GetFixedStringSection(const char* text, std::int16_t section, std::int16_t width, std::span<char> out);
     // The last `width` decimal figures of `number`'s magnitude, with leading zeros, written into `out`
