@@ -486,20 +486,34 @@ void SoakPlayer::CheckReopen(const ReopenSnapshot& before) {
         return desk::ElementResolver::UnitName(unit) + ": " + TrackName(track) + " in view " +
                std::to_string(selector) + (instance.IsNull() ? "" : " (own instance)");
     };
-    for (const auto& [key, state] : before.saved) {
-        const auto now = after.saved.find(key);
-        if (now == after.saved.end())
-            mReopenProblems.push_back(where(key) + ": its saved state was lost at the reopen");
-        else if (now->second != state)
-            mReopenProblems.push_back(where(key) + ": its saved state changed at the reopen");
-    }
-    for (const auto& [key, state] : after.shown) {
-        const auto& [unit, selector, track, instance] = key;
-        if (unit != desk::ElementResolver::kCenterUnit && !after.saved.contains(key))
+    // Every strip that shows a track in a saved view has a saved state.
+    for (const auto& [key, state] : after.shown)
+        if (std::get<0>(key) != desk::ElementResolver::kCenterUnit && !after.saved.contains(key))
             mReopenProblems.push_back(where(key) + ": shown after the reopen with no saved state");
-        const auto was = before.shown.find(key);
-        if (!before.channelStripMode && was != before.shown.end() && was->second != state)
+    // What was saved for tracks that no strip shows lies untouched.
+    for (const auto& [key, state] : before.saved) {
+        const auto& [unit, selector, track, instance] = key;
+        bool shown = false;
+        for (const auto* strips : {&before.shown, &after.shown})
+            for (std::size_t u = 0; u <= mDesk.GetNumPacks() && !shown; ++u)
+                shown = strips->contains({u, selector, track, instance});
+        const auto kept = after.saved.find(key);
+        if (!shown && (kept == after.saved.end() || kept->second != state))
+            mReopenProblems.push_back(where(key) + ": its saved state changed at the reopen, unshown");
+    }
+    // What a strip showed comes back, and its saved state with it. A session opens with no channel-strip mode, so a
+    // strip shown under one comes back in the view that the mode's end gives, which it saves anew.
+    if (before.channelStripMode) return;
+    for (const auto& [key, state] : before.shown) {
+        const auto now = after.shown.find(key);
+        if (now == after.shown.end()) continue;
+        if (now->second != state)
             mReopenProblems.push_back(where(key) + ": shows another state than before the reopen");
+        if (std::get<0>(key) == desk::ElementResolver::kCenterUnit) continue;
+        const auto saved = before.saved.find(key);
+        const auto kept = after.saved.find(key);
+        if (saved != before.saved.end() && kept != after.saved.end() && kept->second != saved->second)
+            mReopenProblems.push_back(where(key) + ": its saved state changed at the reopen");
     }
 }
 
