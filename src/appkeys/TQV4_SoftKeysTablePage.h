@@ -38,15 +38,31 @@ struct Row {
     bool litWhileHeld = false;
 };
 
+// The topic's base of the controller that a framework behaviour belongs to.
+template <class Member>
+struct BehaviourClass;
+template <class Class, class... Args>
+struct BehaviourClass<void (Class::*)(Args...)> {
+    using Type = Class;
+};
+// The unit as the base that `Behaviour` is a member of. The call goes through that base, not through the pointer to
+// member converted to the unit's class: for a base with data, which lies past the start of the unit, that
+// conversion carries an offset for `this`, and GCC's optimiser reads it through a type-punned pointer
+// (-Wstrict-aliasing at -O2 and above).
+template <auto Behaviour, class Page>
+typename BehaviourClass<decltype(Behaviour)>::Type& Behaviours(Page& page) {
+    return page.Unit();
+}
+
 // A framework behaviour that takes the key's press and release.
 template <auto Behaviour, class Page>
 void Pass(Page& page, bool down) {
-    (page.Unit().*Behaviour)(down);
+    (Behaviours<Behaviour>(page).*Behaviour)(down);
 }
 // A framework behaviour that chooses one of its values by its first argument.
 template <auto Behaviour, auto Value, class Page>
 void PassWith(Page& page, bool down) {
-    (page.Unit().*Behaviour)(Value, down);
+    (Behaviours<Behaviour>(page).*Behaviour)(Value, down);
 }
 // Lit while item `Item` of Vandra's edit menu can be chosen.
 template <std::int16_t Item, class Page>
