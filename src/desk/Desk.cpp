@@ -180,8 +180,8 @@ void Desk::Execute(const ScriptCommand& command) {
     case Kind::Offer: {
         const StripOffer& offer = command.offer;
         mUnits.at(offer.unit)
-            ->controller->OfferStripTarget(offer.strip, &SessionTrack(offer.track), offer.type, offer.first,
-                                           offer.second);
+            ->controller->OfferStripTarget(offer.strip, &SessionTrack(offer.track),
+                                           static_cast<std::int32_t>(offer.type), offer.first, offer.second);
         break;
     }
     case Kind::Print:
