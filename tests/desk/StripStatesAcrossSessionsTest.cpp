@@ -123,6 +123,15 @@ TEST_F(StripStatesTest, VandraAnnouncesEachTrackThatLeavesOrJoinsAGroup) {
     EXPECT_TRUE(desk.IsLit("strip14.edit.pan"));
 }
 
+TEST_F(StripStatesTest, APlugInOfferedOnAStreamThatItLacksIsTakenOnItsFirst) {
+    // Snare's gate is mono: the strip saves the stream that it shows, and shows it again after a reopen.
+    Play("tap strip2.edit.dyn\noffer strip2 2 insert 0 stream 1\n");
+    EXPECT_EQ(desk.GetUnit(1)->GetStripTarget(1).GetEffectTarget().GetEffectStream(), 0);
+    const StripState before = StateOf(1, 1);
+    desk.ReopenSession();
+    EXPECT_EQ(StateOf(1, 1), before);
+}
+
 // ---- A session reopened in each superfader mode -----------------------------------------------------------------
 
 struct ModeCase {

@@ -366,6 +366,11 @@ void TSRX_Controller::IncChangeCount() {
 bool TSRX_Controller::OfferStripTarget(std::int16_t strip, TTrackDataIf* track, std::int32_t type, std::int16_t first,
                                        std::int16_t second) {
     TTokenTask::Scope scope(mTask);
+    // Vandra offers a plug-in on a stream that it has: one that it lacks is its first.
+    if (const TInsertSectionDataIf* offered =
+            type == FloatingStripTarget::kInsert && track != nullptr ? track->GetInsert(first) : nullptr;
+        offered != nullptr && !offered->HasStream(second))
+        second = 0;
     if (IsLocalStrip(strip)) {
         // A strip of the unit's own shows its bank's track: Vandra retargets it within that track, to a target of
         // a kind that the strip supports and that is there, without asking.
