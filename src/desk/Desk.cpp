@@ -92,12 +92,13 @@ void Desk::ReceivePacket(const void* packet, std::int16_t size, std::uint32_t /*
 
 void Desk::Received(Unit& unit, std::span<const std::uint8_t> packet) {
     unit.image.Apply(packet);
-    if (mTracing)
+    if (Tracing())
         OutputFrame::ForEach(packet,
                              [&](std::span<const std::uint8_t> frame) { Trace(TraceFormat::Frame(unit.name, frame)); });
 }
 
 void Desk::Deliver(std::size_t unit, std::span<const std::uint8_t> bytes) {
+    if (mTracing == TraceLevel::All) Trace(TraceFormat::Input(mUnits.at(unit)->name, bytes));
     if (TSRX_Controller* controller = mUnits.at(unit)->controller) controller->ReceivePacket(bytes);
 }
 
@@ -191,10 +192,13 @@ void Desk::Execute(const ScriptCommand& command) {
         mOut << Show();
         break;
     case Kind::TraceOn:
-        SetTrace(true);
+        SetTrace(TraceLevel::On);
+        break;
+    case Kind::TraceAll:
+        SetTrace(TraceLevel::All);
         break;
     case Kind::TraceOff:
-        SetTrace(false);
+        SetTrace(TraceLevel::Off);
         break;
     }
 }
@@ -338,15 +342,24 @@ void Desk::Trace(std::string line) {
 }
 
 void Desk::OnBroadcast(const TSRX_Controller& /*from*/, const SZunSDSToken& token) {
-    if (mTracing) Trace(TraceFormat::Broadcast(token));
+    if (Tracing()) Trace(TraceFormat::Broadcast(token));
 }
 
 void Desk::OnCommand(const TSRX_Controller& /*from*/, const TSRX_Command& command) {
-    if (mTracing) Trace(TraceFormat::Command(command));
+    if (Tracing()) Trace(TraceFormat::Command(command));
+}
+
+void Desk::OnToken(const TSRX_Controller& to, const TSDSName& source, const SZunSDSToken& token,
+                   std::size_t listeners) {
+    if (mTracing != TraceLevel::All) return;
+    for (std::size_t unit = 0; unit < mUnits.size(); ++unit)
+        if (mUnits[unit]->controller == &to)
+            Trace(TraceFormat::Token(mUnits[unit]->name, ElementResolver::StripName(unit, source.Strip()), source,
+                                     token, listeners));
 }
 
 void Desk::OnMeterRequest(const vandra::MeterRequest& request) {
-    if (!mTracing) return;
+    if (!Tracing()) return;
     for (std::size_t unit = 0; unit < mUnits.size(); ++unit)
         if (mUnits[unit]->controller == request.unit)
             Trace(TraceFormat::Meters(ElementResolver::StripName(unit, request.strip), request));

@@ -77,7 +77,11 @@ public:
     std::string Show() const;
 
     // ---- The trace -----------------------------------------------------------------------------------------
-    void SetTrace(bool on) { mTracing = on; }
+    // What is sent (`trace on`); with `All`, also each packet a unit receives and each token that it hands to its
+    // listeners (`trace all`).
+    enum class TraceLevel : std::uint8_t { Off, On, All };
+    void SetTrace(TraceLevel level) { mTracing = level; }
+    void SetTrace(bool on) { SetTrace(on ? TraceLevel::On : TraceLevel::Off); }
     // The lines traced since the last call.
     std::vector<std::string> TakeTrace();
 
@@ -112,6 +116,9 @@ private:
     void Trace(std::string line);
     void OnBroadcast(const TSRX_Controller& from, const SZunSDSToken& token) override;
     void OnCommand(const TSRX_Controller& from, const TSRX_Command& command) override;
+    void OnToken(const TSRX_Controller& to, const TSDSName& source, const SZunSDSToken& token,
+                 std::size_t listeners) override;
+    bool Tracing() const { return mTracing != TraceLevel::Off; }
 
     std::unique_ptr<UnitFactory> mFactory;
     std::size_t mPacks;
@@ -120,7 +127,7 @@ private:
     ScriptParser mParser;
     vandra::Host mHost;
     std::vector<std::unique_ptr<Unit>> mUnits;
-    bool mTracing = false;
+    TraceLevel mTracing = TraceLevel::Off;
     std::vector<std::string> mTrace;
 };
 

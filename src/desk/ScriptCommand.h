@@ -59,6 +59,7 @@ struct ScriptCommand {
         Print,
         Show,
         TraceOn,
+        TraceAll,
         TraceOff,
     };
 

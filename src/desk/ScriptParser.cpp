@@ -298,8 +298,8 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line) cons
         command.kind = Kind::Show;
         Expect(args == 0, "show");
     } else if (verb == "trace") {
-        Expect(args == 1 && (words[1] == "on" || words[1] == "off"), "trace on|off");
-        command.kind = words[1] == "on" ? Kind::TraceOn : Kind::TraceOff;
+        Expect(args == 1 && (words[1] == "on" || words[1] == "all" || words[1] == "off"), "trace on|all|off");
+        command.kind = words[1] == "on" ? Kind::TraceOn : words[1] == "all" ? Kind::TraceAll : Kind::TraceOff;
     } else {
         throw DeskError(
             "unknown command '" + std::string(verb) +

@@ -18,6 +18,41 @@ std::string Direction(std::int32_t eventOrDown, bool isKeyEvent) {
     return eventOrDown != 0 ? "down" : "up";
 }
 
+std::string Output(bool main, std::int16_t send) { return main ? "main" : "send " + std::to_string(send); }
+
+std::string Source(std::string_view strip, const TSDSName& name) {
+    using EKind = TSDSName::EKind;
+    const std::string onStrip = std::string(strip) + " ";
+    switch (name.Kind()) {
+    case EKind::None:
+        return "none";
+    case EKind::Controller:
+        return "controller";
+    case EKind::AllControllers:
+        return "all";
+    case EKind::ControllerStrip:
+        return std::string(strip);
+    case EKind::Base:
+        return onStrip + "track";
+    case EKind::Section:
+        return onStrip + Output(name.A() != 0, name.B());
+    case EKind::Effect:
+        return onStrip + "insert " + std::to_string(name.A());
+    case EKind::PlugInControl:
+        // The control's number packs its page and index in two halves.
+        return onStrip + "control " +
+               std::to_string(static_cast<std::uint32_t>(static_cast<std::uint16_t>(name.A())) |
+                              static_cast<std::uint32_t>(static_cast<std::uint16_t>(name.B())) << 16);
+    case EKind::Pan:
+        return onStrip + "pan " + Output(name.A() != 0, name.B());
+    case EKind::Group:
+        return "group " + std::to_string(name.A());
+    case EKind::TimeSource:
+        return "time";
+    }
+    return "none";
+}
+
 } // namespace
 
 std::string HexBytes(std::span<const std::uint8_t> bytes) {
@@ -34,6 +69,16 @@ std::string HexBytes(std::span<const std::uint8_t> bytes) {
 
 std::string Frame(std::string_view unit, std::span<const std::uint8_t> frame) {
     return "frame " + std::string(unit) + " " + HexBytes(frame);
+}
+
+std::string Input(std::string_view unit, std::span<const std::uint8_t> packet) {
+    return "input " + std::string(unit) + " " + HexBytes(packet);
+}
+
+std::string Token(std::string_view unit, std::string_view strip, const TSDSName& source, const SZunSDSToken& token,
+                  std::size_t listeners) {
+    return "token " + Code(token.GetClass()) + " " + Code(token.GetID()) + " " + std::string(unit) + " " +
+           Source(strip, source) + " heard " + std::to_string(listeners);
 }
 
 std::string Command(const TSRX_Command& command) {

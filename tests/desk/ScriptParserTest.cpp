@@ -57,6 +57,7 @@ TEST_F(ScriptParserTest, ReadsEveryKindOfLine) {
         {"print transport.counter", Kind::Print, 0},
         {"show", Kind::Show, 0},
         {"trace on", Kind::TraceOn, 0},
+        {"trace all", Kind::TraceAll, 0},
         {"trace off", Kind::TraceOff, 0},
     };
     for (const Case& c : cases) {
@@ -159,7 +160,7 @@ TEST_F(ScriptParserTest, SaysWhatIsWrongWithALine) {
         {"host tempo 120", "unknown host field 'tempo': expected one of modifier1 modifier2"},
         {"host modifier1 2", "the value of modifier1 must be from 0 to 1"},
         {"print strip99.fader.mute", "there is no strip99"},
-        {"trace maybe", "usage: trace on|off"},
+        {"trace maybe", "usage: trace on|all|off"},
         {"show all", "usage: show"},
         {"host track 97 armed 1", "the track must be from 1 to 96"},
         {"host track 3 armed 2", "armed must be from 0 to 1"},

@@ -87,9 +87,16 @@ SDSMenuData* TSRX_Controller::GetGroupMenu() const { return mHost != nullptr ? m
 
 // ---- Sending ------------------------------------------------------------------------------------------------
 
+void TSRX_Controller::Hear(const TSDSName& name, const SZunSDSToken& token) {
+    // Told before the listeners run, so that a trace shows the token ahead of what its listeners send.
+    if (TTokenTaskMonitor* monitor = mTask != nullptr ? mTask->GetMonitor() : nullptr)
+        monitor->OnToken(*this, name, token, mListenerMgr.CountListeners(name, token));
+    mListenerMgr.Deliver(name, token);
+}
+
 void TSRX_Controller::SendControllerToken(const SZunSDSToken& token) {
     if (mTask == nullptr) {
-        mListenerMgr.Deliver(mControllerName, token);
+        Hear(mControllerName, token);
         return;
     }
     TTokenTask::Scope scope(mTask);
@@ -98,12 +105,12 @@ void TSRX_Controller::SendControllerToken(const SZunSDSToken& token) {
 
 void TSRX_Controller::SendControllerEchoToken(const SZunSDSToken& token) {
     TTokenTask::Scope scope(mTask);
-    mListenerMgr.Deliver(mControllerName, token);
+    Hear(mControllerName, token);
 }
 
 void TSRX_Controller::SendAllControllersToken(const SZunSDSToken& token) {
     if (mTask == nullptr) {
-        mListenerMgr.Deliver(mAllControllersName, token);
+        Hear(mAllControllersName, token);
         return;
     }
     TTokenTask::Scope scope(mTask);
@@ -112,7 +119,7 @@ void TSRX_Controller::SendAllControllersToken(const SZunSDSToken& token) {
 
 void TSRX_Controller::SendControllerStripToken(const SZunSDSToken& token, std::int16_t strip) {
     if (mTask == nullptr) {
-        mListenerMgr.Deliver(GetSDSControllerStripName(strip), token);
+        Hear(GetSDSControllerStripName(strip), token);
         return;
     }
     TTokenTask::Scope scope(mTask);
@@ -448,18 +455,18 @@ void TSRX_Controller::SetSessionOpen(bool open) {
 
 void TSRX_Controller::DeliverToken(const TSDSName& name, const SZunSDSToken& token) {
     TTokenTask::Scope scope(mTask);
-    mListenerMgr.Deliver(name, token);
+    Hear(name, token);
 }
 
 void TSRX_Controller::DeliverHostToken(const TSDSName& name, std::uint32_t track, const SZunSDSToken& token) {
     TTokenTask::Scope scope(mTask);
     if (!name.IsPerStrip()) {
-        mListenerMgr.Deliver(name, token);
+        Hear(name, token);
         return;
     }
     for (std::int16_t strip = static_cast<std::int16_t>(-mNumVirtualStrips); strip < mNumStrips; ++strip) {
         const TTrackDataIf* shown = GetTrackDataIf(strip);
-        if (shown != nullptr && shown->GetTrackID() == track) mListenerMgr.Deliver(name.OnStrip(strip), token);
+        if (shown != nullptr && shown->GetTrackID() == track) Hear(name.OnStrip(strip), token);
     }
 }
 
@@ -476,8 +483,7 @@ void TSRX_Controller::DeliverPlugInControlToken(std::uint32_t track, std::int16_
             continue;
         const std::int16_t count = std::min(GetStripNumPlugInControls(strip), StripPlugInControlTarget::kNumEntries);
         for (std::int16_t c = 0; c < count; ++c)
-            if (GetStripPlugInControlNum(strip, c) == control)
-                mListenerMgr.Deliver(GetSDSPlugInControlName(strip, c), token);
+            if (GetStripPlugInControlNum(strip, c) == control) Hear(GetSDSPlugInControlName(strip, c), token);
     }
 }
 

@@ -266,6 +266,9 @@ protected:
     void SendControllerEchoToken(const SZunSDSToken& token);
 
 private:
+    // Every token reaches this unit's listeners here, the token task's monitor told of it first.
+    void Hear(const TSDSName& name, const SZunSDSToken& token);
+
     struct StripState {
         TTrackDataIf* track = nullptr;
         FloatingStripTarget target;

@@ -25,6 +25,8 @@ public:
 
     // Calls every listener registered for this source, class and id whose vendor and product match.
     void Deliver(const TSDSName& source, const SZunSDSToken& token);
+    // How many listeners `Deliver` would call.
+    std::size_t CountListeners(const TSDSName& source, const SZunSDSToken& token) const;
 
     std::size_t GetNumListeners() const { return mListeners.size(); }
     // The listeners in the order they were registered, to be looked at only.
@@ -46,6 +48,10 @@ private:
         }
     };
     void Register(TSRX_TokenListenerBase* listener);
+    // The listeners of this source, class and id, or null.
+    const std::vector<TSRX_TokenListenerBase*>* Find(const TSDSName& source, const SZunSDSToken& token) const;
+    // Whether `listener` of the token's address takes it: its vendor and product match.
+    static bool Hears(const TSRX_TokenListenerBase& listener, const SZunSDSToken& token);
 
     std::vector<std::unique_ptr<TSRX_TokenListenerBase>> mListeners;
     std::unordered_map<Key, std::vector<TSRX_TokenListenerBase*>, KeyHash> mIndex;

@@ -24,6 +24,9 @@ public:
     virtual ~TTokenTaskMonitor() = default;
     virtual void OnBroadcast(const TSRX_Controller& /*from*/, const SZunSDSToken& /*token*/) {}
     virtual void OnCommand(const TSRX_Controller& /*from*/, const TSRX_Command& /*command*/) {}
+    // A token about to be handed to the listeners of `source` on unit `to`, `listeners` of them.
+    virtual void OnToken(const TSRX_Controller& /*to*/, const TSDSName& /*source*/, const SZunSDSToken& /*token*/,
+                         std::size_t /*listeners*/) {}
 };
 
 class TTokenTask {
@@ -48,6 +51,8 @@ public:
     void SetHost(TVandraLink* host) { mHost = host; }
     TVandraLink* GetHost() const { return mHost; }
     void SetMonitor(TTokenTaskMonitor* monitor) { mMonitor = monitor; }
+    // Each unit tells the monitor, if any, of every token that it hands to its listeners, queued or not.
+    TTokenTaskMonitor* GetMonitor() const { return mMonitor; }
 
     void Attach(TSRX_Controller* unit);
     void Detach(TSRX_Controller* unit);
