@@ -1,5 +1,6 @@
-// The desk that every fuzz target plays one input on: a center section and one fader pack, made by the module's own
-// exports linked into the target, and built anew for each input so that an input always plays the same way.
+// The desk that every fuzz target plays one input on: a center section and one fader pack (or more), made by the
+// module's own exports linked into the target, and in the same state for every input so that an input always plays
+// the same way.
 #pragma once
 
 #include "desk/Desk.h"
@@ -41,9 +42,12 @@ struct FuzzDesk {
     // The units' names in the host, the center section first.
     static constexpr const char* kUnitNames[] = {"center", "pack1"};
 
+    explicit FuzzDesk(std::size_t packs = kPacks)
+        : desk(std::make_unique<LinkedUnitFactory>(), packs, out) {}
+
     NullBuffer nothing;
     std::ostream out{&nothing};
-    desk::Desk desk{std::make_unique<LinkedUnitFactory>(), kPacks, out};
+    desk::Desk desk;
 
     vandra::Host& Host() { return desk.GetHost(); }
 };

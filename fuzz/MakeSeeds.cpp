@@ -1,8 +1,11 @@
-// Writes the seed corpus of the preference targets: the records that the units save after a short session played
-// as a person would, for each unit alone and for all units together. halvern-fuzz-seeds FOLDER
+// Writes the seed corpus: the records that the units save after a short session played as a person would, for each
+// unit alone and for all units together; the strip states that the pack kept meanwhile, as it announced them; and a
+// few frames and tokens. halvern-fuzz-seeds FOLDER
 #include "FuzzDesk.h"
 #include "RealisticSession.h"
 
+#include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_FaderPack.h"
 #include "desk/InputFrame.h"
 
 #include <cstdio>
@@ -61,6 +64,31 @@ void WritePackets(fuzz::FuzzDesk& world, const std::filesystem::path& folder) {
     Write(folder / "frames", input);
 }
 
+// The states that the pack kept, each as the strip-states target reads it: how to load it, then the token's payload
+// as the pack announced it. One file for each view that holds any, with its first states, and one with them all.
+void WriteStripStates(fuzz::FuzzDesk& world, const std::filesystem::path& folder) {
+    constexpr std::uint8_t kLoadOntoFocusStrip = 1;
+    constexpr std::uint8_t kLoadOntoPackStrips = 2;
+    constexpr std::size_t kStatesAFile = 4;
+    const auto& pack = static_cast<const TQV4_FaderPack&>(*world.desk.GetUnit(1));
+    PreferenceStore::Bytes all;
+    for (std::uint32_t view = 0; view <= TQV4_FaderPack::kLastView; ++view) {
+        PreferenceStore::Bytes input;
+        std::size_t states = 0;
+        for (const auto& [key, state] : pack.GetSavedStates(view)->Entries()) {
+            if (states++ == kStatesAFile) break;
+            const SSetSavedChannelStripStateToken token(key.first, key.second, view, state);
+            const std::span<const std::uint8_t> payload = token.View().Payload();
+            input.push_back(states % 2 == 0 ? kLoadOntoFocusStrip : kLoadOntoPackStrips);
+            input.insert(input.end(), payload.begin(), payload.end());
+        }
+        if (input.empty()) continue;
+        Write(folder / ("view" + std::to_string(view)), input);
+        all.insert(all.end(), input.begin(), input.end());
+    }
+    Write(folder / "all", all);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,5 +108,6 @@ int main(int argc, char** argv) {
     world.Host().SaveSessionPreferences();
     WriteSeeds(world, PreferenceStore::Kind::Application, folder / "app-preferences");
     WriteSeeds(world, PreferenceStore::Kind::Session, folder / "session-preferences");
+    WriteStripStates(world, folder / "strip-states");
     return 0;
 }

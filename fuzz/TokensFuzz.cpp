@@ -6,6 +6,7 @@
 // after it), the listener's number (two bytes, taken modulo the number of addresses), a payload length byte (255:
 // two more bytes give a longer one) and the payload, padded with zeros to its length.
 #include "FuzzDesk.h"
+#include "FuzzTarget.h"
 
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TSRX_Controller.h"
@@ -49,29 +50,38 @@ constexpr std::size_t kMaxPayload = TokenLayout::kMaxSize - TokenLayout::kHeader
 constexpr std::uint8_t kLongPayload = 255;
 constexpr std::uint32_t kTracks = 96;
 
-} // namespace
+struct TokensTarget {
+    // With no session, and with the session open.
+    static constexpr std::size_t kStarts = 2;
+    static std::size_t StartOf(std::span<const std::uint8_t> input) { return input.empty() ? 0 : input[0] & 1; }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Every desk's units register the same listeners as they start, so one desk's list serves every input.
-    static const std::vector<Address> addresses = [] {
-        fuzz::FuzzDesk first;
-        return ListenedAddresses(first);
-    }();
-    if (addresses.empty()) return 0;
-    fuzz::Input input({data, size});
+    // The units register their listeners as they start, before any session opens.
+    explicit TokensTarget(std::size_t start)
+        : addresses(ListenedAddresses(world)) {
+        if (start == 1) world.desk.OpenSession();
+    }
+
+    void Play(std::span<const std::uint8_t> bytes);
+
     fuzz::FuzzDesk world;
-    if ((input.Byte() & 1) != 0) world.desk.OpenSession();
+    const std::vector<Address> addresses;
+};
 
-    std::vector<std::uint8_t> bytes;
+void TokensTarget::Play(std::span<const std::uint8_t> bytes) {
+    if (addresses.empty()) return;
+    fuzz::Input input(bytes);
+    input.Byte();
+
+    std::vector<std::uint8_t> token;
     while (!input.Empty()) {
         const std::uint8_t control = input.Byte();
         const Address& address = addresses[input.Short() % addresses.size()];
         std::size_t length = input.Byte();
         if (length == kLongPayload) length = input.Short() % (kMaxPayload + 1);
-        bytes.assign(TokenLayout::kHeaderSize + length, 0);
+        token.assign(TokenLayout::kHeaderSize + length, 0);
         const std::span<const std::uint8_t> payload = input.Take(length);
-        std::copy(payload.begin(), payload.end(), bytes.begin() + TokenLayout::kHeaderSize);
-        WriteTokenHeader(bytes, address.tokenClass, address.id, 0, 0);
+        std::copy(payload.begin(), payload.end(), token.begin() + TokenLayout::kHeaderSize);
+        WriteTokenHeader(token, address.tokenClass, address.id, 0, 0);
 
         // A strip's name reaches the strips that show the track: the one the listening strip shows, or any.
         std::uint32_t track = 0;
@@ -81,10 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         {
             TTokenTask::Scope scope(&world.Host().GetTokenTask());
-            world.Host().GetTokenTask().PostFromHost(address.name.OnStrip(0), track, SZunSDSToken(bytes));
+            world.Host().GetTokenTask().PostFromHost(address.name.OnStrip(0), track, SZunSDSToken(token));
         }
         world.desk.Wait(control & 7);
     }
     world.desk.Wait(2);
-    return 0;
 }
+
+} // namespace
+
+HALVERN_FUZZ_TARGET(TokensTarget)

@@ -41,6 +41,7 @@ public:
             fn(key, block);
     }
     bool Empty() const { return mStates.empty(); }
+    const std::map<Key, LocalStateBlock>& Entries() const { return mStates; }
 
     void Write(Sys_TypedOutStream& stream) const;
     // Reads a list of entries; an entry whose key is already present keeps the earlier one. A state larger than a
