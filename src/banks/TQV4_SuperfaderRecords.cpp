@@ -123,7 +123,7 @@ std::vector<std::uint8_t> ReadSized(Sys_TypedInStream& stream, std::size_t capac
     const std::int32_t size = ReadLong(stream);
     if (size < 0) throw Sys_StreamError("superfader entry of negative size");
     if (static_cast<std::size_t>(size) > capacity) {
-        stream.SetPos(stream.GetPos() + size); // past the record's end this throws too
+        stream.Skip(size); // past the record's end this throws too
         return {};
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

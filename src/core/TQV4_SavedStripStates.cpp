@@ -67,7 +67,7 @@ void TQV4_SavedStripStates::Read(Sys_TypedInStream& stream, const EntryLayout& l
         if (size < 0) throw Sys_StreamError("saved strip state of negative size");
         if (static_cast<std::size_t>(size) > LocalStateBlock::kCapacity) {
             // Too large to be a strip's state: passed over, and reading goes on with the next entry.
-            stream.SetPos(stream.GetPos() + size);
+            stream.Skip(size);
             continue;
         }
         LocalStateBlock block;

@@ -48,7 +48,7 @@ void ReadAssignments(Sys_TypedInStream& stream, TQV4_PannerCustomMode::StoredAss
         stream.Read(&length);
         if (length < 0) throw Sys_StreamError("joystick assignment of negative length");
         if (static_cast<std::size_t>(length) > LocalStateBlock::kCapacity) {
-            stream.SetPos(stream.GetPos() + length);
+            stream.Skip(length);
             continue;
         }
         LocalStateBlock block;

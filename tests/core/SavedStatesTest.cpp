@@ -151,16 +151,23 @@ TEST_F(CenterStatesTest, OversizedEntriesArePassedOverAndExtraMapEntriesKeepTheR
     EXPECT_EQ(center.GetAnnouncedStates().Size(), 1u);
 }
 
-TEST_F(CenterStatesTest, ANegativeEntrySizeCostsOnlyItsRecord) {
-    const auto record = CenterSessionRecord(9, [](Sys_TypedOutStream& out) {
-        out.WriteBlock(kKick.GetBytes().data(), 16);
-        out.Write(std::int16_t{0});
-        out.Write(std::int32_t{1});
-        WriteEntry(out, kKick, -4);
-    });
-    ReadSession(center, record);
-    EXPECT_EQ(center.GetOwnStates().Size(), 0u);
-    EXPECT_EQ(center.GetFocusTrackID(), kKick);
+TEST_F(CenterStatesTest, AnEntrySizeThatIsNegativeOrRunsPastTheRecordCostsOnlyItsRecord) {
+    for (const std::int32_t size : {-4, 0x7FFFFFFF}) {
+        const auto record = CenterSessionRecord(9, [size](Sys_TypedOutStream& out) {
+            out.WriteBlock(kKick.GetBytes().data(), 16);
+            out.Write(std::int16_t{0});
+            out.Write(std::int32_t{1});
+            WriteEntry(out, kKick, std::min(size, 0));
+            if (size > 0) {
+                // A size that no record could hold, in place of the empty entry's.
+                out.SetPos(out.GetPos() - 4);
+                out.Write(size);
+            }
+        });
+        ReadSession(center, record);
+        EXPECT_EQ(center.GetOwnStates().Size(), 0u) << size;
+        EXPECT_EQ(center.GetFocusTrackID(), kKick) << size;
+    }
 }
 
 TEST_F(CenterStatesTest, ApplicationPreferencesRoundTripThroughAFreshUnit) {

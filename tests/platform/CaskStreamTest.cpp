@@ -124,6 +124,23 @@ TEST(CaskTypedStream, SetPosSkipsAndStaysWithinTheBytes) {
     EXPECT_EQ(reading.in.GetPos(), 6);
 }
 
+TEST(CaskTypedStream, SkipPassesOverAnyCountWithinTheBytesAndRefusesTheRest) {
+    const auto bytes = Bytes({1, 0, 2, 0, 3, 0});
+    Reading reading(bytes);
+    reading.in.Skip(2);
+    std::int16_t value = 0;
+    reading.in.Read(&value);
+    EXPECT_EQ(value, 2);
+    // Counts as a damaged record gives them: past the end, far past it (no position can hold the sum), negative.
+    for (const std::int32_t count : {3, 0x7FFFFFFF, -1, -0x7FFFFFFF - 1}) {
+        EXPECT_THROW(reading.in.Skip(count), Sys_StreamError) << count;
+        EXPECT_EQ(reading.in.GetPos(), 4) << count;
+    }
+    reading.in.Skip(2);
+    reading.in.Skip(0);
+    EXPECT_EQ(reading.in.GetPos(), 6);
+}
+
 // Every failure is a Sys_StreamError; a failed read leaves its target and the position alone.
 TEST(CaskTypedStream, FailuresThrowAndChangeNothing) {
     const auto three = Bytes({0x11, 0x22, 0x33});

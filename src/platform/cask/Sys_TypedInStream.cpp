@@ -59,6 +59,14 @@ void Sys_TypedInStream::SetPos(std::int32_t position) {
     Seek(position);
 }
 
+void Sys_TypedInStream::Skip(std::int32_t count) {
+    if (count < 0 || count > GetRemaining())
+        throw Sys_StreamError("typed in-stream: cannot skip " + std::to_string(count) + " bytes at " +
+                              std::to_string(Tell()) + " of [" + std::to_string(mWindow.begin) + ", " +
+                              std::to_string(mWindow.end) + ")");
+    Seek(Tell() + count);
+}
+
 void Sys_TypedInStream::ReadWithin(std::span<std::uint8_t> bytes) {
     const std::int32_t position = Tell();
     if (position < mWindow.begin || position > mWindow.end ||

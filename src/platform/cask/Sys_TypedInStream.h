@@ -35,6 +35,9 @@ public:
 
     // Any position within the window; SetPos(GetPos() + n) skips n bytes.
     void SetPos(std::int32_t position);
+    // Passes over `count` bytes: a count that is read from the bytes themselves, so any value at all. A negative one,
+    // or one past the window's end, throws and leaves the position alone.
+    void Skip(std::int32_t count);
 
 protected:
     // The window starts as [0, size).
