@@ -18,16 +18,42 @@ TSRX_ComponentInterpreter::TSRX_ComponentInterpreter(TSRX_Controller* controller
 TSRX_ComponentInterpreter::~TSRX_ComponentInterpreter() = default;
 
 void TSRX_ComponentInterpreter::Init(const Components& components) {
-    mUnbound = components;
+    Components bound;
+    bound.reserve(components.size());
+    mBinding = &bound;
     BindComponents(components);
+    mBinding = nullptr;
+    KeepUnbound(components, bound);
     CreateInMessageListeners();
     CreateSDSListeners();
     LoadL10NStrings();
 }
 
 void TSRX_ComponentInterpreter::Unbind(TSRX_Component* component) {
+    if (mBinding != nullptr) {
+        mBinding->push_back(component);
+        return;
+    }
     const auto found = std::find(mUnbound.begin(), mUnbound.end(), component);
     if (found != mUnbound.end()) mUnbound.erase(found);
+}
+
+void TSRX_ComponentInterpreter::KeepUnbound(const Components& components, Components& bound) {
+    // Each binding takes the first place of its component that no earlier binding took, as one at a time would.
+    std::sort(bound.begin(), bound.end());
+    std::vector<bool> taken(bound.size(), false);
+    mUnbound.clear();
+    mUnbound.reserve(components.size() - std::min(components.size(), bound.size()));
+    for (TSRX_Component* component : components) {
+        auto at = static_cast<std::size_t>(std::lower_bound(bound.begin(), bound.end(), component) - bound.begin());
+        while (at < bound.size() && bound[at] == component && taken[at])
+            ++at;
+        if (at < bound.size() && bound[at] == component) {
+            taken[at] = true;
+            continue;
+        }
+        mUnbound.push_back(component);
+    }
 }
 
 void TSRX_ComponentInterpreter::ReportBinding(bool bound, std::int16_t index) const {
@@ -40,16 +66,13 @@ void TSRX_ComponentInterpreter::ReportBinding(bool bound, std::int16_t index) co
 void TSRX_ComponentInterpreter::AddIncomingMessageListener(TSRX_InMessageListener* listener) {
     if (listener == nullptr) return;
     mListeners.emplace_back(listener);
-    if (listener->GetComponent() != nullptr)
-        mListenersByComponent[listener->GetComponent()->GetID()].push_back(listener);
+    if (listener->GetComponent() != nullptr) mListenersByComponent.Add(listener->GetComponent()->GetID(), listener);
 }
 
 void TSRX_ComponentInterpreter::HandleMessage(const TSRX_InMessage& message) {
     if (!mActive) return;
-    const auto found = mListenersByComponent.find(message.GetComponentID());
-    if (found == mListenersByComponent.end()) return;
-    for (TSRX_InMessageListener* listener : found->second)
-        listener->HandleMessage(message);
+    mListenersByComponent.ForEach(message.GetComponentID(),
+                                  [&](TSRX_InMessageListener* listener) { listener->HandleMessage(message); });
 }
 
 void TSRX_ComponentInterpreter::Activate() {

@@ -5,12 +5,12 @@
 // setting its flag, choosing its targets, clearing the components it leaves unbound and syncing the rest.
 #pragma once
 
+#include "platform/srx/TSRX_AddressIndex.h"
 #include "platform/srx/TSRX_ComponentID.h"
 #include "platform/srx/TSRX_StreamObject.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class MeterDataRecord;
@@ -83,15 +83,20 @@ protected:
     TSRX_ComponentSet* mSet;
 
 private:
+    // Takes the component off the unbound list: the first time it stands there that is still on it.
     void Unbind(TSRX_Component* component);
+    // The set's components less those that `BindComponents` bound, in one pass when it is done.
+    void KeepUnbound(const Components& components, Components& bound);
     void ReportBinding(bool bound, std::int16_t index) const;
 
     std::int16_t mId;
     bool mActive = false;
+    // While `Init` binds: what was bound so far.
+    Components* mBinding = nullptr;
     Components mUnbound;
     Components mIdleList;
     Components mFlashList;
     Components mQuickFlashList;
     std::vector<std::unique_ptr<TSRX_InMessageListener>> mListeners;
-    std::unordered_map<TSRX_ComponentID, std::vector<TSRX_InMessageListener*>> mListenersByComponent;
+    TSRX_AddressIndex<TSRX_ComponentID, TSRX_InMessageListener*, std::hash<TSRX_ComponentID>> mListenersByComponent;
 };

@@ -10,6 +10,8 @@
 #include "platform/srx/TSRX_IOMgr.h"
 #include "platform/srx/TSRX_ResourceMap.h"
 
+#include <algorithm>
+
 TSRX_ComponentSet::TSRX_ComponentSet(TSRX_Controller* controller, TSRX_ComponentSet* parent, std::int16_t setId,
                                      std::int16_t second)
     : TSRX_StreamObject(setId)
@@ -28,6 +30,8 @@ void TSRX_ComponentSet::Init(const TSRX_ResourceMap& map) {
 
 void TSRX_ComponentSet::Build(const TSRX_ResourceMap& map) {
     CreateComponents(map);
+    mSubSets.reserve(mSubSets.size() + static_cast<std::size_t>(std::max<std::int16_t>(mNumSubSets, 0)));
+    mInterpreters.reserve(mInterpreters.size() + static_cast<std::size_t>(std::max<std::int16_t>(mNumInterpreters, 0)));
     for (std::int16_t i = 0; i < mNumSubSets; ++i) {
         mSubSets.emplace_back(CreateSubSet(i));
         if (mSubSets.back()) mSubSets.back()->Init(map);
@@ -41,7 +45,9 @@ void TSRX_ComponentSet::Build(const TSRX_ResourceMap& map) {
 }
 
 void TSRX_ComponentSet::CreateComponents(const TSRX_ResourceMap& map) {
-    for (const ComponentSetResourceEntry& entry : map.GetEntries(mSetId)) {
+    const TSRX_ResourceMap::Entries& entries = map.GetEntries(mSetId);
+    mComponents.reserve(mComponents.size() + entries.size());
+    for (const ComponentSetResourceEntry& entry : entries) {
         const TSRX_ComponentID id(static_cast<std::uint16_t>(entry.id.First() + RelativeIdOffset()), entry.id.Second());
         TSRX_Component* component = mController->FindOrCreateComponent(id, entry.type);
         if (component != nullptr && entry.shownOn != TSRX_ComponentID())

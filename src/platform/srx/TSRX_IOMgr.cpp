@@ -28,16 +28,10 @@ void TSRX_IOMgr::SendOutgoingMessage(const TSRX_OutMessage& message, std::uint32
 }
 
 void TSRX_IOMgr::M2WRegisterComponent(TSRX_ComponentID id, TSRX_ComponentSet* set) {
-    auto& sets = mInputSets[id];
-    if (std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
+    if (!mInputSets.Contains(id, set)) mInputSets.Add(id, set);
 }
 
-void TSRX_IOMgr::M2WUnregisterComponent(TSRX_ComponentID id, TSRX_ComponentSet* set) {
-    const auto found = mInputSets.find(id);
-    if (found == mInputSets.end()) return;
-    std::erase(found->second, set);
-    if (found->second.empty()) mInputSets.erase(found);
-}
+void TSRX_IOMgr::M2WUnregisterComponent(TSRX_ComponentID id, TSRX_ComponentSet* set) { mInputSets.Remove(id, set); }
 
 void TSRX_IOMgr::DispatchIncomingMessage(const TSRX_InMessage& message) {
     if (mController == nullptr) return;
@@ -45,10 +39,7 @@ void TSRX_IOMgr::DispatchIncomingMessage(const TSRX_InMessage& message) {
         if (TSRX_Component* component = mController->FindComponent(message.GetComponentID()))
             component->NoteTouch(message.IsPressed());
     }
-    const auto found = mInputSets.find(message.GetComponentID());
-    if (found == mInputSets.end()) return;
-    for (TSRX_ComponentSet* set : found->second)
-        set->HandleMessage(message);
+    mInputSets.ForEach(message.GetComponentID(), [&](TSRX_ComponentSet* set) { set->HandleMessage(message); });
 }
 
 void TSRX_IOMgr::StartBatchPacket() {

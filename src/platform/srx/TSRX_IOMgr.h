@@ -6,10 +6,10 @@
 // serialised and sent at once, or gathered into one packet between `StartBatchPacket` and `EndBatchPacket`.
 #pragma once
 
+#include "platform/srx/TSRX_AddressIndex.h"
 #include "platform/srx/TSRX_ComponentID.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class TSRX_Component;
@@ -44,7 +44,7 @@ public:
 
 private:
     TSRX_Controller* mController = nullptr;
-    std::unordered_map<TSRX_ComponentID, std::vector<TSRX_ComponentSet*>> mInputSets;
+    TSRX_AddressIndex<TSRX_ComponentID, TSRX_ComponentSet*, std::hash<TSRX_ComponentID>> mInputSets;
     std::int32_t mUnitNumber;
     std::int32_t mMaxPacket;
     int mBatchDepth = 0;

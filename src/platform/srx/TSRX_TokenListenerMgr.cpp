@@ -1,7 +1,5 @@
 #include "platform/srx/TSRX_TokenListenerMgr.h"
 
-#include <algorithm>
-
 TSRX_TokenListenerMgr::~TSRX_TokenListenerMgr() = default;
 
 void TSRX_TokenListenerMgr::RegisterSRXListener(TSRX_TokenListenerBase* listener) { Register(listener); }
@@ -11,14 +9,7 @@ void TSRX_TokenListenerMgr::RegisterGNEListener(TSRX_TokenListenerBase* listener
 void TSRX_TokenListenerMgr::Register(TSRX_TokenListenerBase* listener) {
     if (listener == nullptr) return;
     mListeners.emplace_back(listener);
-    mIndex[Key{listener->GetSource().Key(), listener->GetClass(), listener->GetID()}].push_back(listener);
-}
-
-const std::vector<TSRX_TokenListenerBase*>* TSRX_TokenListenerMgr::Find(const TSDSName& source,
-                                                                        const SZunSDSToken& token) const {
-    if (!token.HasHeader()) return nullptr;
-    const auto found = mIndex.find(Key{source.Key(), token.GetClass(), token.GetID()});
-    return found != mIndex.end() ? &found->second : nullptr;
+    mIndex.Add(Key{listener->GetSource().Key(), listener->GetClass(), listener->GetID()}, listener);
 }
 
 bool TSRX_TokenListenerMgr::Hears(const TSRX_TokenListenerBase& listener, const SZunSDSToken& token) {
@@ -26,18 +17,11 @@ bool TSRX_TokenListenerMgr::Hears(const TSRX_TokenListenerBase& listener, const 
 }
 
 std::size_t TSRX_TokenListenerMgr::CountListeners(const TSDSName& source, const SZunSDSToken& token) const {
-    const auto* listeners = Find(source, token);
-    if (listeners == nullptr) return 0;
-    return static_cast<std::size_t>(std::count_if(listeners->begin(), listeners->end(),
-                                                  [&](const auto* listener) { return Hears(*listener, token); }));
+    std::size_t count = 0;
+    ForEachHearing(source, token, [&](const TSRX_TokenListenerBase* /*listener*/) { ++count; });
+    return count;
 }
 
 void TSRX_TokenListenerMgr::Deliver(const TSDSName& source, const SZunSDSToken& token) {
-    const auto* listeners = Find(source, token);
-    if (listeners == nullptr) return;
-    // By index: a handler may, in rare cases, register a listener of the same address.
-    for (std::size_t i = 0; i < listeners->size(); ++i) {
-        TSRX_TokenListenerBase* listener = (*listeners)[i];
-        if (Hears(*listener, token)) listener->HandleToken(token);
-    }
+    ForEachHearing(source, token, [&](TSRX_TokenListenerBase* listener) { listener->HandleToken(token); });
 }

@@ -4,11 +4,11 @@
 
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TSDSName.h"
+#include "platform/srx/TSRX_AddressIndex.h"
 #include "platform/srx/TSRX_TokenListener.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class TSRX_TokenListenerMgr {
@@ -48,11 +48,18 @@ private:
         }
     };
     void Register(TSRX_TokenListenerBase* listener);
-    // The listeners of this source, class and id, or null.
-    const std::vector<TSRX_TokenListenerBase*>* Find(const TSDSName& source, const SZunSDSToken& token) const;
     // Whether `listener` of the token's address takes it: its vendor and product match.
     static bool Hears(const TSRX_TokenListenerBase& listener, const SZunSDSToken& token);
+    // Calls `visit` with each listener of this source, class and id that takes the token, in the order they were
+    // registered. A handler may, in rare cases, register a listener of the same address: it hears this token too.
+    template <class Visit>
+    void ForEachHearing(const TSDSName& source, const SZunSDSToken& token, Visit&& visit) const {
+        if (!token.HasHeader()) return;
+        mIndex.ForEach(Key{source.Key(), token.GetClass(), token.GetID()}, [&](TSRX_TokenListenerBase* listener) {
+            if (Hears(*listener, token)) visit(listener);
+        });
+    }
 
     std::vector<std::unique_ptr<TSRX_TokenListenerBase>> mListeners;
-    std::unordered_map<Key, std::vector<TSRX_TokenListenerBase*>, KeyHash> mIndex;
+    TSRX_AddressIndex<Key, TSRX_TokenListenerBase*, KeyHash> mIndex;
 };
