@@ -56,8 +56,10 @@ struct PreparedStarts {
 #if defined(__AFL_FUZZ_TESTCASE_LEN)
 // The fork server: the child ends without taking the surface down, which is the same for every input and would
 // cost more than the input; the replay program takes it down for every input it plays.
+// (AFL++'s own macros cast and narrow as C does.)
 #define HALVERN_FUZZ_TARGET(Target)                                                                                    \
-    __AFL_FUZZ_INIT();                                                                                                 \
+    _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wold-style-cast\"")                          \
+        _Pragma("clang diagnostic ignored \"-Wshorten-64-to-32\"") __AFL_FUZZ_INIT();                                  \
     int main() {                                                                                                       \
         static fuzz::PreparedStarts<Target> starts;                                                                    \
         __AFL_INIT();                                                                                                  \
@@ -65,7 +67,8 @@ struct PreparedStarts {
         const std::size_t size = static_cast<std::size_t>(__AFL_FUZZ_TESTCASE_LEN);                                    \
         starts.Play({data, size});                                                                                     \
         std::_Exit(0);                                                                                                 \
-    }
+    }                                                                                                                  \
+    _Pragma("clang diagnostic pop")
 #else
 #define HALVERN_FUZZ_TARGET(Target)                                                                                    \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {                                \

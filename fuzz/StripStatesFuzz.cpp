@@ -7,8 +7,9 @@
 // state is loaded: not at once, onto the focus strip (Vandra offers the track to it), or onto the packs' strips (the
 // main bank moved away and back, so that every strip takes its track anew). Its next bits are ticks to run.
 //
-// A state touches its own entry alone: after it is stored and loaded, every other entry that any unit kept before
-// is still there, unchanged.
+// A state touches its own entry alone: while the input's states are stored and loaded, every entry of another key
+// that any unit kept when the input began is still there, unchanged. (An entry that the input stored may change
+// again as a strip loads it and saves what it made of it.)
 #include "FuzzDesk.h"
 #include "FuzzTarget.h"
 
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,7 @@ struct StripStatesTarget {
     // Every entry of every map of every unit, in one list.
     std::vector<const Entries*> AllMaps() const;
     void LoadOntoFocusStrip(const Sys_Umid& track);
-    void RequireOthersKept(const std::vector<Entries>& before, const TQV4_SavedStripStates::Key& own) const;
+    void RequireOthersKept(const std::vector<Entries>& before, const std::set<TQV4_SavedStripStates::Key>& own) const;
 
     fuzz::FuzzDesk world{kPacks};
 };
@@ -66,15 +68,29 @@ void StripStatesTarget::LoadOntoFocusStrip(const Sys_Umid& track) {
     world.desk.Run("offer focus " + std::to_string(shown->GetTrackID()) + " main");
 }
 
+// A key as the fault report names it: the track's and the strip instance's ids in hexadecimal.
+std::string Named(const TQV4_SavedStripStates::Key& key) {
+    std::string text;
+    for (const Sys_Umid* id : {&key.first, &key.second}) {
+        text += text.empty() ? "track " : ", instance ";
+        for (std::uint8_t byte : id->GetBytes()) {
+            constexpr const char* kDigits = "0123456789abcdef";
+            text += kDigits[byte >> 4];
+            text += kDigits[byte & 15];
+        }
+    }
+    return text;
+}
+
 void StripStatesTarget::RequireOthersKept(const std::vector<Entries>& before,
-                                          const TQV4_SavedStripStates::Key& own) const {
+                                          const std::set<TQV4_SavedStripStates::Key>& own) const {
     const std::vector<const Entries*> after = AllMaps();
     for (std::size_t map = 0; map < before.size(); ++map) {
         for (const auto& [key, state] : before[map]) {
-            if (key == own) continue;
+            if (own.contains(key)) continue;
             const auto found = after[map]->find(key);
             if (found != after[map]->end() && found->second.SameAs(state)) continue;
-            std::fprintf(stderr, "map %zu: another entry was %s by a state that was stored and loaded\n", map,
+            std::fprintf(stderr, "map %zu: the entry of %s was %s\n", map, Named(key).c_str(),
                          found == after[map]->end() ? "erased" : "changed");
             std::abort();
         }
@@ -84,27 +100,27 @@ void StripStatesTarget::RequireOthersKept(const std::vector<Entries>& before,
 void StripStatesTarget::Play(std::span<const std::uint8_t> bytes) {
     fuzz::Input input(bytes);
     std::vector<std::uint8_t> token(SSetSavedChannelStripStateToken::kSize, 0);
+    std::vector<Entries> before;
+    for (const Entries* map : AllMaps())
+        before.push_back(*map);
+    std::set<TQV4_SavedStripStates::Key> own;
     while (!input.Empty()) {
         const std::uint8_t control = input.Byte();
         std::fill(token.begin(), token.end(), 0);
         const std::span<const std::uint8_t> payload = input.Take(kPayload);
         std::copy(payload.begin(), payload.end(), token.begin() + TokenLayout::kHeaderSize);
         WriteTokenHeader(token, TokenClass::kSet, FourCC("QNCS"), 0, 0);
-        const std::span<const std::uint8_t, Sys_Umid::kSize> track(token.data() + TokenLayout::kHeaderSize +
-                                                                       kTrackIdOffset,
-                                                                   Sys_Umid::kSize);
-        const std::span<const std::uint8_t, Sys_Umid::kSize> instance(token.data() + TokenLayout::kHeaderSize +
-                                                                          kInstanceIdOffset,
-                                                                      Sys_Umid::kSize);
-        const TQV4_SavedStripStates::Key own{Sys_Umid(track), Sys_Umid(instance)};
+        const std::span<const std::uint8_t, Sys_Umid::kSize> track(
+            token.data() + TokenLayout::kHeaderSize + kTrackIdOffset, Sys_Umid::kSize);
+        const std::span<const std::uint8_t, Sys_Umid::kSize> instance(
+            token.data() + TokenLayout::kHeaderSize + kInstanceIdOffset, Sys_Umid::kSize);
+        const TQV4_SavedStripStates::Key key{Sys_Umid(track), Sys_Umid(instance)};
+        own.insert(key);
 
-        std::vector<Entries> before;
-        for (const Entries* map : AllMaps())
-            before.push_back(*map);
         world.desk.GetUnit(kAnnouncer)->SendAllControllersToken(SZunSDSToken(token));
         switch (control & 3) {
         case kOntoFocusStrip:
-            LoadOntoFocusStrip(own.first);
+            LoadOntoFocusStrip(key.first);
             break;
         case kOntoPackStrips:
             world.desk.Tap("bank.right");
