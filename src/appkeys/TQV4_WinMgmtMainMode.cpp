@@ -4,6 +4,7 @@
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/AppStateRecord.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
@@ -22,9 +23,6 @@ constexpr std::int16_t kSecondPanStrip = -6;
 // The strips that show plug-ins, in the order they are asked.
 constexpr std::array<std::int16_t, 3> kPlugInStrips = {kSuperfaderStrip, -9, -10};
 
-constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
-constexpr std::uint32_t kPanWindow = FourCC("OPPW");
-constexpr std::uint32_t kMicPreWindow = FourCC("OPMW");
 enum CloseKind : std::int32_t { kClosePanWindows = 1, kClosePlugInWindows = 2, kCloseMicPreWindows = 3 };
 
 using TMIDIEventWindowSwitchListener = SwitchListener<&Mode::PassKey<&Behaviours::HandleMIDIEventWindowShowHideSwitch>>;
@@ -105,15 +103,15 @@ void TQV4_WinMgmtMainMode::HandlePanWindowKey(bool pressed) {
     if (!pressed || track == nullptr || main == nullptr) return;
     const AppStateRecord& state = *c.GetAppStateRecord();
     if (state.IsModifier3Down()) {
-        c.SendCommandToken(kCloseWindows, kClosePanWindows);
+        c.SendCommandToken(HostCommand::kCloseWindows, kClosePanWindows);
         return;
     }
     std::uint8_t flag = 0;
     std::int16_t value1 = 0;
     std::int16_t value2 = 0;
     const bool open = main->GetPanWindowState(flag, value1, value2);
-    c.SendCommandToken(kPanWindow, static_cast<std::int32_t>(track->GetTrackID()), 1, 0, Flag(state.IsModifier1Down()),
-                       Flag(!open));
+    c.SendCommandToken(HostCommand::kOutputWindow, static_cast<std::int32_t>(track->GetTrackID()), 1, 0,
+                       Flag(state.IsModifier1Down()), Flag(!open));
 }
 
 void TQV4_WinMgmtMainMode::HandleMicPreWindowKey(bool pressed) {
@@ -122,18 +120,18 @@ void TQV4_WinMgmtMainMode::HandleMicPreWindowKey(bool pressed) {
     if (!pressed || track == nullptr) return;
     const AppStateRecord& state = *c.GetAppStateRecord();
     if (state.IsModifier3Down()) {
-        c.SendCommandToken(kCloseWindows, kCloseMicPreWindows);
+        c.SendCommandToken(HostCommand::kCloseWindows, kCloseMicPreWindows);
         return;
     }
-    c.SendCommandToken(kMicPreWindow, static_cast<std::int32_t>(track->GetTrackID()), Flag(state.IsModifier1Down()),
-                       Flag(!track->IsMicPreWindowOpen()));
+    c.SendCommandToken(HostCommand::kMicPreWindow, static_cast<std::int32_t>(track->GetTrackID()),
+                       Flag(state.IsModifier1Down()), Flag(!track->IsMicPreWindowOpen()));
 }
 
 void TQV4_WinMgmtMainMode::HandlePlugInWindowKey(bool pressed) {
     TSRX_Controller& c = *mController;
     if (!pressed) return;
     if (c.GetAppStateRecord()->IsModifier3Down()) {
-        c.SendCommandToken(kCloseWindows, kClosePlugInWindows);
+        c.SendCommandToken(HostCommand::kCloseWindows, kClosePlugInWindows);
         return;
     }
     // One press opens the windows of all three when none is open, and closes them all otherwise.

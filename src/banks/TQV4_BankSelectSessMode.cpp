@@ -5,6 +5,7 @@
 #include "core/TQV4_GlobalTokens.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/SDSMenuData.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Led.h"

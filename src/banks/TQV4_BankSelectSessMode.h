@@ -22,7 +22,6 @@ public:
     static constexpr std::int16_t kNumKeys = 12;
     static constexpr std::int32_t kNumGroups = 27; // 0, all tracks, then 1 to 26
     static constexpr std::int32_t kNoKey = -1;
-    static constexpr std::int32_t kDoublePressTicks = 20;
 
     TQV4_BankSelectSessMode(TSRX_Controller* controller, TSRX_ComponentSet* set);
     ~TQV4_BankSelectSessMode() override;

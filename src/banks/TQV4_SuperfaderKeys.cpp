@@ -5,6 +5,7 @@
 #include "core/TQV4_CenterSection.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "platform/srx/SDSMenuData.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Led.h"
@@ -29,16 +30,8 @@ constexpr std::int32_t kNoGroup = -1;
 constexpr std::int16_t kCellWidth = 6;
 constexpr std::int32_t kCloseAllWindows = 2;
 
-namespace Command {
-constexpr std::uint32_t kChangeCount = FourCC("INCC");
-constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
-constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
-} // namespace Command
-
-// The page tables that the superfader spreads over its bank, the later found winning.
-constexpr std::uint32_t kGenericTable = FourCC("PgTL");
+// The generic table counts its pages at eight controls.
 constexpr std::int16_t kGenericControlsPerPage = 8;
-constexpr std::uint32_t kSuperfaderTables[] = {FourCC("QvTL"), FourCC("QnSF")};
 
 // Group flags in the host's menu, and the letter in its top byte.
 constexpr std::uint32_t kGroupEnabled = 1u << 0;
@@ -303,12 +296,12 @@ void TQV4_SuperfaderSessMode::FlipGroupMap(bool custom) {
 void TQV4_SuperfaderSessMode::FlipPlugIn() {
     TQV4_Controller& unit = Unit();
     SuperfaderPlugInMapBlock block = *unit.GetGlobalSuperfaderPlugInState();
-    std::uint32_t table = kGenericTable;
+    std::uint32_t table = PageTable::kGeneric;
     std::int16_t controlsPerPage = kGenericControlsPerPage;
     // Without the insert's interface there are no page tables to ask.
     if (const TInsertSectionDataIf* data =
             mController->GetInsertSectionDataIf(mStrip, unit.GetGlobalSuperfaderPlugInEffectIndex())) {
-        for (const std::uint32_t candidate : kSuperfaderTables) {
+        for (const std::uint32_t candidate : PageTable::kSuperfaderTables) {
             const std::int16_t perPage = TSRX_Utils::GetNumPlugInControlsPerPage(candidate, false);
             if (data->HasPageTable(candidate, perPage)) {
                 table = candidate;
@@ -333,7 +326,7 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderLockSwitch(bool pressed) {
     if (!pressed || (mode != SuperfaderMode::Normal && mode != SuperfaderMode::PlugIn)) return;
     mLocked = !mLocked;
     SyncLockLeds();
-    mController->SendCommandToken(Command::kChangeCount);
+    mController->SendCommandToken(HostCommand::kMarkChanged);
 }
 
 void TQV4_SuperfaderSessMode::HandleSuperfaderBankSwitch(bool pressed) {
@@ -374,16 +367,17 @@ void TQV4_SuperfaderSessMode::SendWindow(bool open, std::uint8_t flag) {
     const std::int32_t source = mController->GetCommandSourceID();
     if (open) mWindowFlag = flag;
     if (open)
-        mController->SendCommandToken(Command::kOpenWindow, source, mStrip, 1, flag, mWindowValue2, mWindowValue1);
+        mController->SendCommandToken(HostCommand::kTargetWindow, source, mStrip, 1, flag, mWindowValue2,
+                                      mWindowValue1);
     else
-        mController->SendCommandToken(Command::kOpenWindow, source, mStrip, 0);
+        mController->SendCommandToken(HostCommand::kTargetWindow, source, mStrip, 0);
 }
 
 void TQV4_SuperfaderSessMode::HandleSuperfaderWindowSwitch(bool pressed) {
     if (!pressed || ScrubBlocks()) return;
     const AppStateRecord& state = *Unit().GetAppStateRecord();
     if (state.IsModifier3Down()) {
-        mController->SendCommandToken(Command::kCloseWindows, kCloseAllWindows);
+        mController->SendCommandToken(HostCommand::kCloseWindows, kCloseAllWindows);
         return;
     }
     if (TargetInsert() == nullptr) return;

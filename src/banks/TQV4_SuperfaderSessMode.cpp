@@ -7,6 +7,7 @@
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "core/TQV4_TokenListeners.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
@@ -32,10 +33,6 @@ enum FilterKind : std::int32_t {
     kArmFilter = 6
 };
 constexpr std::int32_t kMastersExtra = 1;
-// The page tables of the dedicated EQ and dynamics sections: a plug-in with one of them is theirs to show first.
-constexpr std::uint32_t kDynamicsTable = FourCC("TrCP");
-constexpr std::uint32_t kGateTable = FourCC("TrGT");
-constexpr std::uint32_t kEQTable = FourCC("TrEQ");
 } // namespace
 
 TQV4_SuperfaderSessMode::TQV4_SuperfaderSessMode(TSRX_Controller* controller, TSRX_ComponentSet* set,
@@ -241,8 +238,9 @@ void TQV4_SuperfaderSessMode::StripTrackHasChanged(std::int16_t strip, bool flag
             found = mController->JumpToNextPlugIn(mStrip, insert, true, false);
         } else {
             insert = 0;
-            found = mController->JumpToNextPlugInWithoutPageTable(mStrip, insert, kDynamicsTable, kGateTable, kEQTable,
-                                                                  true);
+            // A plug-in with a page table of the dedicated EQ or dynamics section is theirs to show first.
+            found = mController->JumpToNextPlugInWithoutPageTable(mStrip, insert, PageTable::kCompressor,
+                                                                  PageTable::kGate, PageTable::kEQ, true);
         }
         // The new track's plug-in takes the place of an open window only.
         EWindowManagement windows = Unit().GetWindowManagement();

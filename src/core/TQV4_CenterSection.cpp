@@ -16,6 +16,7 @@
 #include "core/TQV4_LockableTarget.h"
 #include "core/TQV4_PanTargetRequest.h"
 #include "core/TQV4_SavedStateListeners.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_ComponentInterpreter.h"
 #include "platform/srx/TSRX_IOMgr.h"
@@ -29,9 +30,6 @@
 #include <new>
 
 namespace {
-constexpr std::uint32_t kEQTable = FourCC("TrEQ");
-constexpr std::uint32_t kCompressorTable = FourCC("TrCP");
-constexpr std::uint32_t kGateTable = FourCC("TrGT");
 constexpr std::uint32_t kMeterBatchFlags = 1;
 constexpr std::int16_t kSuperfaderSessionMode = 1;
 constexpr std::int16_t kFocusStripRelativeIndex = 18;
@@ -48,7 +46,7 @@ bool Offers(const TInsertSectionDataIf& insert, std::uint32_t table) {
 }
 
 bool OffersDynamics(const TInsertSectionDataIf& insert) {
-    return Offers(insert, kCompressorTable) || Offers(insert, kGateTable);
+    return Offers(insert, PageTable::kCompressor) || Offers(insert, PageTable::kGate);
 }
 } // namespace
 
@@ -190,7 +188,7 @@ bool TQV4_CenterSection::IsSectionLocked(std::int16_t subSet) const {
 
 bool TQV4_CenterSection::CanDedicatedSectionTake(std::int16_t subSet, TInsertSectionDataIf& insert) const {
     if (IsSectionLocked(subSet)) return false;
-    return subSet == kEQ ? Offers(insert, kEQTable) : OffersDynamics(insert);
+    return subSet == kEQ ? Offers(insert, PageTable::kEQ) : OffersDynamics(insert);
 }
 
 bool TQV4_CenterSection::RequestToChangeStripTarget(std::int16_t strip, TTrackDataIf* track, std::int32_t type,

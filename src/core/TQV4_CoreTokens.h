@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/TQV4_GlobalTokens.h"
+#include "platform/srx/SRX_Shared.h"
 
 // Commit the pending assignments of the control sections.
 using SCommitPendingAssignmentsToken = SetToken<FourCC("QNCP")>;
@@ -28,9 +29,3 @@ using SControlSectionModeHasChangedToken = CurrentToken<FourCC("QNCM")>;
 
 // A message for the soft-key cells of every unit, written over the page they show.
 using SDisplaySoftKeysMessageToken = SetToken<FourCC("SFTS"), SoftKeysMessageText>;
-
-// Start (1) or stop (0) the meter data of a strip's main output (main 1) or send; the selector is 0xFFFF for a send.
-using SStripMeterRequestToken = CurrentToken<FourCC("MTRC"), std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t>;
-// Start or stop the data of one meter of an insert: the insert, its stream and the meter's id.
-using SEffectMeterRequestToken =
-    CurrentToken<FourCC("MTRE"), std::uint8_t, std::uint16_t, std::uint16_t, std::uint16_t>;

@@ -2,14 +2,13 @@
 // kHoldTicks, counted as the wrapped difference of the clock's ticks.
 #pragma once
 
+#include "platform/srx/SRX_Shared.h"
 #include "platform/tarnext/TarnExt.h"
 
 #include <cstdint>
 
 class TQV4_HoldTimer {
 public:
-    static constexpr std::int32_t kHoldTicks = 60;
-
     void Start() {
         mTick = TarnTickCount();
         mRunning = true;

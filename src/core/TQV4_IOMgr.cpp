@@ -5,6 +5,7 @@
 #include "core/TQV4_SRX2AppJoystickPositionMessage.h"
 #include "core/TQV4_SRX2AppRotaryMessage.h"
 #include "core/TQV4_SRX2AppSwitchMessage.h"
+#include "platform/srx/SRX_Shared.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ std::size_t TQV4_IOMgr::DispatchFrame(std::span<const std::uint8_t> rest, std::s
 
 bool TQV4_IOMgr::HandlePacket(const std::uint8_t* data, std::int32_t size) {
     if (data == nullptr || size <= 0) return true;
-    const std::span<const std::uint8_t> packet(data, static_cast<std::size_t>(std::min(size, kMaxParsedPacket)));
+    const std::span<const std::uint8_t> packet(data, std::min(static_cast<std::size_t>(size), kMaxPacketSize));
 
     std::int16_t position = 0;
     while (static_cast<std::size_t>(position) < packet.size()) {

@@ -14,9 +14,6 @@
 
 class TQV4_IOMgr : public TSRX_IOMgr {
 public:
-    // The longest packet that the parse position, a signed 16-bit value, can count; bytes beyond it are not read.
-    static constexpr std::int32_t kMaxParsedPacket = INT16_MAX;
-
     TQV4_IOMgr(std::int32_t unitNumber, std::int32_t maxPacket);
 
     // Always true: what cannot be parsed is dropped without a report.

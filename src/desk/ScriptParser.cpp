@@ -4,6 +4,7 @@
 #include "desk/InputFrame.h"
 #include "host/HostStateField.h"
 #include "host/ValueNames.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_SurfaceLayout.h"
 
 #include <charconv>
@@ -25,7 +26,6 @@ constexpr std::int64_t kLastStream = 7;
 constexpr std::int64_t kSecondSidePan = kNumPanControlTypes;
 constexpr const char* kValueUsage = "value TRACK [main|send S] [pan CONTROL] [insert I [control C]] FIELD N";
 constexpr const char* kOfferUsage = "offer STRIP TRACK main|send S|insert I [stream K]";
-constexpr std::size_t kMaxPacketBytes = 32767;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -252,8 +252,8 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line) cons
         command.unit = *unit;
         for (std::size_t i = 2; i < words.size(); ++i)
             command.bytes.push_back(HexByte(words[i]));
-        if (command.bytes.size() > kMaxPacketBytes)
-            throw DeskError("a packet holds at most " + std::to_string(kMaxPacketBytes) + " bytes");
+        if (command.bytes.size() > kMaxPacketSize)
+            throw DeskError("a packet holds at most " + std::to_string(kMaxPacketSize) + " bytes");
     } else if (verb == "wait") {
         command.kind = Kind::Wait;
         Expect(args == 1, "wait TICKS");

@@ -110,7 +110,7 @@ std::string Broadcast(const SZunSDSToken& token) {
 std::string Meters(std::string_view strip, const vandra::MeterRequest& request) {
     std::string text = std::string("meters ") + (request.on ? "on " : "off ") + Code(request.code) + " " +
                        std::string(strip) + " track " + std::to_string(request.track);
-    if (request.code == vandra::MeterSubscriptions::kPlugInRequest)
+    if (request.code == SEffectMeterRequestToken::kId)
         return text + " insert " + std::to_string(request.insert) + " stream " + std::to_string(request.stream) +
                " meter " + std::to_string(request.meterId);
     text += request.main ? " main" : " send " + std::to_string(request.send);

@@ -14,6 +14,7 @@
 
 #include "host/Session.h"
 #include "platform/srx/FourCC.h"
+#include "platform/srx/SRX_Shared.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,12 +29,8 @@ inline constexpr std::uint32_t kGate = FourCC("VnGT");
 inline constexpr std::uint32_t kDelay = FourCC("VnDL");
 } // namespace PlugIn
 
-namespace PageTable {
-// The page tables that the dedicated sections look for.
-inline constexpr std::uint32_t kEQ = FourCC("TrEQ");
-inline constexpr std::uint32_t kCompressor = FourCC("TrCP");
-inline constexpr std::uint32_t kGate = FourCC("TrGT");
-} // namespace PageTable
+// The page tables that the plug-ins offer.
+namespace PageTable = ::PageTable;
 
 inline constexpr std::size_t kBuiltInTracks = 96;
 

@@ -4,6 +4,7 @@
 
 #include "host/MeterLevels.h"
 #include "platform/cask/Cmn_Assert.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Controller.h"
@@ -22,15 +23,6 @@ constexpr std::int16_t kChannelsPerStrip = 2;
 constexpr double kTicksPerSecond = 60.0;
 constexpr std::int32_t kStartFlags = 0;
 constexpr std::int16_t kReserved = 0;
-// The window commands.
-constexpr std::uint32_t kPlugInWindow = FourCC("OPEF");
-constexpr std::uint32_t kMicPreWindow = FourCC("OPMW");
-// Arms or disarms a track of the machine: its zero-based number.
-constexpr std::uint32_t kArmMachineTrack = FourCC("ARMT");
-// The machine-arm state of every track is state of the machine: announced under the controller's name.
-constexpr std::uint32_t kMachineTracksToken = FourCC("STRK");
-// A unit marks the session changed.
-constexpr std::uint32_t kMarkChanged = FourCC("INCC");
 // Command source ids start at 1, so that no unit's is 0.
 constexpr std::int16_t kFirstCommandSource = 1;
 constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
@@ -81,7 +73,7 @@ void Host::AddUnit(const UnitStart& start) {
     start.name.copy(name, kNameSize - 1);
     start.controller->IController(start.kind, static_cast<TVandraLink*>(this), &mTask, nullptr, mModule, start.send,
                                   number, static_cast<std::int16_t>(number + kFirstCommandSource), &name, kStartFlags,
-                                  kMaxPacket, kReserved, start.personality);
+                                  static_cast<std::int16_t>(kBatchPacketSize), kReserved, start.personality);
 }
 
 void Host::LoadAppPreferences() {
@@ -277,10 +269,10 @@ void Host::ReceiveEffectSectionToken(TSRX_Controller& unit, std::int16_t strip, 
 void Host::ReceiveCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     const Unit* from = Find(unit);
     mCommands.push_back({from != nullptr ? from->name : std::string(), command});
-    if (command.kind == TSRX_Command::kCommand && command.code == kOpenOutputWindow) OpenOutputWindow(command);
-    if (command.kind == TSRX_Command::kCommand && command.code == kMarkChanged) IncChangeCount();
+    if (command.kind == TSRX_Command::kCommand && command.code == HostCommand::kOutputWindow) OpenOutputWindow(command);
+    if (command.kind == TSRX_Command::kCommand && command.code == HostCommand::kMarkChanged) IncChangeCount();
     if (command.kind == TSRX_Command::kCommand) {
-        if (command.code == kArmMachineTrack) ArmMachineTrack(command.Arg(0));
+        if (command.code == HostCommand::kArmMachineTrack) ArmMachineTrack(command.Arg(0));
         // A bank asked for while the units open waits, like a track change, until all of them have opened.
         if (mOpening)
             mOpeningBankCommands.push_back(command);
@@ -307,13 +299,13 @@ void Host::ApplyWindowCommand(const TSRX_Command& command) {
     Track* track = TracksVisible() ? mSession->FindTrack(static_cast<std::uint32_t>(command.Arg(kTrack))) : nullptr;
     if (track == nullptr) return;
     switch (command.code) {
-    case kPlugInWindow: {
+    case HostCommand::kPlugInWindow: {
         enum : std::size_t { kInsert = 1, kStream = 2, kOpen = 4 };
         ShowPlugInWindow(*track, static_cast<std::int16_t>(command.Arg(kInsert)),
                          command.Arg(kOpen) != 0 ? static_cast<std::int16_t>(command.Arg(kStream)) : std::int16_t{-1});
         break;
     }
-    case kMicPreWindow: {
+    case HostCommand::kMicPreWindow: {
         enum : std::size_t { kOpen = 2 };
         ShowMicPreWindow(*track, command.Arg(kOpen) != 0);
         break;
@@ -449,7 +441,7 @@ void Host::StoreTrackValue(Track& track, ETrackValue value, std::int32_t number,
     if (!track.StoreValue(value, number)) return;
     changed = true;
     if (value == ETrackValue::MachineArmed)
-        PostState(TokenClass::kState, kMachineTracksToken);
+        PostState(TokenClass::kState, SharedToken::kMachineTracks);
     else
         PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kTrackValueTokens[static_cast<std::size_t>(value)]);
 }

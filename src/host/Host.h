@@ -19,6 +19,7 @@
 #include "host/SuperfaderBank.h"
 #include "platform/cask/Sys_FileLoc.h"
 #include "platform/srx/AppStateRecord.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/StripRecords.h"
 #include "platform/srx/TTokenTask.h"
@@ -42,8 +43,7 @@ struct ReceivedCommand {
 
 class Host final : public TVandraLink {
 public:
-    static constexpr std::int16_t kMaxPacket = 4096;
-    static constexpr std::uint32_t kMeterTicks = 2;
+    static constexpr std::uint32_t kMeterTicks = ::kMeterTicks;
     static constexpr std::size_t kMasterMeterSamples = 8;
     static constexpr std::uint32_t kSaveStateUnsaved = AppStateRecord::kSaveUnsaved;
     // How many strip requests one outermost request may set off: a unit that asks again from every notification
@@ -166,9 +166,6 @@ public:
 
     // Announces the session's summary, which every unit got before.
     static constexpr std::uint32_t kSessionInfoToken = FourCC("HSES");
-
-    // Opens or closes the window of an output: (track, main, send, keep the others, open).
-    static constexpr std::uint32_t kOpenOutputWindow = FourCC("OPPW");
 
     void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) override;
     void SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) override;

@@ -8,14 +8,12 @@
 #include "host/Output.h"
 #include "host/Track.h"
 #include "platform/srx/FourCC.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Controller.h"
 
 namespace vandra {
 namespace {
-constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
-constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
-constexpr std::uint32_t kWindowStateHasChanged = FourCC("EWIN");
 constexpr std::uint32_t kEffectBullseyeHasChanged = FourCC("EFFB");
 constexpr std::uint32_t kMicPreWindowStateHasChanged = FourCC("MWIN");
 constexpr std::int16_t kClosed = -1;
@@ -74,19 +72,20 @@ void Host::OpenTargetWindow(const TSRX_Command& command) {
 
 void Host::RunWindowCommand(TSRX_Controller& unit, const TSRX_Command& command) {
     if (!mSessionOpen) return;
-    if (command.code == kCloseWindows) {
+    if (command.code == HostCommand::kCloseWindows) {
         // (kind): 1 every pan window, 2 every plug-in window, 3 every mic-pre window.
         CloseWindows(command.Arg(0), nullptr, 0);
         return;
     }
-    if (command.code == kOpenWindow && command.Arg(1) > 0) {
+    if (command.code == HostCommand::kTargetWindow && command.Arg(1) > 0) {
         OpenTargetWindow(command);
         return;
     }
     // (source, strip, open, flag, value 2, value 1): a strip is numbered below 0, a track id is not. A window keeps
     // the flag and values that it was opened with, and hands them back while it is open.
     const std::int32_t strip = command.Arg(1);
-    if (command.code != kOpenWindow || strip >= 0 || !unit.IsStrip(static_cast<std::int16_t>(strip))) return;
+    if (command.code != HostCommand::kTargetWindow || strip >= 0 || !unit.IsStrip(static_cast<std::int16_t>(strip)))
+        return;
     const auto s = static_cast<std::int16_t>(strip);
     const FloatingStripTarget& target = unit.GetStripTarget(s);
     const TTrackDataIf* shown = unit.GetTrackDataIf(s);
@@ -135,7 +134,7 @@ void Host::ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream
     Insert* insert = track.FindInsert(slot);
     if (insert == nullptr || insert->GetWindowStream() == stream) return;
     insert->SetWindow(stream);
-    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kWindowStateHasChanged);
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), SharedToken::kEffectWindowState);
     // The plug-in whose window opened last is the one Vandra's plug-in keys act on, until its window closes.
     const bool bullseye = mAppState.effectBullseyeTrack == track.GetTrackID() && mAppState.effectBullseyeInsert == slot;
     if (stream == kClosed && !bullseye) return;

@@ -89,27 +89,27 @@ void Insert::GetName(char* buffer) const { CopyName(mPlugIn.name, buffer); }
 
 bool Insert::HasPageTable(std::uint32_t code, std::int16_t controlsPerPage) const {
     if (controlsPerPage <= 0 || !HasPlugIn()) return false;
-    return code == kStripTable || code == kGenericTable ||
+    return code == ::PageTable::kStrip || code == ::PageTable::kGeneric ||
            std::any_of(mPageTables.begin(), mPageTables.end(), [&](const PageTable& t) { return t.code == code; });
 }
 
 std::int16_t Insert::GetNumPages(std::uint32_t code, std::int16_t controlsPerPage) const {
-    if (code == kSuperfaderTable && !HasPageTable(code, controlsPerPage) && HasPlugIn())
-        return GetNumPages(kGenericTable, kSuperfaderStrips);
+    if (code == ::PageTable::kSuperfader && !HasPageTable(code, controlsPerPage) && HasPlugIn())
+        return GetNumPages(::PageTable::kGeneric, kSuperfaderStrips);
     if (!HasPageTable(code, controlsPerPage)) return 0;
-    if (code == kStripTable) return PagesOf(mStripTable.size(), kStripEncoders + kStripKeys);
+    if (code == ::PageTable::kStrip) return PagesOf(mStripTable.size(), kStripEncoders + kStripKeys);
     return PagesOf(mPlugIn.controls.size(), controlsPerPage);
 }
 
 std::int32_t Insert::GetPageTableControl(std::uint32_t code, std::int16_t controlsPerPage, std::int16_t page,
                                          std::int16_t index) const {
-    if (code == kSuperfaderTable && !HasPageTable(code, controlsPerPage) && HasPlugIn()) {
+    if (code == ::PageTable::kSuperfader && !HasPageTable(code, controlsPerPage) && HasPlugIn()) {
         if (page < 0 || index < 0 || index >= 2 * kSuperfaderStrips) return 0;
-        return GetPageTableControl(kGenericTable, kSuperfaderStrips, page,
+        return GetPageTableControl(::PageTable::kGeneric, kSuperfaderStrips, page,
                                    static_cast<std::int16_t>(index % kSuperfaderStrips));
     }
     if (!HasPageTable(code, controlsPerPage) || page < 0 || index < 0) return 0;
-    if (code == kStripTable) {
+    if (code == ::PageTable::kStrip) {
         // The strip's pages hold twelve controls; further slots of a page of the strip's size are empty.
         if (index >= kStripEncoders + kStripKeys) return 0;
         const auto slot =

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/srx/FourCC.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/StripRecords.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 
@@ -35,13 +36,10 @@ public:
         std::vector<Control> controls;
         std::vector<PageTable> pageTables;
     };
-    // The channel strip's page table: encoders on slots 0 to 5 of a page, keys on slots 6 to 11.
-    static constexpr std::uint32_t kStripTable = FourCC("QnCS");
-    // Every plug-in also offers its controls in order, a page at a time, to the superfader bank.
-    static constexpr std::uint32_t kGenericTable = FourCC("PgTL");
-    // A plug-in without a superfader table of its own is served one from the generic order: on each page, slot i
-    // of the eight rotaries and slot 8 + i of the eight keys hold the page's i-th generic control.
-    static constexpr std::uint32_t kSuperfaderTable = FourCC("QnSF");
+    // Every plug-in offers the channel strip's page table (encoders on slots 0 to 5 of a page, keys on slots 6 to
+    // 11) and its controls in order, a page at a time, to the superfader bank. A plug-in without a superfader table
+    // of its own is served one from the generic order: on each page, slot i of the eight rotaries and slot 8 + i of
+    // the eight keys hold the page's i-th generic control.
     static constexpr std::int16_t kSuperfaderStrips = 8;
     static constexpr std::int16_t kStripEncoders = 6;
     static constexpr std::int16_t kStripKeys = 6;

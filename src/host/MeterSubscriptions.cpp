@@ -4,10 +4,6 @@
 
 namespace vandra {
 namespace {
-using StripMeterRequest =
-    Token<TokenClass::kCurrent, FourCC("MTRC"), std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t>;
-using EffectMeterRequest =
-    Token<TokenClass::kCurrent, FourCC("MTRE"), std::uint8_t, std::uint16_t, std::uint16_t, std::uint16_t>;
 constexpr std::uint16_t kMainOutputChannels = 8;
 
 template <class Set, class Entry>
@@ -21,11 +17,12 @@ void Apply(Set& set, const Entry& entry, bool on) {
 
 std::optional<MeterRequest> MeterSubscriptions::StripRequest(const TSRX_Controller& unit, std::int16_t strip,
                                                              std::uint32_t track, const SZunSDSToken& token) {
-    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != StripMeterRequest::kId) return std::nullopt;
-    const auto fields = StripMeterRequest::Read(token);
+    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != SStripMeterRequestToken::kId) return std::nullopt;
+    const auto fields = SStripMeterRequestToken::Read(token);
     if (!fields) return std::nullopt;
     const auto& [on, main, send, selector] = *fields;
-    MeterRequest request{.unit = &unit, .code = kOutputRequest, .on = on != 0, .strip = strip, .track = track};
+    MeterRequest request{
+        .unit = &unit, .code = SStripMeterRequestToken::kId, .on = on != 0, .strip = strip, .track = track};
     request.main = main != 0;
     request.send = request.main ? std::uint16_t{0} : send;
     request.channel = selector;
@@ -41,13 +38,13 @@ std::optional<MeterRequest> MeterSubscriptions::StripRequest(const TSRX_Controll
 std::optional<MeterRequest> MeterSubscriptions::EffectRequest(const TSRX_Controller& unit, std::int16_t strip,
                                                               std::uint32_t track, std::int16_t insert,
                                                               const SZunSDSToken& token) {
-    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != EffectMeterRequest::kId) return std::nullopt;
-    const auto fields = EffectMeterRequest::Read(token);
+    if (token.GetClass() != TokenClass::kCurrent || token.GetID() != SEffectMeterRequestToken::kId) return std::nullopt;
+    const auto fields = SEffectMeterRequestToken::Read(token);
     if (!fields) return std::nullopt;
     const auto& [on, requestInsert, stream, meterId] = *fields;
     Apply(mPlugIns, PlugIn{&unit, strip, track, insert, stream, meterId}, on != 0);
     return MeterRequest{.unit = &unit,
-                        .code = kPlugInRequest,
+                        .code = SEffectMeterRequestToken::kId,
                         .on = on != 0,
                         .strip = strip,
                         .track = track,

@@ -4,6 +4,7 @@
 // The selector 0xFFFF of a main output means all of its channels.
 #pragma once
 
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/SZunSDSToken.h"
 
 #include <cstdint>
@@ -53,9 +54,6 @@ public:
         std::uint16_t meterId;
         friend auto operator<=>(const PlugIn&, const PlugIn&) = default; // NOLINT(modernize-use-nullptr): no pointer
     };
-
-    static constexpr std::uint32_t kOutputRequest = FourCC("MTRC");
-    static constexpr std::uint32_t kPlugInRequest = FourCC("MTRE");
 
     // A 'CURV' 'MTRC' or 'MTRE' request, handed back as it was read; other tokens are not meter requests and
     // change nothing.

@@ -8,6 +8,7 @@
 #include "panner/TQV4_Panner.h"
 #include "panner/TQV4_PannerCustomMode.h"
 #include "platform/kova/Kova.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Controller.h"
@@ -22,7 +23,6 @@ using Mode = TQV4_PannerCustomMode;
 
 namespace {
 constexpr std::int16_t kNumSends = 5;
-constexpr std::uint32_t kGenericTable = FourCC("PgTL");
 constexpr std::int16_t kNormal = 0;
 constexpr std::int16_t kValueDisplay = 2;
 constexpr std::int16_t kFirstControl = 0;
@@ -299,7 +299,8 @@ void TQV4_PannerCustomMode::SyncAxisScribble(std::int16_t axis) {
         if (mTouchMasks[0][static_cast<std::size_t>(axis)] != 0)
             mController->SyncPlugInControlValueScribbleStrip(strip, kFirstControl, scribble, kValueDisplay);
         else
-            mController->SyncPlugInControlNameScribbleStrip(strip, kFirstControl, scribble, kNormal, kGenericTable);
+            mController->SyncPlugInControlNameScribbleStrip(strip, kFirstControl, scribble, kNormal,
+                                                            PageTable::kGeneric);
         return;
     }
     const TOutputSectionDataIf* output = mController->GetOutputSectionDataIf(strip, IsMain(a), a.index);

@@ -11,6 +11,7 @@
 #include "platform/cask/Sys_TypedInStream.h"
 #include "platform/cask/Sys_TypedOutStream.h"
 #include "platform/srx/AppStateRecord.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Controller.h"
@@ -26,8 +27,6 @@
 using Mode = TQV4_PannerOutMode;
 
 namespace {
-constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
-constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
 constexpr std::int16_t kNumSends = 5;
 constexpr std::int16_t kNumNullTypes = 3;
 constexpr std::int16_t kMainLetter = 7; // then the sends' letters, one each
@@ -207,7 +206,7 @@ void TQV4_PannerOutMode::HandleWindowSwitch(bool pressed) {
     if (!pressed) return;
     const AppStateRecord& state = *mController->GetAppStateRecord();
     if (state.IsModifier3Down()) {
-        mController->SendCommandToken(kCloseWindows, 1);
+        mController->SendCommandToken(HostCommand::kCloseWindows, 1);
         return;
     }
     const TOutputSectionDataIf* output = TargetOutput();
@@ -217,10 +216,10 @@ void TQV4_PannerOutMode::HandleWindowSwitch(bool pressed) {
     std::int16_t value2 = 0;
     const std::int32_t source = mController->GetCommandSourceID();
     if (output->GetPanWindowState(flag, value1, value2))
-        mController->SendCommandToken(kOpenWindow, source, mStrip, 0);
+        mController->SendCommandToken(HostCommand::kTargetWindow, source, mStrip, 0);
     else
-        mController->SendCommandToken(kOpenWindow, source, mStrip, 1, state.IsModifier1Down() ? 1 : 0, mWindowValue2,
-                                      mWindowValue1);
+        mController->SendCommandToken(HostCommand::kTargetWindow, source, mStrip, 1, state.IsModifier1Down() ? 1 : 0,
+                                      mWindowValue2, mWindowValue1);
 }
 
 void TQV4_PannerOutMode::OpenOrCloseTargetWindow(std::uint8_t open) {
@@ -233,9 +232,10 @@ void TQV4_PannerOutMode::OpenOrCloseTargetWindow(std::uint8_t open) {
     const std::int32_t source = mController->GetCommandSourceID();
     if (open != 0 && !isOpen) {
         const bool more = mController->GetAppStateRecord()->IsModifier1Down() || mWindowFlag == 0;
-        mController->SendCommandToken(kOpenWindow, source, mStrip, 1, more ? 1 : 0, mWindowValue2, mWindowValue1);
+        mController->SendCommandToken(HostCommand::kTargetWindow, source, mStrip, 1, more ? 1 : 0, mWindowValue2,
+                                      mWindowValue1);
     } else if (open == 0 && isOpen) {
-        mController->SendCommandToken(kOpenWindow, source, mStrip, 0);
+        mController->SendCommandToken(HostCommand::kTargetWindow, source, mStrip, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_DYNMeterBridge.h"
 #include "core/TQV4_TokenListeners.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
@@ -93,7 +94,7 @@ void Light(TSRX_Led* led, bool lit) {
 
 TQV4_DYNSectionMainMode::TQV4_DYNSectionMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set,
                                                  std::int16_t strip, std::int16_t id)
-    : TQV4_DedicatedPIMainMode(controller, set, strip, kCompressorTable, id)
+    : TQV4_DedicatedPIMainMode(controller, set, strip, PageTable::kCompressor, id)
     , mParts(kNumElements) {}
 
 TQV4_DYNSectionMainMode::~TQV4_DYNSectionMainMode() = default;
@@ -147,7 +148,7 @@ void TQV4_DYNSectionMainMode::CreateSDSListeners() {
 std::int16_t TQV4_DYNSectionMainMode::ControlOf(std::size_t element) const {
     const ElementRow& row = kElements[element];
     if (row.kind == Kind::Threshold) return row.control;
-    if (element == kRatioRange && mAlternateView && mPageTable == kGateTable) return kAlternateControl;
+    if (element == kRatioRange && mAlternateView && mPageTable == PageTable::kGate) return kAlternateControl;
     return static_cast<std::int16_t>(row.control + Shift());
 }
 
@@ -156,7 +157,7 @@ const TQV4_DYNSectionMainMode::ElementParts* TQV4_DYNSectionMainMode::PartsOf(st
     std::size_t found = kNumElements;
     if (control == 0)
         found = kThreshold;
-    else if (control == kAlternateControl && mPageTable == kGateTable)
+    else if (control == kAlternateControl && mPageTable == PageTable::kGate)
         found = kRatioRange;
     else
         for (std::size_t e = kRatioRange; e < kElements.size() && found == kNumElements; ++e)
@@ -167,8 +168,8 @@ const TQV4_DYNSectionMainMode::ElementParts* TQV4_DYNSectionMainMode::PartsOf(st
 }
 
 bool TQV4_DYNSectionMainMode::FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) {
-    return Controller().JumpToNextPlugInWithEitherPageTable(strip, insert, kCompressorTable, kGateTable, includeStart,
-                                                            true);
+    return Controller().JumpToNextPlugInWithEitherPageTable(strip, insert, PageTable::kCompressor, PageTable::kGate,
+                                                            includeStart, true);
 }
 
 bool TQV4_DYNSectionMainMode::IsSwitchPlugInControl(std::int16_t control) const {
@@ -179,11 +180,11 @@ bool TQV4_DYNSectionMainMode::IsSwitchPlugInControl(std::int16_t control) const 
 }
 
 std::uint32_t TQV4_DYNSectionMainMode::NormalizePageTableType(std::uint32_t type) const {
-    return type == kGateTable ? kGateTable : kCompressorTable;
+    return type == PageTable::kGate ? PageTable::kGate : PageTable::kCompressor;
 }
 
 std::uint32_t TQV4_DYNSectionMainMode::OtherTable(std::uint32_t table) {
-    return table == kCompressorTable ? kGateTable : kCompressorTable;
+    return table == PageTable::kCompressor ? PageTable::kGate : PageTable::kCompressor;
 }
 
 bool TQV4_DYNSectionMainMode::Offers(std::uint32_t table) const {
@@ -204,13 +205,13 @@ bool TQV4_DYNSectionMainMode::SyncPlugInControlTarget(bool force) {
 }
 
 void TQV4_DYNSectionMainMode::ResetLocalState() {
-    mPageTable = kCompressorTable;
+    mPageTable = PageTable::kCompressor;
     TQV4_DedicatedPIMainMode::ResetLocalState();
 }
 
 void TQV4_DYNSectionMainMode::StripPlugInControlTargetHasChanged(std::int16_t strip) {
     if (strip == mStrip && mAlternateView &&
-        (mPageTable == kCompressorTable || (mPageTable == kGateTable && !IsMapped(2))))
+        (mPageTable == PageTable::kCompressor || (mPageTable == PageTable::kGate && !IsMapped(2))))
         mAlternateView = false;
     TQV4_DedicatedPIMainMode::StripPlugInControlTargetHasChanged(strip);
 }
@@ -264,7 +265,7 @@ void TQV4_DYNSectionMainMode::StoreView() {
 
 void TQV4_DYNSectionMainMode::SwitchTable(std::uint32_t table) {
     mPageTable = table;
-    ShowMessage(table == kCompressorTable ? kCompressorText : kGateText);
+    ShowMessage(table == PageTable::kCompressor ? kCompressorText : kGateText);
     SyncPlugInControlTarget(true);
 }
 
@@ -284,7 +285,7 @@ void TQV4_DYNSectionMainMode::HandleCompExpSwitch(bool pressed) {
         StoreView();
         return;
     }
-    if (mPageTable == kGateTable && IsMapped(kAlternateControl)) {
+    if (mPageTable == PageTable::kGate && IsMapped(kAlternateControl)) {
         ReleaseAllTouchControls();
         mAlternateView = true;
         SyncRatioRangeGroup();
@@ -355,20 +356,21 @@ void TQV4_DYNSectionMainMode::SyncCompExpLed() {
     const auto offers = [plugIn](std::uint32_t table) {
         return plugIn->HasPageTable(table, TSRX_Utils::GetNumPlugInControlsPerPage(table, false));
     };
-    Light(mCompExpKey, plugIn != nullptr && ((offers(kCompressorTable) && offers(kGateTable)) ||
-                                             (mPageTable == kGateTable && IsMapped(kAlternateControl))));
+    Light(mCompExpKey, plugIn != nullptr && ((offers(PageTable::kCompressor) && offers(PageTable::kGate)) ||
+                                             (mPageTable == PageTable::kGate && IsMapped(kAlternateControl))));
 }
 
 void TQV4_DYNSectionMainMode::SyncDualLeds() {
     const std::uint32_t shown = Controller().GetStripPlugInControlTarget(mStrip).GetPageTableType();
-    const bool compressor = shown == kCompressorTable;
-    const bool gate = shown == kGateTable;
+    const bool compressor = shown == PageTable::kCompressor;
+    const bool gate = shown == PageTable::kGate;
     Light(mDualLeds[kKnee], compressor && IsMapped(4));
     Light(mDualLeds[kHyst], gate && IsMapped(5));
     Light(mDualLeds[kGain], compressor && IsMapped(5));
     Light(mDualLeds[kHold], gate && IsMapped(6));
-    Light(mDualLeds[kRatio],
-          mAlternateView && mPageTable == kGateTable ? IsMapped(1) : mPageTable == kCompressorTable && IsMapped(1));
+    Light(mDualLeds[kRatio], mAlternateView && mPageTable == PageTable::kGate
+                                 ? IsMapped(1)
+                                 : mPageTable == PageTable::kCompressor && IsMapped(1));
     Light(mDualLeds[kRange], !mAlternateView && gate && IsMapped(2));
 }
 

@@ -9,7 +9,7 @@
 // element table below is the whole of the wiring; the listeners and syncs are made from it.
 #pragma once
 
-#include "platform/srx/FourCC.h"
+#include "platform/srx/SRX_Shared.h"
 #include "plugins/TQV4_DedicatedPIMainMode.h"
 
 #include <array>
@@ -23,8 +23,6 @@ class TQV4_DYNSectionMainMode : public TQV4_DedicatedPIMainMode {
 public:
     static constexpr std::int16_t kNumControls = 20;
     static constexpr std::int16_t kNumMeterGroups = 4;
-    static constexpr std::uint32_t kCompressorTable = FourCC("TrCP");
-    static constexpr std::uint32_t kGateTable = FourCC("TrGT");
 
     TQV4_DYNSectionMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set, std::int16_t strip, std::int16_t id);
     ~TQV4_DYNSectionMainMode() override;
@@ -70,7 +68,7 @@ private:
     };
 
     // 1 while the gate table is shown: the gate's controls lie one further on.
-    std::int16_t Shift() const { return mPageTable == kCompressorTable ? 0 : 1; }
+    std::int16_t Shift() const { return mPageTable == PageTable::kCompressor ? 0 : 1; }
     // The control that an element works on now.
     std::int16_t ControlOf(std::size_t element) const;
     // The element that shows a control of the current table, or none.

@@ -7,6 +7,7 @@
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/AppStateRecord.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
@@ -18,12 +19,8 @@
 
 namespace {
 using Mode = TQV4_DedicatedPIMainMode;
-constexpr std::uint32_t kNameTable = FourCC("PgTL");
 constexpr std::uint32_t kShowLastTouched = 1;
-constexpr std::uint32_t kMarkChanged = FourCC("INCC");
 constexpr std::uint32_t kSaveSettings = FourCC("PSVA");
-constexpr std::uint32_t kOpenWindow = FourCC("OPTW");
-constexpr std::uint32_t kCloseWindows = FourCC("CLSW");
 constexpr std::int32_t kPlugInWindows = 2;
 constexpr std::int16_t kDefaultSwitch = 1;
 constexpr std::uint32_t kJoystickPlugInControl = 4;
@@ -248,13 +245,13 @@ void TQV4_DedicatedPIMainMode::HandleSelLinkBypSwitch(bool pressed) {
 
 void TQV4_DedicatedPIMainMode::SendOpenWindow(std::int32_t flag) {
     TQV4_Controller& controller = Controller();
-    controller.SendCommandToken(kOpenWindow, controller.GetCommandSourceID(), mStrip, 1, flag, mWindow.value2,
-                                mWindow.value1);
+    controller.SendCommandToken(HostCommand::kTargetWindow, controller.GetCommandSourceID(), mStrip, 1, flag,
+                                mWindow.value2, mWindow.value1);
 }
 
 void TQV4_DedicatedPIMainMode::SendCloseWindow() {
     TQV4_Controller& controller = Controller();
-    controller.SendCommandToken(kOpenWindow, controller.GetCommandSourceID(), mStrip, 0);
+    controller.SendCommandToken(HostCommand::kTargetWindow, controller.GetCommandSourceID(), mStrip, 0);
 }
 
 void TQV4_DedicatedPIMainMode::HandleWindowSwitch(bool pressed) {
@@ -262,7 +259,7 @@ void TQV4_DedicatedPIMainMode::HandleWindowSwitch(bool pressed) {
     const AppStateRecord& state = *controller.GetAppStateRecord();
     if (state.IsScrubbingOrShuttling(true) || !pressed) return;
     if (state.IsModifier3Down()) {
-        controller.SendCommandToken(kCloseWindows, kPlugInWindows);
+        controller.SendCommandToken(HostCommand::kCloseWindows, kPlugInWindows);
         return;
     }
     const TInsertSectionDataIf* plugIn = TargetPlugIn();
@@ -317,7 +314,7 @@ void TQV4_DedicatedPIMainMode::HandleLockSwitch(bool pressed) {
     if (!pressed) return;
     Section().SetLocked(!Section().IsLocked());
     SyncLockLed();
-    Controller().SendCommandToken(kMarkChanged);
+    Controller().SendCommandToken(HostCommand::kMarkChanged);
 }
 
 void TQV4_DedicatedPIMainMode::HandleSaveSettingsSwitch(bool pressed) {
@@ -526,10 +523,10 @@ void TQV4_DedicatedPIMainMode::SyncTopScribble() {
     const bool showLast = controller.GetGlobalControlScribbleDisplayMode() == kShowLastTouched;
     if (!mAutoView && mLastTouched >= 0)
         controller.SyncPlugInControlNameScribbleStrip(mStrip, static_cast<std::int16_t>(mLastTouched), top,
-                                                      TSRX_MixingBehaviours::kValueDisplay, kNameTable);
+                                                      TSRX_MixingBehaviours::kValueDisplay, PageTable::kGeneric);
     else if (!mAutoView && showLast && mLastShown >= 0)
         controller.SyncPlugInControlNameScribbleStrip(mStrip, static_cast<std::int16_t>(mLastShown), top,
-                                                      TSRX_MixingBehaviours::kNormalDisplay, kNameTable);
+                                                      TSRX_MixingBehaviours::kNormalDisplay, PageTable::kGeneric);
     else
         controller.SyncInsertNameScribbleStrip(mStrip, mInsert, top, TSRX_MixingBehaviours::kNormalDisplay);
 }

@@ -4,6 +4,7 @@
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_EQMeterBridge.h"
 #include "core/TQV4_TokenListeners.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
@@ -12,7 +13,6 @@
 
 namespace {
 using Mode = TQV4_EQSectionMainMode;
-constexpr std::uint32_t kEQTable = FourCC("TrEQ");
 constexpr std::int16_t kNumInsertsShown = 5;
 constexpr std::int16_t kClipLed = 85;
 constexpr std::int16_t kMeterBridge = 86;
@@ -112,7 +112,7 @@ void Clear(TSRX_Component* component) {
 
 TQV4_EQSectionMainMode::TQV4_EQSectionMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set, std::int16_t strip,
                                                std::int16_t id)
-    : TQV4_DedicatedPIMainMode(controller, set, strip, kEQTable, id) {}
+    : TQV4_DedicatedPIMainMode(controller, set, strip, PageTable::kEQ, id) {}
 
 TQV4_EQSectionMainMode::~TQV4_EQSectionMainMode() = default;
 
@@ -158,7 +158,7 @@ void TQV4_EQSectionMainMode::CreateSDSListeners() {
 // ---- The table ------------------------------------------------------------------------------------------------
 
 bool TQV4_EQSectionMainMode::FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) {
-    return Controller().JumpToNextPlugInWithPageTable(strip, insert, kEQTable, includeStart, true);
+    return Controller().JumpToNextPlugInWithPageTable(strip, insert, PageTable::kEQ, includeStart, true);
 }
 
 bool TQV4_EQSectionMainMode::IsSwitchPlugInControl(std::int16_t control) const {
@@ -167,7 +167,7 @@ bool TQV4_EQSectionMainMode::IsSwitchPlugInControl(std::int16_t control) const {
     return kind == Kind::InKey || kind == Kind::TypeKey || kind == Kind::Link;
 }
 
-std::uint32_t TQV4_EQSectionMainMode::NormalizePageTableType(std::uint32_t /*type*/) const { return kEQTable; }
+std::uint32_t TQV4_EQSectionMainMode::NormalizePageTableType(std::uint32_t /*type*/) const { return PageTable::kEQ; }
 
 void TQV4_EQSectionMainMode::HandlePageLinkSwitch(bool pressed) { HandleControlSwitch(kLinkControl, pressed); }
 

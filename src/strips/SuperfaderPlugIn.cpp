@@ -2,6 +2,7 @@
 
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_GlobalTokens.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
@@ -9,9 +10,6 @@
 namespace SuperfaderPlugIn {
 namespace {
 constexpr std::int16_t kGenericControlsPerPage = 8;
-// The later table found wins.
-constexpr std::uint32_t kSuperfaderTables[] = {FourCC("QvTL"), FourCC("QnSF")};
-constexpr std::uint32_t kMappingTable = FourCC("QnSF");
 constexpr std::int16_t kRows = 6;
 constexpr std::int16_t kBottomRow = 5;
 constexpr std::uint8_t kOff = 0;
@@ -65,11 +63,11 @@ void SFPIPageAndIndex(std::int16_t offset, std::int16_t basePage, std::int16_t r
 
 bool SFPISyncPlugInControlTarget(bool force, TQV4_Controller& controller, std::int16_t strip, bool dryRun) {
     if (!HasPlugInTarget(controller, strip)) return false;
-    std::uint32_t table = kGenericTable;
+    std::uint32_t table = PageTable::kGeneric;
     std::int16_t perPage = kGenericControlsPerPage;
     const std::int16_t insert = controller.GetStripTarget(strip).GetEffectTarget().GetEffectIndex();
     if (const TInsertSectionDataIf* plugIn = controller.GetInsertSectionDataIf(strip, insert))
-        for (const std::uint32_t candidate : kSuperfaderTables) {
+        for (const std::uint32_t candidate : PageTable::kSuperfaderTables) {
             const std::int16_t count = TSRX_Utils::GetNumPlugInControlsPerPage(candidate, false);
             if (plugIn->HasPageTable(candidate, count)) {
                 table = candidate;
@@ -108,9 +106,9 @@ bool SFPISyncPlugInControlTarget(bool force, TQV4_Controller& controller, std::i
     }
     if (!changed || dryRun) return changed;
     // The pages were counted in the generic table; the bank maps its controls in its own.
-    if (table == kGenericTable) {
-        table = kMappingTable;
-        perPage = TSRX_Utils::GetNumPlugInControlsPerPage(kMappingTable, false);
+    if (table == PageTable::kGeneric) {
+        table = PageTable::kSuperfader;
+        perPage = TSRX_Utils::GetNumPlugInControlsPerPage(PageTable::kSuperfader, false);
     }
     StripPlugInControlTarget::Entries pageList{};
     StripPlugInControlTarget::Entries indexList{};

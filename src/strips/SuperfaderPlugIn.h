@@ -23,8 +23,7 @@ inline constexpr std::int16_t kFaderControl = 12;
 inline constexpr std::int16_t kMuteControl = 13;
 inline constexpr std::int16_t kNumControls = 14;
 inline constexpr std::int16_t kStripsPerPage = 8;
-// The generic page table, whose control names the cells show, and the host command that shows a control's view.
-inline constexpr std::uint32_t kGenericTable = FourCC("PgTL");
+// The host command that shows a control's view.
 inline constexpr std::uint32_t kControlViewCommand = FourCC("TKVR");
 // The setup values of the superfader's setup mode.
 enum SetupValue : std::uint32_t { kSetupNone = 0, kStreamSelect = 1, kSetEnableSelect = 2, kStreamBypass = 3 };

@@ -5,6 +5,7 @@
 #include "core/TQV4_ChannelStripLedRingMeter.h"
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_Fader.h"
@@ -30,7 +31,6 @@ constexpr bool kFirstSide = true;
 constexpr bool kSecondSide = false;
 // What the joystick's custom assignment takes from a touched pan row.
 constexpr std::uint32_t kJoystickPan = 2;
-constexpr std::uint32_t kPlugInWindow = FourCC("OPEF");
 constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
 constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
 constexpr std::int32_t kCustomGroupBank = 1;
@@ -143,9 +143,9 @@ void TQV4_StripCntlSectInsNameMode::HandleInsertSelect(std::int16_t row, bool pr
     if (!plugIn->IsActive()) return;
     if (controller.GetAppStateRecord()->IsModifier2Down()) {
         if (plugIn->IsWindowOpen(kFirstStream))
-            controller.SendCommandToken(kPlugInWindow, trackId, *insert);
+            controller.SendCommandToken(HostCommand::kPlugInWindow, trackId, *insert);
         else
-            controller.SendCommandToken(kPlugInWindow, trackId, *insert, 0, modifier1, kOpen);
+            controller.SendCommandToken(HostCommand::kPlugInWindow, trackId, *insert, 0, modifier1, kOpen);
         return;
     }
     TSRX_ComponentSet* section = GetComponentSet();
@@ -155,7 +155,7 @@ void TQV4_StripCntlSectInsNameMode::HandleInsertSelect(std::int16_t row, bool pr
         section->ChangeActiveInterpreter(TQV4_StripCntlSect::kInsertMode);
     }
     if (controller.GetGlobalOpenWindowsFromChannelStrip())
-        controller.SendCommandToken(kPlugInWindow, trackId, *insert, 0, modifier1, kOpen);
+        controller.SendCommandToken(HostCommand::kPlugInWindow, trackId, *insert, 0, modifier1, kOpen);
 }
 
 void TQV4_StripCntlSectInsNameMode::TogglePanView() {

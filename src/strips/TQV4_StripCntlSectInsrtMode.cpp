@@ -6,6 +6,7 @@
 #include "core/TQV4_CoreTokens.h"
 #include "platform/cask/FF_StreamHeaderReader.h"
 #include "platform/cask/FF_StreamHeaderWriter.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_Fader.h"
 #include "platform/srx/TSRX_Utils.h"
@@ -17,8 +18,6 @@
 using namespace ControlSection;
 
 namespace {
-constexpr std::uint32_t kStripPageTable = FourCC("QnCS");
-constexpr std::uint32_t kPlugInWindow = FourCC("OPEF");
 constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
 constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
 constexpr std::int32_t kCustomGroupBank = 1;
@@ -159,7 +158,7 @@ bool TQV4_StripCntlSectInsrtMode::SyncPlugInControlTarget(bool force) {
     if (!changed) return false;
     controller.ChangeStripPlugInControlTarget(
         mStrip,
-        StripPlugInControlTarget(kStripPageTable, TSRX_Utils::GetNumPlugInControlsPerPage(kStripPageTable, false),
+        StripPlugInControlTarget(PageTable::kStrip, TSRX_Utils::GetNumPlugInControlsPerPage(PageTable::kStrip, false),
                                  pages, indices, kCategoryNone));
     return true;
 }
@@ -267,8 +266,8 @@ void TQV4_StripCntlSectInsrtMode::SelectStream(std::int16_t row) {
     SelectTargetInsert();
     const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
     if (controller.GetGlobalOpenWindowsFromChannelStrip() && track != nullptr)
-        controller.SendCommandToken(kPlugInWindow, static_cast<std::int32_t>(track->GetTrackID()), mInsert, mStream,
-                                    controller.GetAppStateRecord()->IsModifier1Down() ? 1 : 0, kOpen);
+        controller.SendCommandToken(HostCommand::kPlugInWindow, static_cast<std::int32_t>(track->GetTrackID()), mInsert,
+                                    mStream, controller.GetAppStateRecord()->IsModifier1Down() ? 1 : 0, kOpen);
 }
 
 void TQV4_StripCntlSectInsrtMode::HandleRowSelectSwitch(std::int16_t row, bool pressed) {

@@ -3,6 +3,7 @@
 
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_GlobalEchoListeners.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Fader.h"
@@ -14,7 +15,6 @@ using namespace ControlSection;
 
 namespace {
 using Mode = TQV4_StripCntlSectInsrtMode;
-constexpr std::uint32_t kNameTable = FourCC("PgTL");
 constexpr std::uint32_t kValueMode = 1;
 constexpr std::int32_t kFlopColour = 2;
 constexpr std::int16_t kNullValueControls = 6;
@@ -78,11 +78,11 @@ void TQV4_StripCntlSectInsrtMode::SyncPlugInControlScribble(std::int16_t row, TS
         controller.SyncPlugInControlValueScribbleStrip(mStrip, info ? key : rotary, display,
                                                        TSRX_MixingBehaviours::kNormalDisplay);
     else if (info)
-        controller.SyncDiscretePlugInControlNameScribbleStrip(mStrip, key, display,
-                                                              TSRX_MixingBehaviours::kNormalDisplay, kNameTable);
+        controller.SyncDiscretePlugInControlNameScribbleStrip(
+            mStrip, key, display, TSRX_MixingBehaviours::kNormalDisplay, PageTable::kGeneric);
     else
         controller.SyncPlugInControlNameScribbleStrip(mStrip, rotary, display, TSRX_MixingBehaviours::kNormalDisplay,
-                                                      kNameTable);
+                                                      PageTable::kGeneric);
 }
 
 void TQV4_StripCntlSectInsrtMode::SyncRowScribble(std::int16_t row) {

@@ -4,6 +4,7 @@
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalEchoListeners.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
@@ -508,10 +509,10 @@ void TQV4_StripCntlSectSFPIMode::SyncRowScribble(std::int16_t row) {
         c.SyncPlugInControlValueScribbleStrip(mStrip, row, display, kNormal);
     } else if (!info) {
         MappedColour(display, colour, mRotaryMapped[r]);
-        c.SyncPlugInControlNameScribbleStrip(mStrip, row, display, kNormal, kGenericTable);
+        c.SyncPlugInControlNameScribbleStrip(mStrip, row, display, kNormal, PageTable::kGeneric);
     } else {
         MappedColour(display, colour, mFunctionKeyMapped[r]);
-        c.SyncDiscretePlugInControlNameScribbleStrip(mStrip, key, display, kNormal, kGenericTable);
+        c.SyncDiscretePlugInControlNameScribbleStrip(mStrip, key, display, kNormal, PageTable::kGeneric);
     }
 }
 

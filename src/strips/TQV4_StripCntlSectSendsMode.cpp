@@ -7,6 +7,7 @@
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "platform/cask/FF_StreamHeaderReader.h"
 #include "platform/cask/FF_StreamHeaderWriter.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Fader.h"
@@ -28,7 +29,6 @@ constexpr std::int16_t kNoSend = 0;
 constexpr std::int16_t kFocusStrip = -1;
 constexpr bool kFirstSide = true;
 constexpr bool kSecondSide = false;
-constexpr std::uint32_t kOpenOutputWindow = FourCC("OPPW");
 constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
 constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
 constexpr std::int32_t kCustomGroupBank = 1;
@@ -163,7 +163,7 @@ void TQV4_StripCntlSectSendsMode::OpenSendWindow(std::int16_t send, bool open) {
     const auto track = static_cast<std::int32_t>(controller.GetTrackDataIf(mStrip)->GetTrackID());
     // Closing keeps nothing; opening keeps the other windows open while modifier 1 is held.
     const std::int32_t keepOthers = open && controller.GetAppStateRecord()->IsModifier1Down() ? 1 : 0;
-    controller.SendCommandToken(kOpenOutputWindow, track, 0, send, keepOthers, open ? 1 : 0);
+    controller.SendCommandToken(HostCommand::kOutputWindow, track, 0, send, keepOthers, open ? 1 : 0);
 }
 
 void TQV4_StripCntlSectSendsMode::HandleRowFuncSwitch(std::int16_t row, bool pressed) {

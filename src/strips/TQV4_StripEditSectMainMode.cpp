@@ -4,6 +4,7 @@
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalEchoListeners.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
@@ -18,9 +19,6 @@
 namespace {
 using Mode = TQV4_StripEditSectMainMode;
 using Section = TQV4_StripCntlSect;
-constexpr std::uint32_t kPlugInWindow = FourCC("OPEF");
-constexpr std::uint32_t kPannerWindow = FourCC("OPPW");
-constexpr std::uint32_t kMicPreWindow = FourCC("OPMW");
 constexpr std::int32_t kOpen = 1;
 constexpr std::int32_t kMainOutput = 1;
 constexpr std::int32_t kSendOutput = 0;
@@ -145,17 +143,18 @@ void TQV4_StripEditSectMainMode::TogglePlugInWindow() {
     if (track == nullptr || plugIn == nullptr) return;
     const auto trackId = static_cast<std::int32_t>(track->GetTrackID());
     if (plugIn->IsWindowOpen(view->GetStream()))
-        controller.SendCommandToken(kPlugInWindow, trackId, view->GetInsert(), view->GetStream());
+        controller.SendCommandToken(HostCommand::kPlugInWindow, trackId, view->GetInsert(), view->GetStream());
     else
-        controller.SendCommandToken(kPlugInWindow, trackId, view->GetInsert(), view->GetStream(), Modifier1(), kOpen);
+        controller.SendCommandToken(HostCommand::kPlugInWindow, trackId, view->GetInsert(), view->GetStream(),
+                                    Modifier1(), kOpen);
 }
 
 void TQV4_StripEditSectMainMode::OpenPlugInWindow(std::int16_t insert) {
     TQV4_Controller& controller = Controller();
     const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
     if (track != nullptr && controller.GetGlobalOpenWindowsFromChannelStrip())
-        controller.SendCommandToken(kPlugInWindow, static_cast<std::int32_t>(track->GetTrackID()), insert, 0,
-                                    Modifier1(), kOpen);
+        controller.SendCommandToken(HostCommand::kPlugInWindow, static_cast<std::int32_t>(track->GetTrackID()), insert,
+                                    0, Modifier1(), kOpen);
 }
 
 // ---- Keys -----------------------------------------------------------------------------------------------------
@@ -177,9 +176,9 @@ void TQV4_StripEditSectMainMode::HandleSendsKey(bool pressed, bool remote) {
         if (track == nullptr || output == nullptr) return;
         const auto trackId = static_cast<std::int32_t>(track->GetTrackID());
         if (output->IsWindowOpen())
-            controller.SendCommandToken(kPannerWindow, trackId, kSendOutput, send);
+            controller.SendCommandToken(HostCommand::kOutputWindow, trackId, kSendOutput, send);
         else
-            controller.SendCommandToken(kPannerWindow, trackId, kSendOutput, send, Modifier1(), kOpen);
+            controller.SendCommandToken(HostCommand::kOutputWindow, trackId, kSendOutput, send, Modifier1(), kOpen);
         return;
     }
     SwitchTo(Section::kSendsMode);
@@ -199,15 +198,15 @@ void TQV4_StripEditSectMainMode::HandlePanKey(bool pressed, bool remote) {
         if (track == nullptr || output == nullptr) return;
         const auto trackId = static_cast<std::int32_t>(track->GetTrackID());
         if (output->IsWindowOpen())
-            controller.SendCommandToken(kPannerWindow, trackId, kMainOutput);
+            controller.SendCommandToken(HostCommand::kOutputWindow, trackId, kMainOutput);
         else
-            controller.SendCommandToken(kPannerWindow, trackId, kMainOutput, 0, Modifier1(), kOpen);
+            controller.SendCommandToken(HostCommand::kOutputWindow, trackId, kMainOutput, 0, Modifier1(), kOpen);
         return;
     }
     SwitchTo(Section::kMainPanMode);
     if (controller.GetGlobalOpenWindowsFromChannelStrip() && !remote && track != nullptr)
-        controller.SendCommandToken(kPannerWindow, static_cast<std::int32_t>(track->GetTrackID()), kMainOutput, 0,
-                                    Modifier1(), kOpen);
+        controller.SendCommandToken(HostCommand::kOutputWindow, static_cast<std::int32_t>(track->GetTrackID()),
+                                    kMainOutput, 0, Modifier1(), kOpen);
 }
 
 void TQV4_StripEditSectMainMode::HandleMicPreKey(bool pressed, bool remote) {
@@ -239,14 +238,14 @@ void TQV4_StripEditSectMainMode::HandleMicPreKey(bool pressed, bool remote) {
     const auto trackId = static_cast<std::int32_t>(track->GetTrackID());
     if (controller.GetAppStateRecord()->IsModifier2Down()) {
         if (track->IsMicPreWindowOpen())
-            controller.SendCommandToken(kMicPreWindow, trackId);
+            controller.SendCommandToken(HostCommand::kMicPreWindow, trackId);
         else
-            controller.SendCommandToken(kMicPreWindow, trackId, Modifier1(), kOpen);
+            controller.SendCommandToken(HostCommand::kMicPreWindow, trackId, Modifier1(), kOpen);
         return;
     }
     SwitchTo(Section::kMicPreMode);
     if (controller.GetGlobalOpenWindowsFromChannelStrip() && !remote)
-        controller.SendCommandToken(kMicPreWindow, trackId, Modifier1(), kOpen);
+        controller.SendCommandToken(HostCommand::kMicPreWindow, trackId, Modifier1(), kOpen);
 }
 
 void TQV4_StripEditSectMainMode::HandleInputKey(bool pressed, bool /*remote*/) {
@@ -284,7 +283,7 @@ void TQV4_StripEditSectMainMode::HandleInsertKey(bool pressed, bool remote) {
 void TQV4_StripEditSectMainMode::Idle() {
     TSRX_ComponentInterpreter::Idle();
     // Wrapped difference: the hold works across the clock's wrap.
-    if (!mInsertHeld || TarnTicksSince(mInsertPressTick) <= static_cast<std::int32_t>(kHoldTicks)) return;
+    if (!mInsertHeld || TarnTicksSince(mInsertPressTick) <= kHoldTicks) return;
     TQV4_Controller& controller = Controller();
     TQV4_StripCntlSectInsrtMode* view = InsertView();
     const FloatingStripTarget& target = controller.GetStripTarget(mStrip);

@@ -29,9 +29,6 @@ public:
         kPan = 6,
         kSends = 7
     };
-    // A key counts as held once it has been down for more ticks than this.
-    static constexpr std::uint32_t kHoldTicks = 60;
-
     TQV4_StripEditSectMainMode(TQV4_Controller* controller, TSRX_ComponentSet* editSection,
                                TSRX_ComponentSet* controlSection, std::int16_t strip, std::int16_t id);
 

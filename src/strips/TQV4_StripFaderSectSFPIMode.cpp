@@ -5,6 +5,7 @@
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "platform/srx/SDSMenuData.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Fader.h"
@@ -538,9 +539,9 @@ void TQV4_StripFaderSectSFPIMode::UpdateScribble() {
     else if (values)
         c.SyncPlugInControlValueScribbleStrip(mStrip, info ? kMuteControl : kFaderControl, mMainScribble, kNormal);
     else if (!info)
-        c.SyncPlugInControlNameScribbleStrip(mStrip, kFaderControl, mMainScribble, kNormal, kGenericTable);
+        c.SyncPlugInControlNameScribbleStrip(mStrip, kFaderControl, mMainScribble, kNormal, PageTable::kGeneric);
     else
-        c.SyncDiscretePlugInControlNameScribbleStrip(mStrip, kMuteControl, mMainScribble, kNormal, kGenericTable);
+        c.SyncDiscretePlugInControlNameScribbleStrip(mStrip, kMuteControl, mMainScribble, kNormal, PageTable::kGeneric);
 }
 
 void TQV4_StripFaderSectSFPIMode::UpdateFader() {

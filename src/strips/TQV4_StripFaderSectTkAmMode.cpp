@@ -2,6 +2,7 @@
 
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Scribble.h"
@@ -14,7 +15,6 @@
 #include <string_view>
 
 namespace {
-constexpr std::uint32_t kArmTrack = FourCC("ARMT");
 constexpr std::int16_t kCell = 6;
 } // namespace
 
@@ -51,7 +51,7 @@ void TQV4_StripFaderSectTkAmMode::OnRecordArmSwitch(bool pressed) {
     if (!pressed || track == nullptr) return;
     // Machine tracks count from 0.
     const std::int16_t number = track->GetTrackNumber();
-    Controller().SendCommandToken(kArmTrack, number > 0 ? number - 1 : number);
+    Controller().SendCommandToken(HostCommand::kArmMachineTrack, number > 0 ? number - 1 : number);
 }
 
 void TQV4_StripFaderSectTkAmMode::UpdateArmLed() {

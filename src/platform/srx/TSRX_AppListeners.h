@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/srx/FourCC.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TPanValues.h"
 #include "platform/srx/TSRX_TimeText.h"
@@ -212,7 +213,7 @@ using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL
 template <class Owner, auto M>
 using TSRX_AppStatePanBullseyeHasChangedListener = TSRX_AppToken<FourCC("PANB")>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<FourCC("STRK")>::State<Owner, M>;
+using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<SharedToken::kMachineTracks>::State<Owner, M>;
 
 template <class Owner, auto M>
 using TSRX_AppStateTrimScrubFromCSHasChangedListener = TSRX_AppToken<FourCC("TRMS")>::State<Owner, M>;
@@ -338,7 +339,8 @@ private:
 // The window of the plug-in that a strip targets opened or closed, under the strip's base name; and the plug-in
 // that Vandra's own plug-in keys act on, under the controller's.
 template <class Owner, auto M>
-using TSRX_AppTrackEffectWindowStateHasChangedListener = TSRX_AppToken<FourCC("EWIN")>::Current<Owner, M>;
+using TSRX_AppTrackEffectWindowStateHasChangedListener =
+    TSRX_AppToken<SharedToken::kEffectWindowState>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateEffectBullseyeHasChangedListener = TSRX_AppToken<FourCC("EFFB")>::State<Owner, M>;
 // A track's mic-pre window, and the pan window of one of its outputs (main 1, or send `send`), opened or closed.
@@ -371,7 +373,7 @@ using TSRX_AppTrackPlugInControlNullValueListener =
 
 // Who touches a plug-in control: the touched flag and the mask of touching sources. A token whose header word 5
 // is -2 is no touch of a source and is ignored.
-using SPlugInControlTouchToken = Token<TokenClass::kSet, FourCC("CTCH"), std::int16_t, std::uint32_t>;
+using SPlugInControlTouchToken = Token<TokenClass::kSet, SharedToken::kPlugInControlTouch, std::int16_t, std::uint32_t>;
 inline constexpr std::int32_t kNoTouchSource = -2;
 
 template <class Owner, auto Method>

@@ -1,4 +1,5 @@
 #include "platform/srx/TSRX_Controller.h"
+#include "platform/srx/SRX_Shared.h"
 
 #include "platform/cask/Cmn_Assert.h"
 #include "platform/cask/Cmn_MemBufferInStream.h"
@@ -24,9 +25,6 @@
 #include <exception>
 
 namespace {
-constexpr std::size_t kMaxPacket = 32767;
-constexpr std::uint32_t kFlashTicks = 16;
-constexpr std::uint32_t kQuickFlashTicks = 4;
 
 void Report(const char* what, const std::exception& error) {
     const std::string text = std::string(what) + ": " + error.what();
@@ -328,7 +326,7 @@ void TSRX_Controller::ChangeStripTarget(std::int16_t strip, std::int32_t type, s
     StripTargetHasChangedX(strip, flag);
     if (windows != kWindowLeave && track != nullptr)
         PostCommand({TSRX_Command::kCommand,
-                     FourCC("OPTW"),
+                     HostCommand::kTargetWindow,
                      6,
                      {mCommandSourceId, static_cast<std::int32_t>(track->GetTrackID()), type, first, windows, second}});
 }
@@ -416,7 +414,7 @@ TSRX_Component* TSRX_Controller::FindOrCreateComponent(TSRX_ComponentID id, std:
 
 void TSRX_Controller::ReceivePacket(std::span<const std::uint8_t> packet) {
     if (mIOMgr == nullptr) return;
-    if (packet.size() > kMaxPacket) {
+    if (packet.size() > kMaxPacketSize) {
         Cmn_Assert::HandleMagicAssert(false, "packet longer than a packet can be; dropped", __LINE__);
         return;
     }
@@ -489,5 +487,5 @@ void TSRX_Controller::DeliverPlugInControlToken(std::uint32_t track, std::int16_
 
 void TSRX_Controller::SendPacketToHardware(std::span<const std::uint8_t> packet, std::uint32_t flags) {
     if (mSend != nullptr && !packet.empty())
-        mSend(packet.data(), static_cast<std::int16_t>(std::min(packet.size(), kMaxPacket)), flags, mPersonality);
+        mSend(packet.data(), static_cast<std::int16_t>(std::min(packet.size(), kMaxPacketSize)), flags, mPersonality);
 }

@@ -1,4 +1,5 @@
 #include "platform/srx/TSRX_IOMgr.h"
+#include "platform/srx/SRX_Shared.h"
 
 #include "platform/srx/TSRX_Component.h"
 #include "platform/srx/TSRX_ComponentSet.h"
@@ -15,13 +16,13 @@ constexpr std::uint16_t kSwitchKind = 0;
 TSRX_IOMgr::TSRX_IOMgr(std::int32_t unitNumber, std::int32_t maxPacket)
     : mUnitNumber(unitNumber)
     , mMaxPacket(maxPacket) {
-    mBatch.reserve(kMaxPacket);
+    mBatch.reserve(kBatchPacketSize);
 }
 
 TSRX_IOMgr::~TSRX_IOMgr() = default;
 
 void TSRX_IOMgr::SendOutgoingMessage(const TSRX_OutMessage& message, std::uint32_t flags) {
-    std::array<std::uint8_t, 512> frame{};
+    std::array<std::uint8_t, kMaxFrameSize> frame{};
     const std::size_t size = message.Serialize(frame);
     if (size == 0 || mController == nullptr) return;
     mController->SendPacketToHardware(std::span(frame).first(size), flags);
@@ -47,10 +48,10 @@ void TSRX_IOMgr::StartBatchPacket() {
 }
 
 void TSRX_IOMgr::SendBatchPacket(const TSRX_OutMessage& message) {
-    std::array<std::uint8_t, 512> frame{};
+    std::array<std::uint8_t, kMaxFrameSize> frame{};
     const std::size_t size = message.Serialize(frame);
     if (size == 0) return;
-    if (mBatchDepth == 0 || mBatch.size() + size > kMaxPacket) {
+    if (mBatchDepth == 0 || mBatch.size() + size > kBatchPacketSize) {
         if (mController != nullptr) mController->SendPacketToHardware(std::span(frame).first(size), 0);
         return;
     }

@@ -6,6 +6,7 @@
 // serialised and sent at once, or gathered into one packet between `StartBatchPacket` and `EndBatchPacket`.
 #pragma once
 
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_AddressIndex.h"
 #include "platform/srx/TSRX_ComponentID.h"
 
@@ -20,8 +21,6 @@ class TSRX_OutMessage;
 
 class TSRX_IOMgr {
 public:
-    static constexpr std::size_t kMaxPacket = 4096;
-
     // The two values are the unit's number and its largest packet, as the framework passes them.
     TSRX_IOMgr(std::int32_t unitNumber, std::int32_t maxPacket);
     TSRX_IOMgr(const TSRX_IOMgr&) = delete;

@@ -10,6 +10,8 @@
 // one machine.
 #pragma once
 
+#include "platform/srx/SRX_Shared.h"
+
 #include <cstdint>
 
 struct AppStateRecord;
@@ -19,9 +21,6 @@ class TSRX_Switch;
 
 class TSRX_TransportBehaviours {
 public:
-    // A key down for more than this many ticks is held.
-    static constexpr std::int32_t kHoldTicks = 60;
-
     // ---- Keys and the jog wheel ---------------------------------------------------------------------------------
     void HandleRewindSwitch(bool pressed);
     void HandleFastForwardSwitch(bool pressed);

@@ -1,4 +1,5 @@
 #include "platform/srx/TSRX_Utils.h"
+#include "platform/srx/SRX_Shared.h"
 
 #include "platform/kova/Kova.h"
 #include "platform/srx/FourCC.h"
@@ -47,12 +48,12 @@ std::int16_t TSRX_Utils::GetNumPlugInControlsPerPage(std::uint32_t pageTable, bo
         std::int16_t switches;
     };
     static constexpr Layout kLayouts[] = {
-        {FourCC("TrEQ"), 36, 36},
-        {FourCC("TrCP"), 20, 20},
-        {FourCC("TrGT"), 20, 20},
-        {FourCC("QnCS"), 14, 14},
+        {PageTable::kEQ, 36, 36},
+        {PageTable::kCompressor, 20, 20},
+        {PageTable::kGate, 20, 20},
+        {PageTable::kStrip, 14, 14},
         // The superfader bank's page: a rotary and a function key for each of eight strips.
-        {FourCC("QnSF"), 16, 8},
+        {PageTable::kSuperfader, 16, 8},
     };
     for (const Layout& layout : kLayouts)
         if (layout.code == pageTable) return switches ? layout.switches : layout.controls;
