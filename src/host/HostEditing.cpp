@@ -235,8 +235,10 @@ void HostEditing::Receive(const TSRX_Command& command) {
         Undo(true);
         break;
     case kSave:
-        // Vandra saves and keeps reporting save state 1: a pending save on the surface stays armed.
+        // Vandra saves the session with the units' session preferences; it has no unsaved changes then, and the
+        // new save state disarms a pending save on the surface.
         ++mSaves;
+        if (mHost.IsSessionOpen()) mHost.SaveSessionPreferences();
         break;
     case kClearClip:
         // While the key is held the clip indicators are cleared, and stay clear: the session's and those of every

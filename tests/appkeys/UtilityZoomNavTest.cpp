@@ -15,13 +15,16 @@ using ZoomNavTest = EditingDesk;
 
 constexpr std::string_view kSaveCommand = "command SAVE 0 0 0 0 0 0 0 0";
 
-TEST_F(UtilityKeysTest, SaveAsksTwiceOnlyWithUnsavedChangesAndStaysArmedWhileVandraReportsThem) {
+TEST_F(UtilityKeysTest, SaveAsksTwiceOnlyWithUnsavedChangesAndTheSecondPressSavesTheSession) {
     // Nothing to save: the press does nothing.
     desk.Tap("utility.save");
     EXPECT_THAT(Lines(Take(), {"broadcast SETV QNSV", "command SAVE"}), IsEmpty());
     EXPECT_FALSE(FlashesAt("utility.save"));
 
-    SetHost("save", 1);
+    // A change that the session keeps with the surface's session preferences: the superfader's mode.
+    Tap("trackarm");
+    Take();
+    ASSERT_EQ(Host("save"), 1u);
     EXPECT_TRUE(IsLitAt("utility.save"));
     EXPECT_FALSE(FlashesAt("utility.save"));
     desk.Tap("utility.save");
@@ -29,18 +32,32 @@ TEST_F(UtilityKeysTest, SaveAsksTwiceOnlyWithUnsavedChangesAndStaysArmedWhileVan
     for (std::size_t unit = 0; unit < 2; ++unit)
         EXPECT_TRUE(static_cast<TQV4_Controller*>(desk.GetUnit(unit))->GetGlobalPendingSaveMode()) << unit;
     EXPECT_TRUE(FlashesAt("utility.save"));
-    // A release never saves; the second press does. Vandra saves and keeps its save state, so every further
-    // press saves again and the light goes on flashing.
-    for (std::uint32_t saves = 1; saves <= 2; ++saves) {
-        desk.Press("utility.save");
-        EXPECT_THAT(Asked(Take()), ElementsAre(kSaveCommand));
-        desk.Release("utility.save");
-        EXPECT_THAT(Asked(Take()), IsEmpty());
-        EXPECT_EQ(desk.GetHost().GetEditing().GetSaves(), saves);
-        EXPECT_EQ(Host("save"), 1u);
-    }
+
+    // A release never saves; the second press does. Vandra then has nothing unsaved, which disarms the pending
+    // save on every unit and puts the light out.
+    desk.Press("utility.save");
+    EXPECT_THAT(Asked(Take()), ElementsAre(kSaveCommand));
+    EXPECT_EQ(desk.GetHost().GetEditing().GetSaves(), 1u);
+    EXPECT_EQ(Host("save"), 0u);
+    desk.Release("utility.save");
+    EXPECT_THAT(Asked(Take()), IsEmpty());
     for (std::size_t unit = 0; unit < 2; ++unit)
-        EXPECT_TRUE(static_cast<TQV4_Controller*>(desk.GetUnit(unit))->GetGlobalPendingSaveMode()) << unit;
+        EXPECT_FALSE(static_cast<TQV4_Controller*>(desk.GetUnit(unit))->GetGlobalPendingSaveMode()) << unit;
+    EXPECT_FALSE(FlashesAt("utility.save"));
+    EXPECT_FALSE(IsLitAt("utility.save"));
+
+    // What was saved comes back with the session.
+    desk.CloseSession();
+    desk.OpenSession();
+    EXPECT_TRUE(IsLit("trackarm"));
+}
+
+TEST_F(UtilityKeysTest, AnArmedSaveStaysArmedWhileVandraReportsUnsavedChanges) {
+    SetHost("save", 1);
+    desk.Tap("utility.save");
+    ASSERT_TRUE(FlashesAt("utility.save"));
+    // Vandra marks a change again before the light has gone out: the save is still wanted.
+    SetHost("save", 1);
     EXPECT_TRUE(FlashesAt("utility.save"));
     // Only a save state other than 1 disarms it.
     SetHost("save", 0);
