@@ -27,6 +27,7 @@ constexpr std::int16_t kReserved = 0;
 constexpr std::int16_t kFirstCommandSource = 1;
 constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
 constexpr const char* kMainBankName = "Main";
+constexpr std::int16_t kFirstStream = 0;
 
 const HostStateField& SaveField() {
     static const HostStateField& field = *FindHostStateField("save");
@@ -591,7 +592,11 @@ void Host::AssignPlugIn(TTrackDataIf& track, std::int16_t insert, std::uint32_t 
         for (const Unit& unit : mUnits)
             unit.controller->RefreshInsertTargets(reached.GetTrackID(), insert);
     });
-    if (openWindow && plugInId != 0) mPlugInWindow = {track.GetTrackID(), insert};
+    // The window of the plug-in put in is the asking track's own, on its first stream.
+    Track* self = openWindow ? mSession->FindTrack(track.GetTrackID()) : nullptr;
+    const Insert* put = self != nullptr ? self->FindInsert(insert) : nullptr;
+    if (put != nullptr && put->HasPlugIn() && put->GetPlugInID() == plugInId)
+        ShowPlugInWindow(*self, insert, kFirstStream);
 }
 
 void Host::SetInsertActive(TTrackDataIf& track, std::int16_t insert, bool active) {

@@ -182,12 +182,6 @@ public:
     // ---- The session's hardware ----------------------------------------------------------------------------
     // A track's remote mic preamp comes or goes.
     void ConnectMicPreamp(Track& track, bool connected);
-    // The plug-in window opened last, by track and insert; track 0 while none is open.
-    struct PlugInWindow {
-        std::uint32_t track = 0;
-        std::int16_t insert = 0;
-    };
-    PlugInWindow GetPlugInWindow() const { return mPlugInWindow; }
 
 private:
     void OpenOutputWindow(const TSRX_Command& command);
@@ -277,7 +271,6 @@ private:
     std::uint32_t mChangeCount = 0;
     bool mMetersShowLevels = false;
     std::vector<ReceivedCommand> mCommands;
-    PlugInWindow mPlugInWindow;
     MeterSubscriptions mMeterSubscriptions;
     MeterMonitor mMeterMonitor;
     std::int32_t mBankOffset = 0;

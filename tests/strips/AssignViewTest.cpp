@@ -142,6 +142,7 @@ TEST_F(AssignViewTest, SendRowsFollowTheBottomJustifySetting) {
 }
 
 TEST_F(AssignViewTest, TheInsertViewPutsAPlugInIntoAnInsertAndOpensItsWindowWhenAsked) {
+    const auto windowOpen = [&](std::int16_t insert) { return Track(1).FindInsert(insert)->IsWindowOpen(0); };
     Show(kInsertAssign);
     EXPECT_EQ(desk.Value("strip1.control.display1"), "\"EQ    \"");
     EXPECT_EQ(desk.Value("strip1.control.display3"), "\"none  \"");
@@ -152,17 +153,27 @@ TEST_F(AssignViewTest, TheInsertViewPutsAPlugInIntoAnInsertAndOpensItsWindowWhen
     EXPECT_EQ(desk.Value("strip1.control.display3"), "\"Gate  \"");
     desk.Tap("strip1.control.select3");
     EXPECT_EQ(PlugIn(1, 2), vandra::PlugIn::kGate);
-    EXPECT_EQ(desk.GetHost().GetPlugInWindow().track, 0u) << "windows open only when the strip opens them";
+    EXPECT_FALSE(windowOpen(2)) << "windows open only when the strip opens them";
 
     Broadcast(SSetGlobalOpenWindowsFromChannelStripToken(1));
     desk.Turn("strip1.control.rotary3", -1);
     CommitAll();
     EXPECT_EQ(PlugIn(1, 2), vandra::PlugIn::kCompressor);
-    EXPECT_EQ(desk.GetHost().GetPlugInWindow().track, 0u) << "the panels' commit opens none";
+    EXPECT_FALSE(windowOpen(2)) << "the panels' commit opens none";
     desk.Turn("strip1.control.rotary3", 1);
     desk.Tap("strip1.control.select3");
-    EXPECT_EQ(desk.GetHost().GetPlugInWindow().track, 1u);
-    EXPECT_EQ(desk.GetHost().GetPlugInWindow().insert, 2);
+    EXPECT_TRUE(windowOpen(2));
+
+    // The window is Vandra's own: the dynamics panel, following the plug-in put into Kick's second insert, and
+    // the window keys light for it.
+    desk.Tap("strip1.fader.select");
+    ASSERT_FALSE(desk.IsLit("dyn.window"));
+    desk.Turn("strip1.control.rotary2", 1);
+    desk.Tap("strip1.control.select2");
+    EXPECT_EQ(PlugIn(1, 1), vandra::PlugIn::kGate);
+    EXPECT_EQ(desk.Value("dyn.top"), "\"Gate  \"");
+    EXPECT_TRUE(desk.IsLit("dyn.window"));
+    EXPECT_TRUE(desk.IsLit("windows.plugin"));
 }
 
 TEST_F(AssignViewTest, AFavouriteOfTheCurrentPlugInKeepsTheRowWhereItIs) {
