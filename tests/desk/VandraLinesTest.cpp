@@ -106,6 +106,22 @@ TEST_F(VandraLinesTest, APackStripTakesATargetOfItsOwnTrack) {
     EXPECT_EQ(TargetOf(2, 0).GetTargetType(), FloatingStripTarget::kNone) << "a pack strip drives no output";
 }
 
+TEST_F(VandraLinesTest, APackStripKeepsItsPlugInWhenOfferedAnInactiveOne) {
+    // Kick's EQ made inactive, then the strip's insert view on the compressor.
+    EXPECT_EQ(Play("tap strip1.edit.insert\n"
+                   "tap global1.insertsinact\n"
+                   "tap strip1.control.function1\n"
+                   "tap global1.insertsinact\n"
+                   "tap strip1.control.select2\n"),
+              "");
+    ASSERT_EQ(desk.Value("strip1.fader.display1"), "\"Thr1  \"");
+    EXPECT_EQ(Play("offer strip1 1 insert 0\n"), "");
+    EXPECT_EQ(TargetOf(1, 0), FloatingStripTarget::Insert(1, 0));
+    EXPECT_EQ(desk.Value("strip1.fader.display1"), "\"Thr1  \"");
+    EXPECT_EQ(Play("session reopen\n"), "");
+    EXPECT_EQ(desk.Value("strip1.fader.display1"), "\"Thr1  \"") << "the view that the strip saved comes back";
+}
+
 TEST_F(VandraLinesTest, TheMachineArmsATrackAndItsKeyFlashesUntilTheMachineRecords) {
     desk.Tap("transport.trackarm");
     ASSERT_EQ(TrackOnStrip(13), kKick);

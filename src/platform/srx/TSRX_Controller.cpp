@@ -378,11 +378,13 @@ bool TSRX_Controller::OfferStripTarget(std::int16_t strip, TTrackDataIf* track, 
         second = 0;
     if (IsLocalStrip(strip)) {
         // A strip of the unit's own shows its bank's track: Vandra retargets it within that track, to a target of
-        // a kind that the strip supports and that is there, without asking.
+        // a kind that the strip supports and that is there, without asking. An inactive plug-in is not one that a
+        // strip's insert view shows, nor comes back to at a reopen.
         const TInsertSectionDataIf* plugIn =
             type == FloatingStripTarget::kInsert ? GetInsertSectionDataIf(strip, first) : nullptr;
         if (track == nullptr || track != GetTrackDataIf(strip) || !IsStripTargetTypeSupported(strip, type) ||
-            (type == FloatingStripTarget::kInsert && (plugIn == nullptr || !plugIn->HasPlugIn())))
+            (type == FloatingStripTarget::kInsert &&
+             (plugIn == nullptr || !plugIn->HasPlugIn() || !plugIn->IsActive())))
             return false;
     } else if (!RequestToChangeStripTarget(strip, track, type, first, second, true)) {
         return false;
