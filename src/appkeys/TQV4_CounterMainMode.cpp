@@ -34,9 +34,8 @@ void ShowFormat(const std::array<TSRX_Led*, Mode::kNumFormats>& row, std::uint32
 } // namespace
 
 TQV4_CounterMainMode::TQV4_CounterMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_Mode(controller, set, 0) {}
 
-TQV4_Controller& TQV4_CounterMainMode::Unit() const { return static_cast<TQV4_Controller&>(*mController); }
 const AppStateRecord& TQV4_CounterMainMode::State() const { return *mController->GetAppStateRecord(); }
 
 void TQV4_CounterMainMode::BindComponents(const Components& components) {
@@ -113,7 +112,7 @@ void TQV4_CounterMainMode::SyncSelectionCounter(Selection counter) {
     TSRX_CounterDisplay* display = mSelection[counter];
     if (display == nullptr) return;
     // Any mode but the edit selection's reads as the timeline selection.
-    const bool edit = Unit().GetGlobalSelectionCounterMode() == kEditSelection;
+    const bool edit = Controller().GetGlobalSelectionCounterMode() == kEditSelection;
     const Text& text = edit ? mEditSelection[counter] : mTimelineSelection[counter];
     const std::uint32_t entry = (edit ? kFirstEditEntry : kFirstTimelineEntry) + static_cast<std::uint32_t>(counter);
     const AppStateRecord& state = State();

@@ -4,7 +4,7 @@
 // timeline selection, as the global selection counter mode says.
 #pragma once
 
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 #include "platform/srx/TSRX_TimeText.h"
 
 #include <array>
@@ -15,7 +15,7 @@ class TSRX_CounterDisplay;
 class TSRX_Led;
 struct AppStateRecord;
 
-class TQV4_CounterMainMode : public TSRX_ComponentInterpreter {
+class TQV4_CounterMainMode : public TQV4_Mode {
 public:
     enum Selection : std::size_t { kStart, kEnd, kLength, kNumSelectionCounters };
     static constexpr std::size_t kNumFormats = 4;
@@ -43,7 +43,6 @@ public:
 private:
     using Selections = std::array<Text, kNumSelectionCounters>;
 
-    TQV4_Controller& Unit() const;
     const AppStateRecord& State() const;
     bool Highlights(std::uint32_t entryMode) const;
     static void Store(Text& field, const Text& text);

@@ -42,7 +42,6 @@ constexpr std::array<std::int16_t, Mode::kNumMenuKeys> kMenuItems = {
 TQV4_MiscMainMode::TQV4_MiscMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set)
     : TQV4_KeyMode(controller, set, 0) {}
 
-TQV4_Controller& TQV4_MiscMainMode::Unit() const { return static_cast<TQV4_Controller&>(*mController); }
 const AppStateRecord& TQV4_MiscMainMode::State() const { return *mController->GetAppStateRecord(); }
 
 // ---- Building -------------------------------------------------------------------------------------------------
@@ -110,7 +109,7 @@ void TQV4_MiscMainMode::HandleSelectionCounterKey(bool pressed) {
     Light(mSelectionCounter, pressed);
     if (!pressed) return;
     const std::uint32_t next =
-        Unit().GetGlobalSelectionCounterMode() == kEditSelection ? kTimelineSelection : kEditSelection;
+        Controller().GetGlobalSelectionCounterMode() == kEditSelection ? kTimelineSelection : kEditSelection;
     mController->SendAllControllersToken(SSetGlobalSelectionCounterModeToken(static_cast<std::int16_t>(next)));
 }
 
@@ -122,7 +121,7 @@ void TQV4_MiscMainMode::HandleSubCounterModeKey(bool pressed) {
 }
 
 std::uint32_t TQV4_MiscMainMode::EntryField(EntryKey key) const {
-    const std::uint32_t first = Unit().GetGlobalSelectionCounterMode() == kEditSelection
+    const std::uint32_t first = Controller().GetGlobalSelectionCounterMode() == kEditSelection
                                     ? AppStateRecord::kEditStartEntry
                                     : AppStateRecord::kEditStartEntry + kEntryFieldsPerSelection;
     return first + static_cast<std::uint32_t>(key);
@@ -145,7 +144,7 @@ void TQV4_MiscMainMode::HandleGotoKey(bool pressed) { mController->HandleFocusOn
 
 void TQV4_MiscMainMode::SyncSelectionLeds() {
     // A mode outside the two darkens both.
-    const std::uint32_t mode = Unit().GetGlobalSelectionCounterMode();
+    const std::uint32_t mode = Controller().GetGlobalSelectionCounterMode();
     Light(mEditSelectionLed, mode == kEditSelection);
     Light(mTimelineSelectionLed, mode == kTimelineSelection);
 }

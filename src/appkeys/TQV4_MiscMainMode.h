@@ -84,7 +84,6 @@ private:
     static constexpr std::array<std::uint32_t, kNumEditModeKeys> kEditModes = {
         AppStateRecord::kGrid, AppStateRecord::kSpot, AppStateRecord::kSlip, AppStateRecord::kShuffle};
 
-    TQV4_Controller& Unit() const;
     const AppStateRecord& State() const;
     // The entry field of a time-entry key under the selection counter mode of the moment.
     std::uint32_t EntryField(EntryKey key) const;

@@ -20,7 +20,7 @@ constexpr std::int16_t kAbsoluteText = 50;
 
 template <std::uint32_t Mode>
 void EditModeLight(Page& page, TSRX_Switch& key) {
-    page.Unit().SyncEditModeLed(&key, Mode);
+    page.Controller().SyncEditModeLed(&key, Mode);
 }
 
 } // namespace
@@ -32,10 +32,10 @@ std::span<const Page::Row> Page::Keys() {
         {kSpotText, kBlank, PassWith<&E::HandleEditModeSwitch, State::kSpot, Page>, EditModeLight<State::kSpot>},
         {kSlipText, kBlank, PassWith<&E::HandleEditModeSwitch, State::kSlip, Page>, EditModeLight<State::kSlip>},
         {kGridText, kRelativeText, Pass<&E::HandleRelGridModeSwitch, Page>,
-         [](Page& p, TSRX_Switch& key) { p.Unit().SyncRelGridModeLed(&key); }},
+         [](Page& p, TSRX_Switch& key) { p.Controller().SyncRelGridModeLed(&key); }},
         {},
         {kGridText, kAbsoluteText, Pass<&E::HandleAbsGridModeSwitch, Page>,
-         [](Page& p, TSRX_Switch& key) { p.Unit().SyncAbsGridModeLed(&key); }},
+         [](Page& p, TSRX_Switch& key) { p.Controller().SyncAbsGridModeLed(&key); }},
     }};
     return kKeys;
 }

@@ -60,14 +60,14 @@ template <std::uint32_t Tool, std::uint32_t NextVariant>
 void ToolOrVariant(Page& page, bool down) {
     if (!down) return;
     if (page.State().GetCursorTool() == Tool)
-        page.Unit().SendCommandToken(NextVariant);
+        page.Controller().SendCommandToken(NextVariant);
     else
-        page.Unit().HandlCursorToolSwitch(Tool);
+        page.Controller().HandlCursorToolSwitch(Tool);
 }
 
 template <std::uint32_t Tool>
 void ToolLight(Page& page, TSRX_Switch& key) {
-    page.Unit().SyncCursorToolLed(Tool, &key);
+    page.Controller().SyncCursorToolLed(Tool, &key);
 }
 // The smart tool lights the three keys that make it.
 template <std::uint32_t Tool>
@@ -98,7 +98,7 @@ std::span<const Page::Row> Page::Keys() {
          }},
         {kScrubText, kBlank,
          [](Page& p, bool down) {
-             if (down) p.Unit().HandlCursorToolSwitch(State::kScrubTool);
+             if (down) p.Controller().HandlCursorToolSwitch(State::kScrubTool);
          },
          ToolLight<State::kScrubTool>},
         {kPencilText, kBlank, ToolOrVariant<State::kPencilTool, kNextPencilShape>, ToolLight<State::kPencilTool>,
@@ -156,5 +156,5 @@ void TQV4_SoftKeysEditTools::HandleChordKey(ChordKey chordKey, bool down) {
     if (own.nextVariant != 0 && chosen)
         mController->SendCommandToken(own.nextVariant);
     else
-        Unit().HandlCursorToolSwitch(own.tool);
+        Controller().HandlCursorToolSwitch(own.tool);
 }

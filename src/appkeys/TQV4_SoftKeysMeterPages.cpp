@@ -32,22 +32,25 @@ using TQV4_GlobalGlobalChannelStripInsertMetersHasChangedListener =
 
 template <class TokenT, bool (TQV4_Controller::*Get)() const>
 void Toggle(Page& page, bool down) {
-    if (down) page.Unit().SendAllControllersToken(TokenT(static_cast<std::uint8_t>((page.Unit().*Get)() ? 0 : 1)));
+    if (down)
+        page.Controller().SendAllControllersToken(
+            TokenT(static_cast<std::uint8_t>((page.Controller().*Get)() ? 0 : 1)));
 }
 template <bool (TQV4_Controller::*Get)() const>
 std::int16_t OnOff(Page& page) {
-    return (page.Unit().*Get)() ? kOnText : kOffText;
+    return (page.Controller().*Get)() ? kOnText : kOffText;
 }
 
 void HostMeterModeKey(Page& page, bool down) {
     if (down)
-        page.Unit().SendCommandToken(SessionCommand::kMeterMode, page.State().GetMeterMode() == kPreFader ? 1 : 0);
+        page.Controller().SendCommandToken(SessionCommand::kMeterMode,
+                                           page.State().GetMeterMode() == kPreFader ? 1 : 0);
 }
 
 void CenterMeterModeKey(Page& page, bool down) {
     if (!down) return;
-    const bool outputs = page.Unit().GetGlobalCenterSectionMeterMode() == kMasterOutputs;
-    page.Unit().SendAllControllersToken(
+    const bool outputs = page.Controller().GetGlobalCenterSectionMeterMode() == kMasterOutputs;
+    page.Controller().SendAllControllersToken(
         SSetGlobalCenterSectionMeterModeToken(static_cast<std::int16_t>(outputs ? 1 : 0)));
 }
 
@@ -65,7 +68,7 @@ std::span<const Page::Row> Page::Keys() {
          [](Page& p) { return p.State().GetMeterMode() == kPreFader ? kPreFaderText : kPostFaderText; }},
         {kCenterMetersText, kBlank, CenterMeterModeKey, nullptr,
          [](Page& p) {
-             return p.Unit().GetGlobalCenterSectionMeterMode() == kMasterOutputs ? kOutputText : kTrackText;
+             return p.Controller().GetGlobalCenterSectionMeterMode() == kMasterOutputs ? kOutputText : kTrackText;
          }},
     }};
     return kKeys;

@@ -66,7 +66,7 @@ constexpr std::int16_t kFocusStrip = -1;
 
 template <class Page, EFloaterWindow Window>
 void FloaterLight(Page& page, TSRX_Switch& key) {
-    page.Unit().SyncFloaterWindowLed(Window, &key);
+    page.Controller().SyncFloaterWindowLed(Window, &key);
 }
 
 // Playlists belong to audio and MIDI tracks.
@@ -78,16 +78,16 @@ bool HasPlaylists(const TTrackDataIf* track) {
 template <void (S::*Behaviour)(TTrackDataIf*, bool), class Page>
 void ForFocusTrack(Page& page, bool down) {
     // The focus track as it is now; none is handed on as none.
-    (page.Unit().*Behaviour)(page.Unit().GetTrackDataIf(kFocusStrip), down);
+    (page.Controller().*Behaviour)(page.Controller().GetTrackDataIf(kFocusStrip), down);
 }
 template <class Page>
 void PlaylistLight(Page& page, TSRX_Switch& key) {
-    key.SetState(HasPlaylists(page.Unit().GetTrackDataIf(kFocusStrip)));
+    key.SetState(HasPlaylists(page.Controller().GetTrackDataIf(kFocusStrip)));
 }
 
 template <std::int32_t Kind, std::int16_t Key, class Page>
 void CreateGroup(Page& page, bool down) {
-    page.Unit().HandleCreateGroupsSwitch(page.Key(Key), Kind, down);
+    page.Controller().HandleCreateGroupsSwitch(page.Key(Key), Kind, down);
 }
 
 } // namespace
@@ -111,7 +111,7 @@ std::span<const TQV4_SoftKeysMgmtWin::Row> TQV4_SoftKeysMgmtWin::Keys() {
          FloaterLight<P, kSessionSetupFloater>},
         {kTaskText, kManagerText, Pass<&S::HandleTaskManagerWindowSwitch, P>, FloaterLight<P, kTaskManagerFloater>},
         {kProjectText, kBrowserText, Pass<&S::HandleBrowserWindowSwitch, P>,
-         [](P& p, TSRX_Switch& key) { p.Unit().SyncBrowserWindowLed(&key); }},
+         [](P& p, TSRX_Switch& key) { p.Controller().SyncBrowserWindowLed(&key); }},
     }};
     return kKeys;
 }
@@ -132,9 +132,9 @@ std::span<const TQV4_SoftKeysMgmtPList::Row> TQV4_SoftKeysMgmtPList::Keys() {
     static constexpr std::array<Row, 4> kKeys = {{
         {kNewText, kBlank, ForFocusTrack<&S::HandleNewPlaylistSwitch, P>, PlaylistLight<P>},
         {kDuplicText, kAteText, ForFocusTrack<&S::HandleDuplicatePlaylistSwitch, P>, PlaylistLight<P>},
-        {kDeleteText, kAudioText, [](P& p, bool down) { p.Unit().HandleDeleteUnusedPlaylistSwitch(down, true); },
+        {kDeleteText, kAudioText, [](P& p, bool down) { p.Controller().HandleDeleteUnusedPlaylistSwitch(down, true); },
          Dark<P>},
-        {kDeleteText, kMidiText, [](P& p, bool down) { p.Unit().HandleDeleteUnusedPlaylistSwitch(down, false); },
+        {kDeleteText, kMidiText, [](P& p, bool down) { p.Controller().HandleDeleteUnusedPlaylistSwitch(down, false); },
          Dark<P>},
     }};
     return kKeys;
@@ -170,7 +170,7 @@ std::span<const TQV4_SoftKeysMgmtGroup::Row> TQV4_SoftKeysMgmtGroup::Keys() {
     static constexpr std::array<Row, 5> kKeys = {{
         {kCreateText, kEditText, CreateGroup<kCreateEditGroup, 0, P>, LitByFileMenu<kCreateGroupItem, P>},
         {kSuspendText, kBlank, PassWith<&TSRX_AutomationBehaviours::HandleSuspendGroupsSwitch, kMixGroups, P>,
-         [](P& p, TSRX_Switch& key) { p.Unit().SyncSuspendGroupsLed(kMixGroups, &key); }},
+         [](P& p, TSRX_Switch& key) { p.Controller().SyncSuspendGroupsLed(kMixGroups, &key); }},
         {kCreateText, kMixText, CreateGroup<kCreateMixGroup, 2, P>, LitByFileMenu<kCreateGroupItem, P>},
         {},
         {kCreateText, kBothText, CreateGroup<kCreateBothGroups, 4, P>, LitByFileMenu<kCreateGroupItem, P>},

@@ -32,15 +32,15 @@ constexpr std::int16_t kOseText = 1095;
 
 template <class Page, std::int32_t Panel>
 void ActionPanelLight(Page& page, TSRX_Switch& key) {
-    page.Unit().SyncMIDIActionWindowPanelLed(Panel, &key);
+    page.Controller().SyncMIDIActionWindowPanelLed(Panel, &key);
 }
 template <class Page, std::int32_t Panel>
 void TempoMeterPanelLight(Page& page, TSRX_Switch& key) {
-    page.Unit().SyncMIDITempoMeterWindowPanelLed(Panel, &key);
+    page.Controller().SyncMIDITempoMeterWindowPanelLed(Panel, &key);
 }
 template <class Page, void (M::*Sync)(TSRX_Led*)>
 void OptionLight(Page& page, TSRX_Switch& key) {
-    (page.Unit().*Sync)(&key);
+    (page.Controller().*Sync)(&key);
 }
 
 } // namespace
@@ -53,7 +53,7 @@ std::span<const TQV4_SoftKeysMidi1::Row> TQV4_SoftKeysMidi1::Keys() {
         {kWaitText, kNoteText, Pass<&M::HandleMidiWaitForNoteSwitch, P>, OptionLight<P, &M::SyncMidiWaitForNoteLed>},
         {kCountText, kCountOffText, Pass<&M::HandleMidiCountoffSwitch, P>, OptionLight<P, &M::SyncMidiCountoffLed>},
         {kMergeText, kRecordText, Pass<&M::HandleMidiMergeRecordSwitch, P>,
-         [](P& p, TSRX_Switch& key) { p.Unit().SyncMidiMergeRecordLed(&key); }},
+         [](P& p, TSRX_Switch& key) { p.Controller().SyncMidiMergeRecordLed(&key); }},
         {kTransposeText, kOseText, Pass<&M::HandleMidiTransposePanelSwitch, P>,
          ActionPanelLight<P, M::kTransposePanel>},
         {kVelocityText, kBlank, Pass<&M::HandleMidiVelocityPanelSwitch, P>, ActionPanelLight<P, M::kVelocityPanel>},

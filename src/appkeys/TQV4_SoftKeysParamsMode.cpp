@@ -57,9 +57,8 @@ protected:
 } // namespace
 
 TQV4_SoftKeysParamsMode::TQV4_SoftKeysParamsMode(TQV4_Controller* controller, TSRX_ComponentSet* set, std::int16_t id)
-    : TSRX_ComponentInterpreter(controller, set, id) {}
+    : TQV4_Mode(controller, set, id) {}
 
-TQV4_Controller& TQV4_SoftKeysParamsMode::Unit() const { return static_cast<TQV4_Controller&>(*mController); }
 const AppStateRecord& TQV4_SoftKeysParamsMode::State() const { return *mController->GetAppStateRecord(); }
 
 TSRX_Switch* TQV4_SoftKeysParamsMode::Key(std::int16_t key) const {

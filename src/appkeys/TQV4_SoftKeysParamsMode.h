@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,7 @@ class TSRX_Scribble;
 class TSRX_Switch;
 struct AppStateRecord;
 
-class TQV4_SoftKeysParamsMode : public TSRX_ComponentInterpreter {
+class TQV4_SoftKeysParamsMode : public TQV4_Mode {
 public:
     static constexpr std::int16_t kNumKeys = 6;
     static constexpr std::size_t kCellWidth = 6;
@@ -60,7 +60,6 @@ public:
     using TParamSwitchListener = RowSwitchListener<&TQV4_SoftKeysParamsMode::HandleParamSwitch>;
 
     // ---- For the pages and their tables -------------------------------------------------------------------------
-    TQV4_Controller& Unit() const;
     const AppStateRecord& State() const;
     TSRX_Switch* Key(std::int16_t key) const;
     TSRX_Scribble* FirstCell(std::int16_t key) const;

@@ -55,7 +55,7 @@ constexpr std::array kLightOrder = {
 
 TQV4_SoftKeysSessMode::TQV4_SoftKeysSessMode(TQV4_Controller* controller, TSRX_ComponentSet* set,
                                              TQV4_SoftKeysParams* pages)
-    : TSRX_ComponentInterpreter(controller, set, 0)
+    : TQV4_Mode(controller, set, 0)
     , mPages(pages) {}
 
 void TQV4_SoftKeysSessMode::BindComponents(const Components& components) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,7 @@ class TQV4_Controller;
 class TQV4_SoftKeysParams;
 class TSRX_Switch;
 
-class TQV4_SoftKeysSessMode : public TSRX_ComponentInterpreter {
+class TQV4_SoftKeysSessMode : public TQV4_Mode {
 public:
     // The page keys, in the order of the mode's fields.
     enum PageKey : std::size_t {

@@ -96,16 +96,18 @@ std::int16_t NextMaxBankSize(const TQV4_Controller& unit) {
 
 template <class Page, class TokenT, bool (TQV4_Controller::*Get)() const>
 void Toggle(Page& page, bool down) {
-    if (down) page.Unit().SendAllControllersToken(TokenT(static_cast<std::uint8_t>((page.Unit().*Get)() ? 0 : 1)));
+    if (down)
+        page.Controller().SendAllControllersToken(
+            TokenT(static_cast<std::uint8_t>((page.Controller().*Get)() ? 0 : 1)));
 }
 template <class Page, bool (TQV4_Controller::*Get)() const, std::int16_t On, std::int16_t Off>
 std::int16_t FlagText(Page& page) {
-    return (page.Unit().*Get)() ? On : Off;
+    return (page.Controller().*Get)() ? On : Off;
 }
 
 void MainBankJustificationKey(Setup1& page, bool down) {
     if (!down) return;
-    TQV4_Controller& unit = page.Unit();
+    TQV4_Controller& unit = page.Controller();
     const std::int32_t next = NextJustification(unit.GetGlobalMainBankJustification());
     unit.SendAllControllersToken(SSetGlobalMainBankJustificationToken(next));
     unit.SendCommandToken(BankCommand::kAddBank, kMainBank, 0, next, kMainBankBoundary, kMainBankKind);
@@ -114,26 +116,26 @@ void MainBankJustificationKey(Setup1& page, bool down) {
 void SuperfaderJustificationKey(Setup1& page, bool down) {
     if (!down) return;
     const auto next =
-        static_cast<std::int16_t>(NextJustification(page.Unit().GetGlobalSuperfaderBankBoundaryJustification()));
-    page.Unit().SendAllControllersToken(SSetGlobalSuperfaderBankBoundaryJustificationToken(next));
+        static_cast<std::int16_t>(NextJustification(page.Controller().GetGlobalSuperfaderBankBoundaryJustification()));
+    page.Controller().SendAllControllersToken(SSetGlobalSuperfaderBankBoundaryJustificationToken(next));
 }
 
 void MaxBankSizeKey(Setup1& page, bool down) {
     // While Vandra scrubs or shuttles the key only lights.
     if (!down || page.State().IsScrubbingOrShuttling(true)) return;
-    page.Unit().SendAllControllersToken(SSetGlobalSuperfaderMaxBankSizeToken(NextMaxBankSize(page.Unit())));
+    page.Controller().SendAllControllersToken(SSetGlobalSuperfaderMaxBankSizeToken(NextMaxBankSize(page.Controller())));
 }
 
 void RotaryModeKey(Setup1& page, bool down) {
     if (!down) return;
-    const auto held = static_cast<std::uint32_t>(page.Unit().GetGlobalRotaryMode());
-    page.Unit().SendAllControllersToken(SSetGlobalRotaryModeToken(NextRotaryValue(held)));
+    const auto held = static_cast<std::uint32_t>(page.Controller().GetGlobalRotaryMode());
+    page.Controller().SendAllControllersToken(SSetGlobalRotaryModeToken(NextRotaryValue(held)));
 }
 
 void RotarySpeedKey(Setup1& page, bool down) {
     if (!down) return;
-    page.Unit().SendAllControllersToken(
-        SSetGlobalRotaryVelocitySpeedToken(NextRotaryValue(page.Unit().GetGlobalRotaryVelocitySpeed())));
+    page.Controller().SendAllControllersToken(
+        SSetGlobalRotaryVelocitySpeedToken(NextRotaryValue(page.Controller().GetGlobalRotaryVelocitySpeed())));
 }
 
 } // namespace
@@ -145,17 +147,20 @@ std::span<const Setup1::Row> Setup1::Keys() {
     // Every key lights while it is held.
     static constexpr std::array<Row, kNumKeys> kKeys = {{
         {kBankJustifyText, kBlank, MainBankJustificationKey, nullptr,
-         [](Setup1& p) { return JustificationText(p.Unit().GetGlobalMainBankJustification()); }, true},
+         [](Setup1& p) { return JustificationText(p.Controller().GetGlobalMainBankJustification()); }, true},
         {kSuperfaderJustifyText, kBlank, SuperfaderJustificationKey, nullptr,
-         [](Setup1& p) { return JustificationText(p.Unit().GetGlobalSuperfaderBankBoundaryJustification()); }, true},
+         [](Setup1& p) { return JustificationText(p.Controller().GetGlobalSuperfaderBankBoundaryJustification()); },
+         true},
         {kMaxSizeText, kBlank, MaxBankSizeKey, nullptr, [](Setup1&) { return kKeepText; }, true},
         {kRotaryText, kBlank, RotaryModeKey, nullptr,
-         [](Setup1& p) { return RotaryText(kRotaryModes, static_cast<std::uint32_t>(p.Unit().GetGlobalRotaryMode())); },
+         [](Setup1& p) {
+             return RotaryText(kRotaryModes, static_cast<std::uint32_t>(p.Controller().GetGlobalRotaryMode()));
+         },
          true},
         {kSelectText, kBlank, Toggle<Setup1, SSetGlobalLatchChannelSelectsToken, &C::GetGlobalLatchChannelSelects>,
          nullptr, FlagText<Setup1, &C::GetGlobalLatchChannelSelects, kLatchText, kExclusiveText>, true},
         {kRotaryText, kBlank, RotarySpeedKey, nullptr,
-         [](Setup1& p) { return RotaryText(kRotarySpeeds, p.Unit().GetGlobalRotaryVelocitySpeed()); }, true},
+         [](Setup1& p) { return RotaryText(kRotarySpeeds, p.Controller().GetGlobalRotaryVelocitySpeed()); }, true},
     }};
     return kKeys;
 }
@@ -170,7 +175,7 @@ void TQV4_SoftKeysSetup1Mode::SyncParamLabel(std::int16_t key) {
     TQV4_SoftKeysTablePage::SyncParamLabel(key);
     if (key != kMaxSizeKey) return;
     std::array<char, kNumberWidth + 1> number{};
-    TSRX_StringUtils::GetNumStr(Unit().GetGlobalSuperfaderMaxBankSize(), kNumberWidth, number);
+    TSRX_StringUtils::GetNumStr(Controller().GetGlobalSuperfaderMaxBankSize(), kNumberWidth, number);
     Write(SecondCell(key), number.data());
 }
 

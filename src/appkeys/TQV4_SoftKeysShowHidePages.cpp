@@ -32,37 +32,37 @@ constexpr std::int32_t kPanControl = 0;
 // A framework behaviour that takes the key's switch with its press and release.
 template <void (S::*Behaviour)(TSRX_Switch*, bool), std::int16_t Key>
 void WithSwitch(TQV4_SoftKeysShowHide& page, bool down) {
-    (page.Unit().*Behaviour)(page.Key(Key), down);
+    (page.Controller().*Behaviour)(page.Key(Key), down);
 }
 
 // The track-view keys act on the focus track as it is now.
 template <std::int16_t Key, class Page>
 void BlocksView(Page& page, bool down) {
-    page.Unit().HandleTrackViewBlocksSwitch(page.Unit().GetTrackDataIf(kFocusStrip), page.Key(Key), down);
+    page.Controller().HandleTrackViewBlocksSwitch(page.Controller().GetTrackDataIf(kFocusStrip), page.Key(Key), down);
 }
 template <std::int16_t Key, class Page>
 void WaveformView(Page& page, bool down) {
-    page.Unit().HandleTrackViewWaveformSwitch(page.Unit().GetTrackDataIf(kFocusStrip), page.Key(Key), down);
+    page.Controller().HandleTrackViewWaveformSwitch(page.Controller().GetTrackDataIf(kFocusStrip), page.Key(Key), down);
 }
 template <std::int16_t Key, bool Main, class Page>
 void VolumeView(Page& page, bool down) {
-    page.Unit().HandleTrackViewVolumeSwitch(page.Unit().GetTrackDataIf(kFocusStrip), Main, kFirstSend, page.Key(Key),
-                                            down);
+    page.Controller().HandleTrackViewVolumeSwitch(page.Controller().GetTrackDataIf(kFocusStrip), Main, kFirstSend,
+                                                  page.Key(Key), down);
 }
 template <std::int16_t Key, bool Main, class Page>
 void MuteView(Page& page, bool down) {
-    page.Unit().HandleTrackViewMuteSwitch(page.Unit().GetTrackDataIf(kFocusStrip), Main, kFirstSend, page.Key(Key),
-                                          down);
+    page.Controller().HandleTrackViewMuteSwitch(page.Controller().GetTrackDataIf(kFocusStrip), Main, kFirstSend,
+                                                page.Key(Key), down);
 }
 template <std::int16_t Key, bool Main, bool Side, class Page>
 void PanView(Page& page, bool down) {
-    page.Unit().HandleTrackViewPanSwitch(page.Unit().GetTrackDataIf(kFocusStrip), Main, kFirstSend, Side, kPanControl,
-                                         page.Key(Key), down);
+    page.Controller().HandleTrackViewPanSwitch(page.Controller().GetTrackDataIf(kFocusStrip), Main, kFirstSend, Side,
+                                               kPanControl, page.Key(Key), down);
 }
 template <std::int16_t Key, std::int16_t Parameter, class Page>
 void PlugInParamView(Page& page, bool down) {
-    page.Unit().HandleTrackViewPlugInParamSwitch(page.Unit().GetTrackDataIf(kFocusStrip), kFirstInsert, Parameter,
-                                                 page.Key(Key), down);
+    page.Controller().HandleTrackViewPlugInParamSwitch(page.Controller().GetTrackDataIf(kFocusStrip), kFirstInsert,
+                                                       Parameter, page.Key(Key), down);
 }
 
 } // namespace

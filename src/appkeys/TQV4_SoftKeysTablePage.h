@@ -51,7 +51,7 @@ struct BehaviourClass<void (Class::*)(Args...)> {
 // (-Wstrict-aliasing at -O2 and above).
 template <auto Behaviour, class Page>
 typename BehaviourClass<decltype(Behaviour)>::Type& Behaviours(Page& page) {
-    return page.Unit();
+    return page.Controller();
 }
 
 // A framework behaviour that takes the key's press and release.

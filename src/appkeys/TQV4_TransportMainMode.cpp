@@ -90,10 +90,6 @@ constexpr std::array<AuditionKeyRow, Mode::kNumAuditionKeys> kAuditionKeys = {{
      [](TSRX_Controller& u, TSRX_Led* l) { u.SyncPostRollLed(l); }},
 }};
 
-void Clear(TSRX_Led* led) {
-    if (led != nullptr) led->Clear();
-}
-
 } // namespace
 
 TQV4_TransportMainMode::TQV4_TransportMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set)
@@ -101,7 +97,6 @@ TQV4_TransportMainMode::TQV4_TransportMainMode(TQV4_Controller* controller, TSRX
 
 TQV4_TransportMainMode::~TQV4_TransportMainMode() = default;
 
-TQV4_Controller& TQV4_TransportMainMode::Unit() const { return static_cast<TQV4_Controller&>(*mController); }
 const AppStateRecord& TQV4_TransportMainMode::State() const { return *mController->GetAppStateRecord(); }
 
 // ---- Building -------------------------------------------------------------------------------------------------
@@ -236,8 +231,9 @@ void TQV4_TransportMainMode::HandleInstantPlaybackKey(bool pressed) {
 void TQV4_TransportMainMode::HandleTrackArmChannelStripsKey(bool pressed) {
     if (State().IsScrubbingOrShuttling(true) || !pressed) return;
     // The light follows the controller's echo of the new mode.
-    const SuperfaderMode next = Unit().GetGlobalSuperfaderMode() == SuperfaderMode::TrackArm ? SuperfaderMode::Normal
-                                                                                             : SuperfaderMode::TrackArm;
+    const SuperfaderMode next = Controller().GetGlobalSuperfaderMode() == SuperfaderMode::TrackArm
+                                    ? SuperfaderMode::Normal
+                                    : SuperfaderMode::TrackArm;
     mController->SendAllControllersToken(SSetGlobalSuperfaderModeToken(static_cast<std::int16_t>(next), kAnnounceMode));
     mController->IncChangeCount();
 }
@@ -445,7 +441,7 @@ void TQV4_TransportMainMode::SyncAutoInsPunchLed() { mController->SynccAutoInsPu
 void TQV4_TransportMainMode::SyncInsAssemLed() { mController->SyncInsAssemLed(mInsAssem); }
 
 void TQV4_TransportMainMode::SyncTrackArmLed() {
-    Light(mTrackArm, Unit().GetGlobalSuperfaderMode() == SuperfaderMode::TrackArm);
+    Light(mTrackArm, Controller().GetGlobalSuperfaderMode() == SuperfaderMode::TrackArm);
 }
 
 void TQV4_TransportMainMode::SyncMach1Led() { Light(mMach1, State().GetMasterMachine() != AppStateRecord::kHost); }

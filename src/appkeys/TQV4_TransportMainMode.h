@@ -133,7 +133,6 @@ public:
     using TMach1SwitchListener = SwitchListener<&TQV4_TransportMainMode::HandleMachineMasterSwitch>;
 
 private:
-    TQV4_Controller& Unit() const;
     const AppStateRecord& State() const;
     void ShowSoftKeysMessage(std::string_view text);
     // Sends the key that ends a scrub or a shuttle, down and up.

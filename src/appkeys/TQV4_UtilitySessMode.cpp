@@ -24,8 +24,6 @@ constexpr std::uint8_t kDisarm = 0;
 TQV4_UtilitySessMode::TQV4_UtilitySessMode(TQV4_Controller* controller, TSRX_ComponentSet* set)
     : TQV4_KeyMode(controller, set, 0) {}
 
-TQV4_Controller& TQV4_UtilitySessMode::Unit() const { return static_cast<TQV4_Controller&>(*mController); }
-
 void TQV4_UtilitySessMode::BindComponents(const Components& components) {
     BindComponent(mClip, Index::kClip, components);
     BindComponent(mClearClip, Index::kClearClip, components);
@@ -64,7 +62,7 @@ void TQV4_UtilitySessMode::HandleAllNotesOffKey(bool pressed) {
 void TQV4_UtilitySessMode::HandleSaveKey(bool pressed) {
     if (!pressed) return;
     // Armed, the press saves; the pending save lasts until the save state leaves "unsaved".
-    if (Unit().GetGlobalPendingSaveMode())
+    if (Controller().GetGlobalPendingSaveMode())
         mController->HandleSaveSwitch();
     else if (mController->GetAppStateRecord()->GetSaveState() == AppStateRecord::kSaveUnsaved)
         mController->SendAllControllersToken(SSetGlobalPendingSaveModeToken(kArm));
@@ -81,7 +79,7 @@ void TQV4_UtilitySessMode::OnSaveStateChanged() {
 
 void TQV4_UtilitySessMode::SyncSaveKeyLed() {
     if (mSave == nullptr) return;
-    if (Unit().GetGlobalPendingSaveMode())
+    if (Controller().GetGlobalPendingSaveMode())
         KeepFlashing(mSave);
     else
         mController->SyncSaveLed(mSave);

@@ -39,8 +39,6 @@ public:
     using TSaveSwitchListener = SwitchListener<&TQV4_UtilitySessMode::HandleSaveKey>;
 
 private:
-    TQV4_Controller& Unit() const;
-
     TSRX_Led* mClip = nullptr;
     TSRX_Switch* mClearClip = nullptr;
     TSRX_Switch* mAllNotesOff = nullptr;

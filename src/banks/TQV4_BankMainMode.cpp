@@ -23,7 +23,7 @@ constexpr std::int32_t kHomeArgument = 1;
 } // namespace
 
 TQV4_BankMainMode::TQV4_BankMainMode(TSRX_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_Mode(controller, set, 0) {}
 
 TQV4_BankMainMode::~TQV4_BankMainMode() = default;
 

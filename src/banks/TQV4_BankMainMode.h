@@ -4,14 +4,14 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <array>
 #include <cstdint>
 
 class TSRX_Switch;
 
-class TQV4_BankMainMode : public TSRX_ComponentInterpreter {
+class TQV4_BankMainMode : public TQV4_Mode {
 public:
     enum Key : std::int16_t { kLeft1, kRight1, kLeft8, kRight8, kLeft, kRight, kHome, kNumKeys };
 

@@ -35,11 +35,10 @@ bool ThreeModifiers(const AppStateRecord& s) {
 } // namespace
 
 TQV4_BankSelectSessMode::TQV4_BankSelectSessMode(TSRX_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_Mode(controller, set, 0) {}
 
 TQV4_BankSelectSessMode::~TQV4_BankSelectSessMode() = default;
 
-TQV4_Controller& TQV4_BankSelectSessMode::Unit() const { return static_cast<TQV4_Controller&>(*mController); }
 void TQV4_BankSelectSessMode::Broadcast(const SZunSDSToken& token) { mController->SendAllControllersToken(token); }
 
 std::int32_t TQV4_BankSelectSessMode::GroupIndexForSwitch(std::int32_t key, std::uint32_t range) {
@@ -99,7 +98,7 @@ void TQV4_BankSelectSessMode::ToggleGroup(std::int32_t id) {
 
 void TQV4_BankSelectSessMode::HandleBankNumberSwitch(std::int16_t key, bool pressed) {
     if (!pressed) return;
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Controller();
     switch (unit.GetGlobalSuperfaderMode()) {
     case SuperfaderMode::CustomGroups:
         HandleCustomGroupKey(key);
@@ -122,7 +121,7 @@ void TQV4_BankSelectSessMode::HandleBankNumberSwitch(std::int16_t key, bool pres
 }
 
 void TQV4_BankSelectSessMode::HandleCustomGroupKey(std::int16_t key) {
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Controller();
     if (ThreeModifiers(*unit.GetAppStateRecord())) {
         unit.SendCommandToken(BankCommand::kClearCustomGroup, kSuperfaderBank, key, 1);
         return;
@@ -142,7 +141,7 @@ void TQV4_BankSelectSessMode::HandleCustomGroupKey(std::int16_t key) {
 }
 
 void TQV4_BankSelectSessMode::HandleGroupKey(std::int16_t key) {
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Controller();
     const std::int32_t group = GroupIndexForSwitch(key, unit.GetGlobalSuperfaderGroupRange());
     if (group >= kNumGroups) return;
     const std::int32_t id = TSRX_Utils::BankFilterTypeParamToGroupId(static_cast<std::uint32_t>(group));
@@ -174,7 +173,7 @@ void TQV4_BankSelectSessMode::HandleGroupKey(std::int16_t key) {
 
 void TQV4_BankSelectSessMode::HandleBankSelectEditSwitch(bool pressed) {
     if (!pressed) return;
-    const SuperfaderMode mode = Unit().GetGlobalSuperfaderMode();
+    const SuperfaderMode mode = Controller().GetGlobalSuperfaderMode();
     if (mode == SuperfaderMode::Groups)
         EditGroups();
     else if (mode == SuperfaderMode::CustomGroups)
@@ -183,7 +182,7 @@ void TQV4_BankSelectSessMode::HandleBankSelectEditSwitch(bool pressed) {
 
 // A press within the double-press window of a stored single press commits; any other press is a single press.
 void TQV4_BankSelectSessMode::EditGroups() {
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Controller();
     const std::int32_t id =
         TSRX_Utils::BankFilterTypeParamToGroupId(unit.GetBankState(kSuperfaderBank).GetFilterParam());
     if (mEditPress && TarnTicksSince(*mEditPress) <= kDoublePressTicks) {
@@ -203,7 +202,7 @@ void TQV4_BankSelectSessMode::EditGroups() {
 }
 
 void TQV4_BankSelectSessMode::EditCustomGroups() {
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Controller();
     if (mEditPress && TarnTicksSince(*mEditPress) <= kDoublePressTicks) {
         ForgetEditPress();
         const auto shown = static_cast<std::int32_t>(unit.GetBankState(kSuperfaderBank).GetFilterParam());
@@ -227,12 +226,13 @@ void TQV4_BankSelectSessMode::SyncComponents() {
 }
 
 void TQV4_BankSelectSessMode::GroupMenuHasChanged() {
-    if (Unit().GetGlobalSuperfaderMode() == SuperfaderMode::Groups && Unit().GetGlobalSuperfaderGroupEnableMode())
+    if (Controller().GetGlobalSuperfaderMode() == SuperfaderMode::Groups &&
+        Controller().GetGlobalSuperfaderGroupEnableMode())
         SyncBankNumberLeds();
 }
 
 void TQV4_BankSelectSessMode::SyncBankNumberLeds() {
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Controller();
     const SuperfaderMode mode = unit.GetGlobalSuperfaderMode();
     const std::uint32_t range = unit.GetGlobalSuperfaderGroupRange();
     const bool enableDisplay = mode == SuperfaderMode::Groups && unit.GetGlobalSuperfaderGroupEnableMode();
@@ -261,7 +261,7 @@ void TQV4_BankSelectSessMode::SyncBankNumberLeds() {
 
 void TQV4_BankSelectSessMode::SyncEditLed() {
     if (mEdit == nullptr) return;
-    const TQV4_Controller& unit = Unit();
+    const TQV4_Controller& unit = Controller();
     const SuperfaderMode mode = unit.GetGlobalSuperfaderMode();
     if ((mode == SuperfaderMode::Groups && unit.GetGlobalSuperfaderGroupAssignMode()) ||
         (mode == SuperfaderMode::CustomGroups && unit.GetGlobalSuperfaderCustomGroupAssignMode()))

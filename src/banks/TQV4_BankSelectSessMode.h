@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@ class SZunSDSToken;
 class TQV4_Controller;
 class TSRX_Switch;
 
-class TQV4_BankSelectSessMode : public TSRX_ComponentInterpreter {
+class TQV4_BankSelectSessMode : public TQV4_Mode {
 public:
     static constexpr std::int16_t kNumKeys = 12;
     static constexpr std::int32_t kNumGroups = 27; // 0, all tracks, then 1 to 26
@@ -42,7 +42,6 @@ public:
     using TEditSwitchListener = SwitchListener<&TQV4_BankSelectSessMode::HandleBankSelectEditSwitch>;
 
 private:
-    TQV4_Controller& Unit() const;
     void Broadcast(const SZunSDSToken& token);
     void SyncBankNumberLeds();
     void SyncEditLed();

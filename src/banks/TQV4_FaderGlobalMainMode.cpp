@@ -98,7 +98,7 @@ void FlashOrClear(TSRX_Led* led, bool on) { on ? FlashLed(led) : ClearLed(led); 
 } // namespace
 
 TQV4_FaderGlobalMainMode::TQV4_FaderGlobalMainMode(TSRX_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_Mode(controller, set, 0) {}
 
 TQV4_FaderGlobalMainMode::~TQV4_FaderGlobalMainMode() = default;
 
@@ -217,8 +217,8 @@ void TQV4_FaderGlobalMainMode::CreateSDSListeners() {
 
 void TQV4_FaderGlobalMainMode::HandleFlipSwitch(std::int16_t row, bool pressed) {
     if (!pressed) return;
-    const std::int16_t flip = TQV4_FaderRows::FlipRow(Unit());
-    const std::int16_t flop = TQV4_FaderRows::FlopRow(Unit());
+    const std::int16_t flip = TQV4_FaderRows::FlipRow(Controller());
+    const std::int16_t flop = TQV4_FaderRows::FlopRow(Controller());
     if (row == flip) {
         Broadcast(SSetGlobalFaderFlipRowToken(kNoRow));
     } else if (flop != kNoRow && (row == kFlopPartnerRow || row == flop)) {
@@ -237,14 +237,14 @@ void TQV4_FaderGlobalMainMode::HandleFlipSwitch(std::int16_t row, bool pressed) 
 template <ChannelStripMode StripMode>
 void TQV4_FaderGlobalMainMode::HandleInactiveModeSwitch(bool pressed) {
     if (!pressed) return;
-    const bool shown = Unit().GetGlobalChannelStripMode() == StripMode;
+    const bool shown = Controller().GetGlobalChannelStripMode() == StripMode;
     Broadcast(SSetGlobalChannelStripModeToken(static_cast<std::int16_t>(shown ? ChannelStripMode::Normal : StripMode)));
 }
 
 template <ChannelStripMode StripMode>
 void TQV4_FaderGlobalMainMode::HandleAssignModeSwitch(bool pressed) {
     if (!pressed) return;
-    if (Unit().GetGlobalChannelStripMode() != StripMode) {
+    if (Controller().GetGlobalChannelStripMode() != StripMode) {
         Broadcast(SSetGlobalChannelStripModeToken(static_cast<std::int16_t>(StripMode)));
         return;
     }
@@ -256,24 +256,24 @@ void TQV4_FaderGlobalMainMode::HandleAssignModeSwitch(bool pressed) {
 }
 
 void TQV4_FaderGlobalMainMode::HandleEnableAutoParamsSwitch(bool pressed) {
-    if (pressed) Broadcast(SSetGlobalPIAutoEnableModeToken(Unit().GetGlobalPIAutoEnableMode() ? kOff : kOn));
+    if (pressed) Broadcast(SSetGlobalPIAutoEnableModeToken(Controller().GetGlobalPIAutoEnableMode() ? kOff : kOn));
 }
 
 void TQV4_FaderGlobalMainMode::HandleEnableSafeSwitch(bool pressed) {
-    if (pressed) Broadcast(SSetGlobalSafeEnableModeToken(Unit().GetGlobalSafeEnableMode() ? kOff : kOn));
+    if (pressed) Broadcast(SSetGlobalSafeEnableModeToken(Controller().GetGlobalSafeEnableMode() ? kOff : kOn));
 }
 
 void TQV4_FaderGlobalMainMode::HandleMutePrePostModeSwitch(bool pressed) {
-    if (pressed) Broadcast(SSetGlobalMutePrePostModeToken(Unit().GetGlobalMutePrePostMode() == 0 ? 1 : 0));
+    if (pressed) Broadcast(SSetGlobalMutePrePostModeToken(Controller().GetGlobalMutePrePostMode() == 0 ? 1 : 0));
 }
 
 void TQV4_FaderGlobalMainMode::HandleSelectModeSwitch(bool pressed) {
-    if (pressed) Broadcast(SSetGlobalSelectModeToken(Unit().GetGlobalSelectMode() == 0 ? 1 : 0));
+    if (pressed) Broadcast(SSetGlobalSelectModeToken(Controller().GetGlobalSelectMode() == 0 ? 1 : 0));
 }
 
 void TQV4_FaderGlobalMainMode::HandleUpperDisplayModeSwitch(bool pressed) {
     if (!pressed) return;
-    const std::uint32_t mode = Unit().GetGlobalControlScribbleDisplayMode();
+    const std::uint32_t mode = Controller().GetGlobalControlScribbleDisplayMode();
     Broadcast(SSetGlobalControlScribbleDisplayModeToken(
         static_cast<std::int16_t>(mode == kShowLastTouchedControl ? 0 : mode + 1)));
 }
@@ -281,7 +281,7 @@ void TQV4_FaderGlobalMainMode::HandleUpperDisplayModeSwitch(bool pressed) {
 void TQV4_FaderGlobalMainMode::HandleDisplayModeSwitch(bool pressed) {
     SetLit(Key(kDisplayMode), pressed);
     if (!pressed) return;
-    const std::uint32_t mode = Unit().GetGlobalFaderScribbleDisplayMode();
+    const std::uint32_t mode = Controller().GetGlobalFaderScribbleDisplayMode();
     Broadcast(SSetGlobalFaderScribbleDisplayModeToken(
         static_cast<std::int16_t>(mode == kLastFaderDisplayMode ? 0 : mode + 1)));
 }
@@ -296,7 +296,7 @@ template <TQV4_FaderGlobalMainMode::Component View>
 void TQV4_FaderGlobalMainMode::HandleChannelStripViewSwitch(bool pressed) {
     SetLit(Key(View), pressed);
     if (!pressed) return;
-    if (Unit().GetGlobalChannelStripMode() != ChannelStripMode::Normal)
+    if (Controller().GetGlobalChannelStripMode() != ChannelStripMode::Normal)
         Broadcast(SSetGlobalChannelStripModeToken(static_cast<std::int16_t>(ChannelStripMode::Normal)));
     Broadcast(SSetChannelStripModeToken(kViews[View - kDYNView], kWholeBank, kAllTracks));
 }
@@ -309,9 +309,9 @@ void TQV4_FaderGlobalMainMode::HandleGlobalSwitchDownLatch(bool pressed) {
     TQV4_HoldTimer& press = mPresses[static_cast<std::size_t>(index)];
     if (pressed) {
         // A tap toggles; the two extents never stay down together.
-        const bool down = !Unit().IsGlobalSwitchDown(Switch);
+        const bool down = !Controller().IsGlobalSwitchDown(Switch);
         const Modifier& modifier = ModifierOf(Switch);
-        if (down && modifier.hasPartner && Unit().IsGlobalSwitchDown(modifier.partner))
+        if (down && modifier.hasPartner && Controller().IsGlobalSwitchDown(modifier.partner))
             Broadcast(SSetGlobalSwitchDownToken(static_cast<std::int16_t>(modifier.partner), kOff));
         Broadcast(SSetGlobalSwitchDownToken(index, down ? kOn : kOff));
         press.Start();
@@ -352,14 +352,14 @@ void TQV4_FaderGlobalMainMode::HandleAutoSuspendSwitch(bool pressed) {
 
 template <EAutoMode AutoMode>
 void TQV4_FaderGlobalMainMode::HandleAutoModeSwitch(bool pressed) {
-    if (Unit().GetGlobalSelectMode() == kFocusSelectMode)
+    if (Controller().GetGlobalSelectMode() == kFocusSelectMode)
         mController->HandleAutoModeSwitch(kFocusStrip, AutoMode, pressed);
     else
         mController->HandleGlobalAutoModeSwitch(AutoMode, pressed);
 }
 
 void TQV4_FaderGlobalMainMode::HandleAutoTrimSwitch(bool pressed) {
-    if (Unit().GetGlobalSelectMode() == kFocusSelectMode)
+    if (Controller().GetGlobalSelectMode() == kFocusSelectMode)
         mController->HandleAutoTrimSwitch(kFocusStrip, pressed);
     else
         mController->HandleGlobalAutoTrimSwitch(pressed);
@@ -386,7 +386,7 @@ void TQV4_FaderGlobalMainMode::HandleMuteClearSwitch(bool pressed) {
 
 void TQV4_FaderGlobalMainMode::HandleEscapeSwitch(bool pressed) {
     if (!pressed || TQV4_EscapeKey::DismissDialog(*mController) || TQV4_EscapeKey::EndHostAction(*mController)) return;
-    const TQV4_Controller& unit = Unit();
+    const TQV4_Controller& unit = Controller();
     if (unit.GetGlobalChannelStripMode() != ChannelStripMode::Normal)
         Broadcast(SSetGlobalChannelStripModeToken(static_cast<std::int16_t>(ChannelStripMode::Normal)));
     if (unit.GetGlobalJoystickCustomAssignMode())
@@ -441,7 +441,7 @@ void TQV4_FaderGlobalMainMode::SelectModeHasChanged() {
 
 void TQV4_FaderGlobalMainMode::StripTrackHasChanged(std::int16_t strip, bool flag) {
     TSRX_ComponentInterpreter::StripTrackHasChanged(strip, flag);
-    if (strip == kFocusStrip && Unit().GetGlobalSelectMode() == kFocusSelectMode) AutoModesHaveChanged();
+    if (strip == kFocusStrip && Controller().GetGlobalSelectMode() == kFocusSelectMode) AutoModesHaveChanged();
 }
 
 void TQV4_FaderGlobalMainMode::AutoModesHaveChanged() {
@@ -455,8 +455,8 @@ void TQV4_FaderGlobalMainMode::SwitchDownHasChanged(std::int16_t index) {
 }
 
 void TQV4_FaderGlobalMainMode::SyncFlipLeds() {
-    const std::int16_t flip = TQV4_FaderRows::FlipRow(Unit());
-    const std::int16_t flop = TQV4_FaderRows::FlopRow(Unit());
+    const std::int16_t flip = TQV4_FaderRows::FlipRow(Controller());
+    const std::int16_t flop = TQV4_FaderRows::FlopRow(Controller());
     for (std::int16_t row = 0; row < kRows; ++row) {
         TSRX_Led* led = Key(static_cast<std::int16_t>(kFlipRow0 + row));
         if (flip != kNoRow)
@@ -469,7 +469,7 @@ void TQV4_FaderGlobalMainMode::SyncFlipLeds() {
 }
 
 void TQV4_FaderGlobalMainMode::SyncInactiveLeds() {
-    const ChannelStripMode mode = Unit().GetGlobalChannelStripMode();
+    const ChannelStripMode mode = Controller().GetGlobalChannelStripMode();
     FlashOrClear(Key(kInputsInactive), mode == ChannelStripMode::InputsInactive);
     FlashOrClear(Key(kOutputsInactive), mode == ChannelStripMode::OutputsInactive);
     FlashOrClear(Key(kSendsInactive), mode == ChannelStripMode::SendsInactive);
@@ -477,7 +477,7 @@ void TQV4_FaderGlobalMainMode::SyncInactiveLeds() {
 }
 
 void TQV4_FaderGlobalMainMode::SyncAssignLeds() {
-    const ChannelStripMode mode = Unit().GetGlobalChannelStripMode();
+    const ChannelStripMode mode = Controller().GetGlobalChannelStripMode();
     const std::array<std::pair<std::int16_t, ChannelStripMode>, 4> keys = {{
         {kInputAssign, ChannelStripMode::InputAssign},
         {kOutputAssign, ChannelStripMode::OutputAssign},
@@ -489,15 +489,15 @@ void TQV4_FaderGlobalMainMode::SyncAssignLeds() {
 }
 
 void TQV4_FaderGlobalMainMode::SyncPIAutoEnableLed() {
-    SetLit(Key(kEnableAutoParams), Unit().GetGlobalPIAutoEnableMode());
+    SetLit(Key(kEnableAutoParams), Controller().GetGlobalPIAutoEnableMode());
 }
-void TQV4_FaderGlobalMainMode::SyncSafeEnableLed() { SetLit(Key(kEnableSafe), Unit().GetGlobalSafeEnableMode()); }
+void TQV4_FaderGlobalMainMode::SyncSafeEnableLed() { SetLit(Key(kEnableSafe), Controller().GetGlobalSafeEnableMode()); }
 
 void TQV4_FaderGlobalMainMode::SyncSwitchDownLed(GlobalSwitch key) {
     const auto index = static_cast<std::size_t>(key);
     TSRX_Led* led = Key(kModifiers[index].key);
     // Switch Info is lit while down; the others are lit while held, their press handled, and flash while latched.
-    if (!Unit().IsGlobalSwitchDown(key))
+    if (!Controller().IsGlobalSwitchDown(key))
         ClearLed(led);
     else if (key == GlobalSwitch::SwitchInfo || mPresses[index].IsRunning())
         SetLit(led, true);
@@ -506,14 +506,14 @@ void TQV4_FaderGlobalMainMode::SyncSwitchDownLed(GlobalSwitch key) {
 }
 
 void TQV4_FaderGlobalMainMode::SyncMutePrePostLeds() {
-    const std::uint32_t mode = Unit().GetGlobalMutePrePostMode();
+    const std::uint32_t mode = Controller().GetGlobalMutePrePostMode();
     if (mode > kLastLitMode) return;
     SetLit(LedAt(mode == 0 ? kMutePrePostLed0 : kMutePrePostLed1), true);
     SetLit(LedAt(mode == 0 ? kMutePrePostLed1 : kMutePrePostLed0), false);
 }
 
 void TQV4_FaderGlobalMainMode::SyncSelectModeLeds() {
-    const std::uint32_t mode = Unit().GetGlobalSelectMode();
+    const std::uint32_t mode = Controller().GetGlobalSelectMode();
     if (mode > kLastLitMode) return;
     SetLit(LedAt(mode == 0 ? kSelectModeLed0 : kSelectModeLed1), true);
     SetLit(LedAt(mode == 0 ? kSelectModeLed1 : kSelectModeLed0), false);
@@ -526,7 +526,7 @@ void TQV4_FaderGlobalMainMode::SyncAutoEnableLeds() {
 }
 
 void TQV4_FaderGlobalMainMode::SyncUpperDisplayLed() {
-    SetLit(Key(kUpperDisplayMode), Unit().GetGlobalControlScribbleDisplayMode() == kShowLastTouchedControl);
+    SetLit(Key(kUpperDisplayMode), Controller().GetGlobalControlScribbleDisplayMode() == kShowLastTouchedControl);
 }
 
 void TQV4_FaderGlobalMainMode::SyncSoloClearLed() {
@@ -552,7 +552,7 @@ void TQV4_FaderGlobalMainMode::SyncSuspendGroupsLed() {
 
 void TQV4_FaderGlobalMainMode::SyncAutoModeLed(std::int16_t key) {
     TSRX_Led* led = Key(key);
-    const bool focus = Unit().GetGlobalSelectMode() == kFocusSelectMode;
+    const bool focus = Controller().GetGlobalSelectMode() == kFocusSelectMode;
     if (key == kAutoModeTrim) {
         if (focus)
             mController->SyncAutoTrimSwitch(kFocusStrip, led);
@@ -566,7 +566,7 @@ void TQV4_FaderGlobalMainMode::SyncAutoModeLed(std::int16_t key) {
 }
 
 bool TQV4_FaderGlobalMainMode::HasSomethingToEscape() const {
-    const TQV4_Controller& unit = Unit();
+    const TQV4_Controller& unit = Controller();
     return TQV4_EscapeKey::HostHasSomethingToEscape(unit) ||
            unit.GetGlobalChannelStripMode() != ChannelStripMode::Normal ||
            unit.GetGlobalSuperfaderCustomGroupAssignMode() || unit.GetGlobalJoystickCustomAssignMode() ||

@@ -11,8 +11,8 @@
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_HoldTimer.h"
 #include "core/TQV4_InMessageListener.h"
+#include "core/TQV4_Mode.h"
 #include "platform/srx/SRX_Types.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
 #include "platform/srx/TTrackValues.h"
 
 #include <array>
@@ -21,7 +21,7 @@
 class TSRX_Led;
 class TSRX_Switch;
 
-class TQV4_FaderGlobalMainMode : public TSRX_ComponentInterpreter {
+class TQV4_FaderGlobalMainMode : public TQV4_Mode {
 public:
     // The panel's components, by their index in the set.
     enum Component : std::int16_t {
@@ -217,7 +217,6 @@ public:
     void SyncEscapeLed();
 
 private:
-    TQV4_Controller& Unit() const { return static_cast<TQV4_Controller&>(*mController); }
     TSRX_Switch* Key(std::int16_t component) const { return mSwitches[static_cast<std::size_t>(component)]; }
     TSRX_Led* LedAt(std::int16_t component) const;
     void Broadcast(const SZunSDSToken& token);

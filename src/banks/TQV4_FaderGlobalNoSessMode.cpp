@@ -11,7 +11,7 @@ using Mode = TQV4_FaderGlobalNoSessMode;
 } // namespace
 
 TQV4_FaderGlobalNoSessMode::TQV4_FaderGlobalNoSessMode(TSRX_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_Mode(controller, set, 0) {}
 
 TQV4_FaderGlobalNoSessMode::~TQV4_FaderGlobalNoSessMode() = default;
 

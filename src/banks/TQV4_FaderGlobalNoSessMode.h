@@ -3,13 +3,13 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <cstdint>
 
 class TSRX_Switch;
 
-class TQV4_FaderGlobalNoSessMode : public TSRX_ComponentInterpreter {
+class TQV4_FaderGlobalNoSessMode : public TQV4_Mode {
 public:
     static constexpr std::int16_t kEscape = 44;
 

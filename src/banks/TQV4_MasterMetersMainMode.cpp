@@ -22,7 +22,7 @@ using Mode = TQV4_MasterMetersMainMode;
 } // namespace
 
 TQV4_MasterMetersMainMode::TQV4_MasterMetersMainMode(TSRX_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
+    : TQV4_Mode(controller, set, 0) {}
 
 TQV4_MasterMetersMainMode::~TQV4_MasterMetersMainMode() = default;
 
@@ -58,12 +58,12 @@ void TQV4_MasterMetersMainMode::StripTrackAboutToChange(std::int16_t strip) {
 
 void TQV4_MasterMetersMainMode::StripTrackHasChanged(std::int16_t strip, bool flag) {
     TSRX_ComponentInterpreter::StripTrackHasChanged(strip, flag);
-    if (strip == kFocusStrip && HasFocusTrack() && Unit().GetGlobalCenterSectionMeterMode() == kFocusTrack)
+    if (strip == kFocusStrip && HasFocusTrack() && Controller().GetGlobalCenterSectionMeterMode() == kFocusTrack)
         Subscribe(true);
 }
 
 void TQV4_MasterMetersMainMode::MasterMeterModeHasChanged() {
-    if (Unit().GetGlobalCenterSectionMeterMode() == kFocusTrack) {
+    if (Controller().GetGlobalCenterSectionMeterMode() == kFocusTrack) {
         if (!mSubscribed && HasFocusTrack()) Subscribe(true);
     } else if (mSubscribed) {
         Subscribe(false);
@@ -74,7 +74,7 @@ void TQV4_MasterMetersMainMode::MasterMeterModeHasChanged() {
 
 void TQV4_MasterMetersMainMode::UpdateMeters(const MeterDataRecord& meters, const double& time) {
     if (mBridge == nullptr) return;
-    const std::uint32_t mode = Unit().GetGlobalCenterSectionMeterMode();
+    const std::uint32_t mode = Controller().GetGlobalCenterSectionMeterMode();
     if (mode == kMasterMeters) {
         for (std::int16_t i = 0; i < kMeters; ++i)
             mBridge->SetMeterSample(i, static_cast<std::int32_t>(meters.GetValue1(i)),

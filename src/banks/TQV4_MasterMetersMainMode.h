@@ -4,13 +4,13 @@
 #pragma once
 
 #include "core/TQV4_Controller.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <cstdint>
 
 class TSRX_MeterBridge;
 
-class TQV4_MasterMetersMainMode : public TSRX_ComponentInterpreter {
+class TQV4_MasterMetersMainMode : public TQV4_Mode {
 public:
     // What the global center-section meter mode shows.
     enum MeterMode : std::uint32_t { kMasterMeters = 0, kFocusTrack = 1 };
@@ -28,7 +28,6 @@ public:
     void MasterMeterModeHasChanged();
 
 private:
-    TQV4_Controller& Unit() const { return static_cast<TQV4_Controller&>(*mController); }
     bool HasFocusTrack() const;
     void Subscribe(bool on);
 

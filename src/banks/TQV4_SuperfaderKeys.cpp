@@ -94,7 +94,7 @@ void TQV4_SuperfaderSessMode::CreateInMessageListeners() {
 
 // ---- Keys ------------------------------------------------------------------------------------------------------
 
-bool TQV4_SuperfaderSessMode::ScrubBlocks() const { return Unit().GetAppStateRecord()->IsScrubbingOrShuttling(true); }
+bool TQV4_SuperfaderSessMode::ScrubBlocks() const { return Center().GetAppStateRecord()->IsScrubbingOrShuttling(true); }
 
 void TQV4_SuperfaderSessMode::SetMode(SuperfaderMode mode) {
     Broadcast(SSetGlobalSuperfaderModeToken(static_cast<std::int16_t>(mode), kModeFlag));
@@ -102,13 +102,13 @@ void TQV4_SuperfaderSessMode::SetMode(SuperfaderMode mode) {
 }
 
 void TQV4_SuperfaderSessMode::LeaveSetupMode() {
-    if (Unit().GetGlobalSFPISetupMode()) Broadcast(SSetGlobalSFPISetupModeToken(kOff, 0, kOff));
+    if (Center().GetGlobalSFPISetupMode()) Broadcast(SSetGlobalSFPISetupModeToken(kOff, 0, kOff));
 }
 
 void TQV4_SuperfaderSessMode::HandleSuperfaderCustomSwitch(bool pressed) {
     if (!pressed || ScrubBlocks()) return;
     LeaveSetupMode();
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Center();
     if (Mode() != SuperfaderMode::CustomGroups) {
         SetMode(SuperfaderMode::CustomGroups);
         return;
@@ -137,7 +137,7 @@ const SDSMenuData* TQV4_SuperfaderSessMode::FindShownGroupItem(std::int32_t& id)
 
 void TQV4_SuperfaderSessMode::HandleSuperfaderGroupsSwitch(bool pressed) {
     if (ScrubBlocks()) return;
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Center();
     if (!pressed) {
         if (mGroupsLeave) SetMode(SuperfaderMode::Normal);
         mGroupsLeave = false;
@@ -185,7 +185,7 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderPlugInSwitch(bool pressed) {
     mPlugInHold.Start();
     if (Mode() != SuperfaderMode::PlugIn)
         SetMode(SuperfaderMode::PlugIn);
-    else if (Unit().GetGlobalSFPISetupMode())
+    else if (Center().GetGlobalSFPISetupMode())
         Broadcast(SSetGlobalSFPISetupModeToken(kOff, 0, kOff));
     else
         mPlugInLeave = true;
@@ -195,18 +195,18 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderMapSwitch(bool pressed) {
     if (ScrubBlocks()) return;
     switch (Mode()) {
     case SuperfaderMode::PlugIn: {
-        if (!pressed || !TSRX_Utils::ValidEffectIndex(Unit().GetGlobalSuperfaderPlugInEffectIndex())) return;
-        SuperfaderPlugInMapBlock block = *Unit().GetGlobalSuperfaderPlugInState();
+        if (!pressed || !TSRX_Utils::ValidEffectIndex(Center().GetGlobalSuperfaderPlugInEffectIndex())) return;
+        SuperfaderPlugInMapBlock block = *Center().GetGlobalSuperfaderPlugInState();
         block.faderMapMode = block.faderMapMode == kMapOn ? kMapOff : kMapOn;
         RequestPlugInState(block);
         mController->IncChangeCount();
         return;
     }
     case SuperfaderMode::Groups:
-        if (!Unit().GetGlobalSuperfaderGroupAssignMode()) HandleGroupMapSwitch(pressed, false);
+        if (!Center().GetGlobalSuperfaderGroupAssignMode()) HandleGroupMapSwitch(pressed, false);
         return;
     case SuperfaderMode::CustomGroups:
-        if (!Unit().GetGlobalSuperfaderCustomGroupAssignMode()) HandleGroupMapSwitch(pressed, true);
+        if (!Center().GetGlobalSuperfaderCustomGroupAssignMode()) HandleGroupMapSwitch(pressed, true);
         return;
     default:
         return;
@@ -214,19 +214,19 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderMapSwitch(bool pressed) {
 }
 
 std::uint32_t TQV4_SuperfaderSessMode::GroupMapMode(bool custom) const {
-    const TQV4_Controller& unit = Unit();
+    const TQV4_Controller& unit = Center();
     return custom ? unit.GetGlobalSuperfaderCustomGroupMapMode(unit.GetGlobalSuperfaderCustomGroupIndex())
                   : unit.GetGlobalSuperfaderGroupMapMode(unit.GetGlobalSuperfaderGroupIndex());
 }
 
 std::int16_t TQV4_SuperfaderSessMode::GroupFlipRow(bool custom) const {
-    const TQV4_Controller& unit = Unit();
+    const TQV4_Controller& unit = Center();
     return custom ? unit.GetGlobalSuperfaderCustomGroupMapFlipRow(unit.GetGlobalSuperfaderCustomGroupIndex())
                   : unit.GetGlobalSuperfaderGroupMapFlipRow(unit.GetGlobalSuperfaderGroupIndex());
 }
 
 void TQV4_SuperfaderSessMode::SendGroupMap(bool custom, std::int32_t mapMode, std::int16_t row) {
-    const TQV4_Controller& unit = Unit();
+    const TQV4_Controller& unit = Center();
     if (custom)
         Broadcast(SSetGlobalSuperfaderCustomGroupMapModeToken(unit.GetGlobalSuperfaderCustomGroupIndex(),
                                                               static_cast<std::int16_t>(mapMode), row));
@@ -237,7 +237,7 @@ void TQV4_SuperfaderSessMode::SendGroupMap(bool custom, std::int32_t mapMode, st
 }
 
 void TQV4_SuperfaderSessMode::HandleGroupMapSwitch(bool pressed, bool custom) {
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Center();
     bool& leave = custom ? mCustomMapLeave : mGroupMapLeave;
     if (!pressed) {
         if (!mMapHold.IsRunning()) return;
@@ -268,13 +268,13 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderFlipSwitch(bool pressed) {
     if (!pressed || ScrubBlocks()) return;
     switch (Mode()) {
     case SuperfaderMode::PlugIn:
-        if (TSRX_Utils::ValidEffectIndex(Unit().GetGlobalSuperfaderPlugInEffectIndex())) FlipPlugIn();
+        if (TSRX_Utils::ValidEffectIndex(Center().GetGlobalSuperfaderPlugInEffectIndex())) FlipPlugIn();
         return;
     case SuperfaderMode::Groups:
-        if (!Unit().GetGlobalSuperfaderGroupAssignMode()) FlipGroupMap(false);
+        if (!Center().GetGlobalSuperfaderGroupAssignMode()) FlipGroupMap(false);
         return;
     case SuperfaderMode::CustomGroups:
-        if (!Unit().GetGlobalSuperfaderCustomGroupAssignMode()) FlipGroupMap(true);
+        if (!Center().GetGlobalSuperfaderCustomGroupAssignMode()) FlipGroupMap(true);
         return;
     default:
         return;
@@ -282,19 +282,19 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderFlipSwitch(bool pressed) {
 }
 
 void TQV4_SuperfaderSessMode::FlipGroupMap(bool custom) {
-    if (Unit().GetBankState(kSuperfaderBank).GetNumMembers() <= 0) {
+    if (Center().GetBankState(kSuperfaderBank).GetNumMembers() <= 0) {
         SendGroupMap(custom, kMapOff, 0);
         return;
     }
     const SuperfaderFlip::State next = SuperfaderFlip::Step({GroupMapMode(custom), GroupFlipRow(custom)}, 0,
-                                                            Unit().GetAppStateRecord()->IsModifier4Down());
+                                                            Center().GetAppStateRecord()->IsModifier4Down());
     // A group's flip that is left starts again from row 0.
     SendGroupMap(custom, static_cast<std::int32_t>(next.mapMode),
                  next.mapMode == SuperfaderFlip::kFlipOn ? next.row : std::int16_t{0});
 }
 
 void TQV4_SuperfaderSessMode::FlipPlugIn() {
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Center();
     SuperfaderPlugInMapBlock block = *unit.GetGlobalSuperfaderPlugInState();
     std::uint32_t table = PageTable::kGeneric;
     std::int16_t controlsPerPage = kGenericControlsPerPage;
@@ -331,7 +331,7 @@ void TQV4_SuperfaderSessMode::HandleSuperfaderLockSwitch(bool pressed) {
 
 void TQV4_SuperfaderSessMode::HandleSuperfaderBankSwitch(bool pressed) {
     if (!pressed || ScrubBlocks()) return;
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Center();
     switch (Mode()) {
     case SuperfaderMode::Normal:
     case SuperfaderMode::PlugIn:
@@ -375,7 +375,7 @@ void TQV4_SuperfaderSessMode::SendWindow(bool open, std::uint8_t flag) {
 
 void TQV4_SuperfaderSessMode::HandleSuperfaderWindowSwitch(bool pressed) {
     if (!pressed || ScrubBlocks()) return;
-    const AppStateRecord& state = *Unit().GetAppStateRecord();
+    const AppStateRecord& state = *Center().GetAppStateRecord();
     if (state.IsModifier3Down()) {
         mController->SendCommandToken(HostCommand::kCloseWindows, kCloseAllWindows);
         return;
@@ -391,7 +391,7 @@ void TQV4_SuperfaderSessMode::OpenOrCloseTargetWindow(std::uint8_t open) {
     if (TargetInsert() == nullptr) return;
     const bool isOpen = IsTargetWindowOpen();
     if (open != 0 && !isOpen) {
-        const bool more = Unit().GetAppStateRecord()->IsModifier1Down();
+        const bool more = Center().GetAppStateRecord()->IsModifier1Down();
         SendWindow(true, more || mWindowFlag == 0 ? 1 : 0);
     } else if (open == 0 && isOpen) {
         SendWindow(false, 0);
@@ -402,7 +402,7 @@ void TQV4_SuperfaderSessMode::OpenOrCloseTargetWindow(std::uint8_t open) {
 
 void TQV4_SuperfaderSessMode::Idle() {
     TSRX_ComponentInterpreter::Idle();
-    TQV4_Controller& unit = Unit();
+    TQV4_Controller& unit = Center();
     if (mGroupsHold.HasRunOut()) {
         mGroupsHold.Cancel();
         mGroupsLeave = false;
@@ -480,18 +480,18 @@ void TQV4_SuperfaderSessMode::SyncGroupsLeds() {
     if (Mode() != SuperfaderMode::Groups)
         Light(kGroups, Light::kOff);
     else
-        Light(kGroups, Unit().GetGlobalSuperfaderGroupEnableMode() ? Light::kFlash : Light::kLit);
+        Light(kGroups, Center().GetGlobalSuperfaderGroupEnableMode() ? Light::kFlash : Light::kLit);
 }
 
 void TQV4_SuperfaderSessMode::SyncPlugInLeds() {
     if (Mode() != SuperfaderMode::PlugIn)
         Light(kPlugIn, Light::kClear);
     else
-        Light(kPlugIn, Unit().GetGlobalSFPISetupMode() ? Light::kFlash : Light::kLit);
+        Light(kPlugIn, Center().GetGlobalSFPISetupMode() ? Light::kFlash : Light::kLit);
 }
 
 void TQV4_SuperfaderSessMode::SyncMapLeds() {
-    const TQV4_Controller& unit = Unit();
+    const TQV4_Controller& unit = Center();
     switch (Mode()) {
     case SuperfaderMode::PlugIn:
         Light(kMap, unit.GetGlobalSuperfaderPlugInState()->faderMapMode == kMapOn ? Light::kLit : Light::kOff);
@@ -516,7 +516,7 @@ void TQV4_SuperfaderSessMode::SyncFlipLeds() {
     bool flipped = false;
     switch (Mode()) {
     case SuperfaderMode::PlugIn:
-        flipped = Unit().GetGlobalSuperfaderPlugInState()->faderMapMode == SuperfaderFlip::kFlipOn;
+        flipped = Center().GetGlobalSuperfaderPlugInState()->faderMapMode == SuperfaderFlip::kFlipOn;
         break;
     case SuperfaderMode::Groups:
         flipped = GroupMapMode(false) == SuperfaderFlip::kFlipOn;
@@ -599,7 +599,7 @@ void TQV4_SuperfaderSessMode::SyncSuperfaderScribbles() {
             item->GetName(name);
             text = Cell(letter != 0 ? letter : static_cast<char>('a' + (id > 0 ? id - 1 : 0)),
                         id == kNoGroup ? "<All>" : name, id == kNoGroup ? 0 : 1);
-            const AppStateRecord& state = *Unit().GetAppStateRecord();
+            const AppStateRecord& state = *Center().GetAppStateRecord();
             if ((flags & kGroupEnabled) == 0 || ((flags & kGroupMix) != 0 && state.IsMixGroupsSuspended()) ||
                 ((flags & kGroupEdit) != 0 && state.IsEditGroupsSuspended()))
                 flag = 1;
@@ -619,7 +619,7 @@ void TQV4_SuperfaderSessMode::SyncSuperfaderScribbles() {
         break;
     default: {
         // The normal and plug-in modes name the plug-in that strip -2 shows.
-        const std::int16_t insert = Unit().GetGlobalSuperfaderPlugInEffectIndex();
+        const std::int16_t insert = Center().GetGlobalSuperfaderPlugInEffectIndex();
         if (TSRX_Utils::ValidEffectIndex(insert)) {
             for (TSRX_Scribble* cell : mCells) {
                 if (cell == nullptr) continue;
@@ -650,7 +650,7 @@ void TQV4_SuperfaderSessMode::SyncSuperfaderScribbles() {
 void TQV4_SuperfaderSessMode::GroupRangeHasChanged() {
     if (Mode() != SuperfaderMode::Groups) return;
     static constexpr const char* kRanges[] = {"a -> k", "l -> w", "x -> z"};
-    const std::uint32_t range = Unit().GetGlobalSuperfaderGroupRange();
+    const std::uint32_t range = Center().GetGlobalSuperfaderGroupRange();
     if (range > 2) return;
     for (TSRX_Scribble* cell : mCells)
         if (cell != nullptr) cell->SetString(kRanges[range], 1);

@@ -37,7 +37,7 @@ constexpr std::int32_t kMastersExtra = 1;
 
 TQV4_SuperfaderSessMode::TQV4_SuperfaderSessMode(TSRX_Controller* controller, TSRX_ComponentSet* set,
                                                  std::int16_t strip, std::uint16_t id)
-    : TSRX_ComponentInterpreter(controller, set, static_cast<std::int16_t>(id))
+    : TQV4_Mode(controller, set, static_cast<std::int16_t>(id))
     , mStrip(strip) {
     SetStreamID(set->GetStreamID());
     controller->AddAppPrefsStreamObject(this);
@@ -46,8 +46,8 @@ TQV4_SuperfaderSessMode::TQV4_SuperfaderSessMode(TSRX_Controller* controller, TS
 
 TQV4_SuperfaderSessMode::~TQV4_SuperfaderSessMode() = default;
 
-TQV4_CenterSection& TQV4_SuperfaderSessMode::Unit() const { return static_cast<TQV4_CenterSection&>(*mController); }
-SuperfaderMode TQV4_SuperfaderSessMode::Mode() const { return Unit().GetGlobalSuperfaderMode(); }
+TQV4_CenterSection& TQV4_SuperfaderSessMode::Center() const { return static_cast<TQV4_CenterSection&>(*mController); }
+SuperfaderMode TQV4_SuperfaderSessMode::Mode() const { return Center().GetGlobalSuperfaderMode(); }
 void TQV4_SuperfaderSessMode::Broadcast(const SZunSDSToken& token) { mController->SendAllControllersToken(token); }
 
 std::uint32_t TQV4_SuperfaderSessMode::StripTrackId(std::int16_t strip) const {
@@ -139,14 +139,14 @@ void TQV4_SuperfaderSessMode::SuperfaderModeHasChanged(std::uint8_t flag) {
 }
 
 void TQV4_SuperfaderSessMode::SendBankFilter(std::int32_t kind, std::int32_t param, std::int32_t extra) {
-    const TQV4_Controller& unit = Unit();
+    const TQV4_Controller& unit = Center();
     const auto justification = static_cast<std::int32_t>(unit.GetGlobalSuperfaderBankBoundaryJustification());
     mController->SendCommandToken(BankCommand::kAddBank, kSuperfaderBank, unit.GetGlobalSuperfaderMaxBankSize(),
                                   justification, justification, kind, param, extra);
 }
 
 void TQV4_SuperfaderSessMode::SendSuperfaderBankFilter() {
-    const TQV4_Controller& unit = Unit();
+    const TQV4_Controller& unit = Center();
     switch (Mode()) {
     case SuperfaderMode::Normal:
         mController->SendCommandToken(BankCommand::kRemoveBank, kSuperfaderBank);
@@ -172,7 +172,7 @@ void TQV4_SuperfaderSessMode::SendSuperfaderBankFilter() {
 void TQV4_SuperfaderSessMode::MaxBankSizeHasChanged() {
     if (Mode() == SuperfaderMode::Normal) return;
     if (Mode() == SuperfaderMode::PlugIn) {
-        SuperfaderPlugInMapBlock block = *Unit().GetGlobalSuperfaderPlugInState();
+        SuperfaderPlugInMapBlock block = *Center().GetGlobalSuperfaderPlugInState();
         block.firstPage = 0;
         RequestPlugInState(block);
     }
@@ -195,9 +195,9 @@ void TQV4_SuperfaderSessMode::GroupDisplayHasChanged() {
 }
 
 void TQV4_SuperfaderSessMode::RequestPlugInState(const SuperfaderPlugInMapBlock& block) {
-    Unit().RequestGlobalSuperfaderPlugInState(Unit().GetGlobalSuperfaderPlugInTrackID(),
-                                              static_cast<std::uint16_t>(Unit().GetGlobalSuperfaderPlugInEffectIndex()),
-                                              &block);
+    Center().RequestGlobalSuperfaderPlugInState(
+        Center().GetGlobalSuperfaderPlugInTrackID(),
+        static_cast<std::uint16_t>(Center().GetGlobalSuperfaderPlugInEffectIndex()), &block);
 }
 
 // ---- Strip -2 --------------------------------------------------------------------------------------------------
@@ -243,7 +243,7 @@ void TQV4_SuperfaderSessMode::StripTrackHasChanged(std::int16_t strip, bool flag
                                                                   PageTable::kGate, PageTable::kEQ, true);
         }
         // The new track's plug-in takes the place of an open window only.
-        EWindowManagement windows = Unit().GetWindowManagement();
+        EWindowManagement windows = Center().GetWindowManagement();
         if (windows == kWindowOpenAlone && !mWindowOpen) windows = kWindowLeave;
         ShowPlugIn(insert, found, windows);
         return;
@@ -253,7 +253,7 @@ void TQV4_SuperfaderSessMode::StripTrackHasChanged(std::int16_t strip, bool flag
     if (track != nullptr && id != StripTrackId(kFocusStrip)) mController->ChangeStripTrack(kFocusStrip, id, true);
     if (track == nullptr) {
         const SuperfaderPlugInMapBlock empty;
-        Unit().RequestGlobalSuperfaderPlugInState(0, static_cast<std::uint16_t>(kNoInsert), &empty);
+        Center().RequestGlobalSuperfaderPlugInState(0, static_cast<std::uint16_t>(kNoInsert), &empty);
         if (Mode() == SuperfaderMode::PlugIn) SendSuperfaderBankFilter();
     }
     mLocked = false;
@@ -278,13 +278,13 @@ void TQV4_SuperfaderSessMode::ShowPlugIn(std::int16_t insert, bool found, std::i
 }
 
 std::int32_t TQV4_SuperfaderSessMode::StreamWindowManagement() const {
-    if (!Unit().GetGlobalOpenWindowsFromChannelStrip()) return kWindowLeave;
-    return Unit().GetAppStateRecord()->IsModifier1Down() ? kWindowOpenMore : kWindowOpenAlone;
+    if (!Center().GetGlobalOpenWindowsFromChannelStrip()) return kWindowLeave;
+    return Center().GetAppStateRecord()->IsModifier1Down() ? kWindowOpenMore : kWindowOpenAlone;
 }
 
 void TQV4_SuperfaderSessMode::JumpToNextSuperfaderPlugIn() {
     if (mController->GetTrackDataIf(mStrip) == nullptr) return;
-    std::int16_t insert = Unit().GetGlobalSuperfaderPlugInEffectIndex();
+    std::int16_t insert = Center().GetGlobalSuperfaderPlugInEffectIndex();
     const bool first = !TSRX_Utils::ValidEffectIndex(insert);
     if (first) insert = 0;
     const bool found = mController->JumpToNextPlugIn(mStrip, insert, first, true);
@@ -294,7 +294,7 @@ void TQV4_SuperfaderSessMode::JumpToNextSuperfaderPlugIn() {
 
 void TQV4_SuperfaderSessMode::SetSuperfaderStream(std::uint16_t stream) {
     const TTrackDataIf* track = mController->GetTrackDataIf(mStrip);
-    const std::int16_t insert = Unit().GetGlobalSuperfaderPlugInEffectIndex();
+    const std::int16_t insert = Center().GetGlobalSuperfaderPlugInEffectIndex();
     if (track == nullptr || !TSRX_Utils::ValidEffectIndex(insert)) return;
     const TInsertSectionDataIf* data = mController->GetInsertSectionDataIf(mStrip, insert);
     if (data == nullptr || !data->HasPlugIn() || !data->IsActive()) return;
@@ -317,8 +317,8 @@ void TQV4_SuperfaderSessMode::StripTargetHasChanged(std::int16_t strip, bool /*f
         MatchPlugInStateToInsert(track, insert, block);
         LoadPlugInMap(block);
     }
-    Unit().RequestGlobalSuperfaderPlugInState(track != nullptr ? track->GetTrackID() : 0,
-                                              static_cast<std::uint16_t>(insert), &block);
+    Center().RequestGlobalSuperfaderPlugInState(track != nullptr ? track->GetTrackID() : 0,
+                                                static_cast<std::uint16_t>(insert), &block);
     SyncWindowLeds();
 }
 
@@ -327,14 +327,14 @@ void TQV4_SuperfaderSessMode::SuperfaderPlugInStateHasChanged() {
     SyncSuperfaderScribbles();
     const TTrackDataIf* track = mController->GetTrackDataIf(mStrip);
     // Only the state of strip -2's own track is kept for it: another unit's request for another track is not.
-    if (track != nullptr && Unit().GetGlobalSuperfaderPlugInTrackID() == track->GetTrackID()) {
-        const std::int16_t insert = Unit().GetGlobalSuperfaderPlugInEffectIndex();
+    if (track != nullptr && Center().GetGlobalSuperfaderPlugInTrackID() == track->GetTrackID()) {
+        const std::int16_t insert = Center().GetGlobalSuperfaderPlugInEffectIndex();
         if (!TSRX_Utils::ValidEffectIndex(insert)) {
             RememberTrackInsert(mTrack, insert);
         } else if (const TInsertSectionDataIf* data = mController->GetInsertSectionDataIf(mStrip, insert);
                    data != nullptr && data->HasPlugIn()) {
             RememberTrackInsert(mTrack, insert);
-            StorePlugInState(mTrack, insert, *Unit().GetGlobalSuperfaderPlugInState());
+            StorePlugInState(mTrack, insert, *Center().GetGlobalSuperfaderPlugInState());
         }
     }
     if (Mode() == SuperfaderMode::PlugIn) SendSuperfaderBankFilter();

@@ -11,9 +11,9 @@
 #include "core/TQV4_HoldTimer.h"
 #include "core/TQV4_InMessageListener.h"
 #include "core/TQV4_LockableTarget.h"
+#include "core/TQV4_Mode.h"
 #include "core/TQV4_Records.h"
 #include "platform/cask/Sys_Umid.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +27,7 @@ class TSRX_Switch;
 class TInsertSectionDataIf;
 class TTrackDataIf;
 
-class TQV4_SuperfaderSessMode : public TSRX_ComponentInterpreter, public TQV4_LockableTarget {
+class TQV4_SuperfaderSessMode : public TQV4_Mode, public TQV4_LockableTarget {
 public:
     enum Key : std::int16_t { kCustom, kWindow, kGroups, kFlip, kMasters, kMap, kLock, kPlugIn, kBank, kNumKeys };
     static constexpr std::int16_t kNumCells = 2;
@@ -103,7 +103,7 @@ public:
 private:
     enum class Light { kOff, kLit, kFlash, kClear };
 
-    TQV4_CenterSection& Unit() const;
+    TQV4_CenterSection& Center() const;
     SuperfaderMode Mode() const;
     void Broadcast(const SZunSDSToken& token);
     void SetMode(SuperfaderMode mode);

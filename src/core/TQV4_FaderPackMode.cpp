@@ -13,7 +13,7 @@ constexpr std::uint32_t kOptionCode = FourCC("CNTL");
 } // namespace
 
 TQV4_FaderPackMode::TQV4_FaderPackMode(TSRX_Controller* controller, TSRX_ComponentSet* pack)
-    : TSRX_ComponentInterpreter(controller, pack, 0) {}
+    : TQV4_Mode(controller, pack, 0) {}
 
 void TQV4_FaderPackMode::BindComponents(const Components& components) {
     BindComponent(mShift, 0, components);

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <cstdint>
 
 class TSRX_Switch;
 
-class TQV4_FaderPackMode : public TSRX_ComponentInterpreter {
+class TQV4_FaderPackMode : public TQV4_Mode {
 public:
     TQV4_FaderPackMode(TSRX_Controller* controller, TSRX_ComponentSet* pack);
 

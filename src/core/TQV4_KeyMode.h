@@ -3,17 +3,17 @@
 //
 //     using TCutSwitchListener = SwitchListener<&Mode::PassKey<&TSRX_EditingBehaviours::HandleCutSwitch>>;
 //
-// It also holds the two ways such a mode lights a key itself.
+// It also keeps a light flashing in its phase.
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/srx/TSRX_Led.h"
 
-class TQV4_KeyMode : public TSRX_ComponentInterpreter {
+class TQV4_KeyMode : public TQV4_Mode {
 public:
-    using TSRX_ComponentInterpreter::TSRX_ComponentInterpreter;
+    using TQV4_Mode::TQV4_Mode;
 
     // A key that a framework behaviour handles, press and release alike.
     template <auto Behaviour>
@@ -24,9 +24,6 @@ public:
     }
 
 protected:
-    static void Light(TSRX_Led* led, bool lit) {
-        if (led != nullptr) led->SetState(lit);
-    }
     static void KeepFlashing(TSRX_Led* led) {
         if (led != nullptr && !led->IsFlashing()) led->Flash(); // a flash already running keeps its phase
     }

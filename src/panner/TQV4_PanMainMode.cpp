@@ -18,7 +18,7 @@ constexpr std::int16_t kNumSends = 5;
 } // namespace
 
 TQV4_PanMainMode::TQV4_PanMainMode(TSRX_Controller* controller, TQV4_Pan* set)
-    : TSRX_ComponentInterpreter(controller, set, 0)
+    : TQV4_Mode(controller, set, 0)
     , mPan(set) {}
 
 void TQV4_PanMainMode::CreateSDSListeners() {

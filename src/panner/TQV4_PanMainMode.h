@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ class TQV4_Pan;
 class TSRX_Led;
 class TSRX_Switch;
 
-class TQV4_PanMainMode : public TSRX_ComponentInterpreter {
+class TQV4_PanMainMode : public TQV4_Mode {
 public:
     TQV4_PanMainMode(TSRX_Controller* controller, TQV4_Pan* set);
 

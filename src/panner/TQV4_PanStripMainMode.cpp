@@ -27,7 +27,7 @@ using TQV4_PannerStateHasChangedListener =
 
 TQV4_PanStripMainMode::TQV4_PanStripMainMode(TSRX_Controller* controller, TQV4_PanStrip* set, std::int16_t strip,
                                              TQV4_Pan* pan)
-    : TSRX_ComponentInterpreter(controller, set, 0)
+    : TQV4_Mode(controller, set, 0)
     , mStrip(strip)
     , mPan(pan) {}
 

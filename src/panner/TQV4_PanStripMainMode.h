@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ class TQV4_Panner;
 class TQV4_PannerOutMode;
 class TSRX_Switch;
 
-class TQV4_PanStripMainMode : public TSRX_ComponentInterpreter {
+class TQV4_PanStripMainMode : public TQV4_Mode {
 public:
     TQV4_PanStripMainMode(TSRX_Controller* controller, TQV4_PanStrip* set, std::int16_t strip, TQV4_Pan* pan);
 

@@ -155,7 +155,7 @@ void TQV4_PannerCustomMode::HandleAssignSwitch(std::int16_t axis, bool pressed) 
     if (!pressed || !ShowsFocusTrack()) return;
     std::uint8_t pannerFlag = 0;
     std::uint32_t armedAxis = 0;
-    const bool on = Unit().GetGlobalJoystickCustomAssignModeAll(pannerFlag, armedAxis);
+    const bool on = Controller().GetGlobalJoystickCustomAssignModeAll(pannerFlag, armedAxis);
     const bool first = IsFirstPanner();
     if (on && (pannerFlag != 0) == first && armedAxis == static_cast<std::uint32_t>(axis)) {
         mController->SendAllControllersToken(SSetGlobalJoystickCustomAssignModeControlToken(JoystickAxisAssignment()));
@@ -168,7 +168,7 @@ void TQV4_PannerCustomMode::HandleAssignSwitch(std::int16_t axis, bool pressed) 
 void TQV4_PannerCustomMode::AssignControl(const JoystickAxisAssignment& assignment) {
     std::uint8_t pannerFlag = 0;
     std::uint32_t axis = 0;
-    if (!Unit().GetGlobalJoystickCustomAssignModeAll(pannerFlag, axis)) return;
+    if (!Controller().GetGlobalJoystickCustomAssignModeAll(pannerFlag, axis)) return;
     if (!ShowsFocusTrack() || (pannerFlag != 0) != IsFirstPanner()) return;
     // Only the joystick's two axes take a control.
     if (axis >= static_cast<std::uint32_t>(kNumAxes)) return;
@@ -350,7 +350,7 @@ void TQV4_PannerCustomMode::SyncAssignLed(std::int16_t axis) {
     if (key == nullptr) return;
     std::uint8_t pannerFlag = 0;
     std::uint32_t armedAxis = 0;
-    const bool on = Unit().GetGlobalJoystickCustomAssignModeAll(pannerFlag, armedAxis);
+    const bool on = Controller().GetGlobalJoystickCustomAssignModeAll(pannerFlag, armedAxis);
     if (on && (pannerFlag != 0) == IsFirstPanner() && armedAxis == static_cast<std::uint32_t>(axis))
         key->Flash();
     else

@@ -32,11 +32,10 @@ std::int32_t MirrorAxis(std::int32_t value) {
 
 TQV4_PannerMode::TQV4_PannerMode(TQV4_Controller* controller, TQV4_Panner* panner, std::int16_t strip, TQV4_Pan* pan,
                                  std::int16_t id)
-    : TSRX_ComponentInterpreter(controller, panner, id)
+    : TQV4_Mode(controller, panner, id)
     , mStrip(strip)
     , mPan(pan) {}
 
-TQV4_Controller& TQV4_PannerMode::Unit() const { return static_cast<TQV4_Controller&>(*mController); }
 TQV4_Panner& TQV4_PannerMode::Panner() const { return static_cast<TQV4_Panner&>(*mSet); }
 
 void TQV4_PannerMode::BindComponents(const Components& components) {

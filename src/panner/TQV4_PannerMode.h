@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ class TSRX_Led;
 class TSRX_Scribble;
 class TSRX_Switch;
 
-class TQV4_PannerMode : public TSRX_ComponentInterpreter {
+class TQV4_PannerMode : public TQV4_Mode {
 public:
     enum Id : std::int16_t { kOutModeId = 300, kCustomModeId = 301, kNoTargetId = 302 };
 
@@ -48,7 +48,6 @@ public:
     using TWindowSwitchListener = SwitchListener<&TQV4_PannerMode::HandleWindowSwitch>;
 
 protected:
-    TQV4_Controller& Unit() const;
     TQV4_Panner& Panner() const;
     // The other panner's mode while it is shown; null unless it is a panner mode.
     TQV4_PannerMode* OtherPannerMode() const;

@@ -134,7 +134,7 @@ bool TQV4_PannerOutMode::SelectTargetInsert() {
     bool changed = false;
     if (target.GetTargetType() != wanted || target.IsFirstSide() != mSide ||
         (!mMain && target.GetSendIndex() != mSend)) {
-        EWindowManagement windows = static_cast<TQV4_CenterSection&>(Unit()).GetWindowManagement();
+        EWindowManagement windows = static_cast<TQV4_CenterSection&>(Controller()).GetWindowManagement();
         if ((windows == kWindowOpen || windows == kWindowOpenAlone) && !mWindowOpen) windows = kWindowLeave;
         mController->ChangeStripTarget(mStrip, static_cast<std::int32_t>(wanted), track->GetTrackID(), mSend,
                                        mSide ? std::int16_t{0} : std::int16_t{1}, windows, false);
@@ -305,7 +305,7 @@ void TQV4_PannerOutMode::PannerEditorChoiceHasChanged(std::int16_t strip, bool m
 // ---- What the components show -------------------------------------------------------------------------------------
 
 std::int16_t TQV4_PannerOutMode::DisplayType() const {
-    return Unit().GetGlobalControlScribbleDisplayMode() == kShowLastTouched ? 0 : 2;
+    return Controller().GetGlobalControlScribbleDisplayMode() == kShowLastTouched ? 0 : 2;
 }
 
 void TQV4_PannerOutMode::SyncJoystick() { mController->SyncPanJoystick(mStrip, mMain, mSend, mSide, mJoystick); }

@@ -84,12 +84,6 @@ using TCompExpSwitchListener = SwitchListener<&Mode::HandleCompExpSwitch>;
 using TElementRotaryListener = RowRotaryListener<&Mode::HandleElementRotary>;
 using TElementSwitchListener = RowSwitchListener<&Mode::HandleElementSwitch>;
 
-void Clear(TSRX_Component* component) {
-    if (component != nullptr) component->Clear();
-}
-void Light(TSRX_Led* led, bool lit) {
-    if (led != nullptr) led->SetState(lit);
-}
 } // namespace
 
 TQV4_DYNSectionMainMode::TQV4_DYNSectionMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set,

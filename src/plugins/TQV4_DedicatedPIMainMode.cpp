@@ -54,7 +54,7 @@ std::uint32_t ReadCode(Sys_TypedInStream& stream) {
 
 TQV4_DedicatedPIMainMode::TQV4_DedicatedPIMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set,
                                                    std::int16_t strip, std::uint32_t pageTable, std::int16_t id)
-    : TSRX_ComponentInterpreter(controller, set, id)
+    : TQV4_Mode(controller, set, id)
     , mStrip(strip)
     , mPageTable(pageTable) {
     ClearControlTouches();
@@ -63,8 +63,6 @@ TQV4_DedicatedPIMainMode::TQV4_DedicatedPIMainMode(TQV4_Controller* controller, 
 }
 
 TQV4_DedicatedPIMainMode::~TQV4_DedicatedPIMainMode() = default;
-
-TQV4_Controller& TQV4_DedicatedPIMainMode::Controller() const { return static_cast<TQV4_Controller&>(*mController); }
 
 TQV4_DedicatedPISection& TQV4_DedicatedPIMainMode::Section() const {
     return static_cast<TQV4_DedicatedPISection&>(*mSet);

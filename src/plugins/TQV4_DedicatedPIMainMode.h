@@ -9,10 +9,10 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
+#include "core/TQV4_Mode.h"
 #include "platform/cask/Sys_Umid.h"
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/TInsertValues.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
 #include "plugins/SectionPlugInRecord.h"
 
 #include <array>
@@ -30,7 +30,7 @@ class TSRX_Scribble;
 class TSRX_Switch;
 class TTrackDataIf;
 
-class TQV4_DedicatedPIMainMode : public TSRX_ComponentInterpreter {
+class TQV4_DedicatedPIMainMode : public TQV4_Mode {
 public:
     // Plug-in controls a strip can map; a panel uses 36 or 20 of them.
     static constexpr std::int16_t kMaxControls = 52;
@@ -147,7 +147,6 @@ public:
     std::uint32_t GetPageTableType() const { return mPageTable; }
 
 protected:
-    TQV4_Controller& Controller() const;
     TQV4_DedicatedPISection& Section() const;
     bool HasInsertTarget() const;
     std::int16_t TargetInsert() const;

@@ -51,12 +51,6 @@ template <class Owner>
 using TQV4_OpenOrCloseTargetWindowListener =
     TQV4_TokenListener<Owner, SOpenOrCloseTargetWindowToken, &Owner::OpenOrCloseTargetWindow>;
 
-void Clear(TSRX_Led* led) {
-    if (led != nullptr) led->Clear();
-}
-void Light(TSRX_Led* led, bool lit) {
-    if (led != nullptr) led->SetState(lit);
-}
 } // namespace
 
 std::string TQV4_DedicatedPIMainMode::sNoInsertText;

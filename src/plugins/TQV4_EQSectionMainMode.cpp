@@ -105,9 +105,6 @@ public:
     void HandleSwitch(bool pressed) override { mMode->HandleControlSwitch(mControl, pressed); }
 };
 
-void Clear(TSRX_Component* component) {
-    if (component != nullptr) component->Clear();
-}
 } // namespace
 
 TQV4_EQSectionMainMode::TQV4_EQSectionMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set, std::int16_t strip,

@@ -10,12 +10,8 @@ using namespace ControlSection;
 
 TQV4_StripCntlSectBaseMode::TQV4_StripCntlSectBaseMode(TQV4_Controller* controller, TSRX_ComponentSet* section,
                                                        std::int16_t strip, std::int16_t id)
-    : TSRX_ComponentInterpreter(controller, section, id)
+    : TQV4_Mode(controller, section, id)
     , mStrip(strip) {}
-
-TQV4_Controller& TQV4_StripCntlSectBaseMode::Controller() const {
-    return static_cast<TQV4_Controller&>(*GetController());
-}
 
 void TQV4_StripCntlSectBaseMode::BindComponents(const Components& components) {
     BindComponent(mFlipFader, kFlipFader, components);

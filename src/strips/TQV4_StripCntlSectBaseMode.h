@@ -3,7 +3,7 @@
 // select and mute keys) and the six ring meters, and used plain reacts to nothing and drives nothing.
 #pragma once
 
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 #include "strips/ControlSectionComponents.h"
 
 #include <array>
@@ -16,7 +16,7 @@ class TSRX_Led;
 class TSRX_Scribble;
 class TSRX_Switch;
 
-class TQV4_StripCntlSectBaseMode : public TSRX_ComponentInterpreter {
+class TQV4_StripCntlSectBaseMode : public TQV4_Mode {
 public:
     TQV4_StripCntlSectBaseMode(TQV4_Controller* controller, TSRX_ComponentSet* section, std::int16_t strip,
                                std::int16_t id);
@@ -24,8 +24,6 @@ public:
     void BindComponents(const Components& components) override;
 
 protected:
-    TQV4_Controller& Controller() const;
-
     std::int16_t mStrip;
     TSRX_Fader* mFlipFader = nullptr;
     TSRX_Scribble* mFlipDisplay = nullptr;

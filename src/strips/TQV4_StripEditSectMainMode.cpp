@@ -42,11 +42,9 @@ bool TQV4_StripEditSectMainMode::sTextsLoaded = false;
 TQV4_StripEditSectMainMode::TQV4_StripEditSectMainMode(TQV4_Controller* controller, TSRX_ComponentSet* editSection,
                                                        TSRX_ComponentSet* controlSection, std::int16_t strip,
                                                        std::int16_t id)
-    : TSRX_ComponentInterpreter(controller, editSection, id)
+    : TQV4_Mode(controller, editSection, id)
     , mControlSection(controlSection)
     , mStrip(strip) {}
-
-TQV4_Controller& TQV4_StripEditSectMainMode::Controller() const { return static_cast<TQV4_Controller&>(*mController); }
 
 void TQV4_StripEditSectMainMode::LoadL10NStrings() {
     if (sTextsLoaded) return;

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
+#include "core/TQV4_Mode.h"
 #include "platform/srx/SRX_Types.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ class TQV4_Controller;
 class TQV4_StripCntlSectInsrtMode;
 class TSRX_Switch;
 
-class TQV4_StripEditSectMainMode : public TSRX_ComponentInterpreter {
+class TQV4_StripEditSectMainMode : public TQV4_Mode {
 public:
     // The views that a bank-wide key names.
     enum View : std::uint16_t {
@@ -90,7 +90,6 @@ public:
     void SyncDYNLed();
 
 private:
-    TQV4_Controller& Controller() const;
     std::int16_t ActiveView() const;
     TQV4_StripCntlSectInsrtMode* InsertView() const;
     bool IsBankWide(bool remote) const;

@@ -17,13 +17,9 @@ constexpr std::int16_t kNumInserts = 5;
 TQV4_StripEditSectSFPIMode::TQV4_StripEditSectSFPIMode(TQV4_Controller* controller, TSRX_ComponentSet* editSection,
                                                        TSRX_ComponentSet* controlSection, std::int16_t strip,
                                                        std::int16_t id)
-    : TSRX_ComponentInterpreter(controller, editSection, id)
+    : TQV4_Mode(controller, editSection, id)
     , mControlSection(controlSection)
     , mStrip(strip) {}
-
-TQV4_Controller& TQV4_StripEditSectSFPIMode::Controller() const {
-    return static_cast<TQV4_Controller&>(*GetController());
-}
 
 void TQV4_StripEditSectSFPIMode::BindComponents(const Components& components) {
     BindComponent(mBypassKey, kBypassMuteKey, components);

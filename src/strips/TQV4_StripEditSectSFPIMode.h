@@ -5,16 +5,16 @@
 #pragma once
 
 #include "core/TQV4_InMessageListener.h"
+#include "core/TQV4_Mode.h"
 #include "platform/srx/SRX_Types.h"
 #include "platform/srx/TInsertValues.h"
-#include "platform/srx/TSRX_ComponentInterpreter.h"
 
 #include <cstdint>
 
 class TQV4_Controller;
 class TSRX_Switch;
 
-class TQV4_StripEditSectSFPIMode : public TSRX_ComponentInterpreter {
+class TQV4_StripEditSectSFPIMode : public TQV4_Mode {
 public:
     TQV4_StripEditSectSFPIMode(TQV4_Controller* controller, TSRX_ComponentSet* editSection,
                                TSRX_ComponentSet* controlSection, std::int16_t strip, std::int16_t id);
@@ -37,8 +37,6 @@ public:
     using TBypassSwitchListener = SwitchListener<&TQV4_StripEditSectSFPIMode::OnBypassSwitch>;
 
 private:
-    TQV4_Controller& Controller() const;
-
     TSRX_ComponentSet* mControlSection;
     std::int16_t mStrip;
     bool mBypassPressAccepted = false;

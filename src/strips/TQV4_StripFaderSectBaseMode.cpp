@@ -9,12 +9,8 @@ using namespace FaderSection;
 
 TQV4_StripFaderSectBaseMode::TQV4_StripFaderSectBaseMode(TQV4_Controller* controller, TSRX_ComponentSet* section,
                                                          std::int16_t strip, std::int16_t id)
-    : TSRX_ComponentInterpreter(controller, section, id)
+    : TQV4_Mode(controller, section, id)
     , mStrip(strip) {}
-
-TQV4_Controller& TQV4_StripFaderSectBaseMode::Controller() const {
-    return static_cast<TQV4_Controller&>(*GetController());
-}
 
 void TQV4_StripFaderSectBaseMode::BindComponents(const Components& components) {
     for (std::int16_t row = 0; row < kRows; ++row) {

@@ -2,7 +2,7 @@
 // the six control rows' elements that a flipped row takes over, and the bank light, lit on superfader-bank strips.
 #pragma once
 
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 #include "strips/FaderSectionComponents.h"
 
 #include <array>
@@ -14,7 +14,7 @@ class TSRX_Rotary;
 class TSRX_Scribble;
 class TSRX_Switch;
 
-class TQV4_StripFaderSectBaseMode : public TSRX_ComponentInterpreter {
+class TQV4_StripFaderSectBaseMode : public TQV4_Mode {
 public:
     TQV4_StripFaderSectBaseMode(TQV4_Controller* controller, TSRX_ComponentSet* section, std::int16_t strip,
                                 std::int16_t id);
@@ -24,8 +24,6 @@ public:
     virtual void SyncBankLed();
 
 protected:
-    TQV4_Controller& Controller() const;
-
     std::int16_t mStrip;
     std::array<TSRX_Rotary*, FaderSection::kRows> mRowRotary{};
     std::array<TSRX_Scribble*, FaderSection::kRows> mRowScribble{};

@@ -42,11 +42,7 @@ TSRX_ComponentInterpreter* TQV4_TrackMeters::CreateInterpreter(std::int16_t inde
 }
 
 TQV4_TrackMetersMainMode::TQV4_TrackMetersMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set)
-    : TSRX_ComponentInterpreter(controller, set, 0) {}
-
-TQV4_Controller& TQV4_TrackMetersMainMode::Controller() const {
-    return static_cast<TQV4_Controller&>(*GetController());
-}
+    : TQV4_Mode(controller, set, 0) {}
 
 TQV4_TrackMetersMainMode::Meter& TQV4_TrackMetersMainMode::At(std::int16_t strip, std::int16_t meter) {
     return mMeters[static_cast<std::size_t>(strip)][static_cast<std::size_t>(meter)];

@@ -3,7 +3,7 @@
 // It asks Vandra to start and stop the meter data it needs, and fetches every sample itself on each meter pass.
 #pragma once
 
-#include "platform/srx/TSRX_ComponentInterpreter.h"
+#include "core/TQV4_Mode.h"
 #include "platform/srx/TSRX_ComponentSet.h"
 
 #include <array>
@@ -23,7 +23,7 @@ public:
     std::int16_t GetSessionInterpreterIndex() override { return 1; }
 };
 
-class TQV4_TrackMetersMainMode : public TSRX_ComponentInterpreter {
+class TQV4_TrackMetersMainMode : public TQV4_Mode {
 public:
     static constexpr std::int16_t kStrips = 16;
     static constexpr std::int16_t kMetersPerStrip = 2;
@@ -47,7 +47,6 @@ private:
     };
     enum PropertySet { kLevel, kHangingBar };
 
-    TQV4_Controller& Controller() const;
     Meter& At(std::int16_t strip, std::int16_t meter);
     static std::int16_t BridgeMeter(std::int16_t strip, std::int16_t meter) {
         return static_cast<std::int16_t>(strip * kMetersPerStrip + meter);
