@@ -268,102 +268,71 @@ void TQV4_CenterSection::OpenSession(bool open) {
     mAnnouncedStates.Clear();
 }
 
+TQV4_CenterSection::Shown TQV4_CenterSection::ShownBy(std::int16_t strip) {
+    if (strip == kFocusStrip) return {kFocusKind, kChannelStrip};
+    if (strip == kSuperfaderStrip) return {kSuperfaderKind, kSuperfader};
+    if (IsPanStrip(strip)) return {kPanKind, kPanSection};
+    if (strip == kEQStrip) return {kEQKind, kEQ};
+    if (strip == kDynamicsStrip) return {kDynamicsKind, kDynamics};
+    return {};
+}
+
+template <class Fn>
+bool TQV4_CenterSection::Route(std::int16_t strip, std::uint8_t reach, Fn&& fn) const {
+    const Shown shown = ShownBy(strip);
+    if ((shown.kind & reach) == 0) return false;
+    With(shown.section, fn);
+    return true;
+}
+
 void TQV4_CenterSection::StripTrackAboutToChangeX(std::int16_t strip) {
-    if (strip == kFocusStrip) {
-        With(kChannelStrip, [](TSRX_ComponentSet& set) { set.ReleaseAllTouchControls(); });
-        With(kChannelStrip, [strip](TSRX_ComponentSet& set) { set.StripTrackAboutToChangeX(strip); });
-        With(kMasterMeters, [strip](TSRX_ComponentSet& set) { set.StripTrackAboutToChangeX(strip); });
-    } else if (IsPanStrip(strip)) {
-        With(kPanSection, [strip](TSRX_ComponentSet& pan) {
-            if (TSRX_ComponentSet* panStrip = pan.GetSubSet(strip >= -5 ? 0 : 1)) panStrip->ReleaseAllTouchControls();
-        });
-    } else if (strip == kEQStrip) {
-        With(kEQ, [](TSRX_ComponentSet& set) { set.ReleaseAllTouchControls(); });
-    } else if (strip == kDynamicsStrip) {
-        With(kDynamics, [](TSRX_ComponentSet& set) { set.ReleaseAllTouchControls(); });
-    }
+    // A strip's touches are let go before its track changes; a pan strip is one of the pan section's two.
+    Route(strip, kAllButSuperfader, [strip](TSRX_ComponentSet& set) {
+        TSRX_ComponentSet* shown = IsPanStrip(strip) ? set.GetSubSet(strip >= -5 ? 0 : 1) : &set;
+        if (shown != nullptr) shown->ReleaseAllTouchControls();
+    });
+    if (strip != kFocusStrip) return;
+    const auto pass = [strip](TSRX_ComponentSet& set) { set.StripTrackAboutToChangeX(strip); };
+    With(kChannelStrip, pass);
+    With(kMasterMeters, pass);
 }
 
 void TQV4_CenterSection::StripTrackHasChangedX(std::int16_t strip, bool flag) {
     const auto pass = [strip, flag](TSRX_ComponentSet& set) { set.StripTrackHasChangedX(strip, flag); };
-    switch (strip) {
-    case kFocusStrip: {
-        const TTrackDataIf* track = GetTrackDataIf(kFocusStrip);
-        mFocusTrack = track != nullptr ? track->GetUniqueID() : Sys_Umid();
-        With(kChannelStrip, [](TSRX_ComponentSet& set) { set.Deactivate(); });
-        RestoreFocusStrip();
-        With(kChannelStrip, [](TSRX_ComponentSet& set) { set.Activate(); });
-        for (const std::int16_t section :
-             {kSoftKeys, kMasterMeters, kWindows, kSuperfader, kEQ, kDynamics, kPanSection})
-            With(section, pass);
-        // The panels' automation-mode keys show the focus track's mode in the focus select mode.
-        for (const std::int16_t panel : {kFaderGlobal0, kFaderGlobal1})
-            With(panel, pass);
-        break;
+    if (strip != kFocusStrip) {
+        Route(strip, kAllButFocus, pass);
+        return;
     }
-    case kSuperfaderStrip:
-        With(kSuperfader, pass);
-        break;
-    case kEQStrip:
-        With(kEQ, pass);
-        break;
-    case kDynamicsStrip:
-        With(kDynamics, pass);
-        break;
-    default:
-        if (IsPanStrip(strip)) With(kPanSection, pass);
-        break;
-    }
+    const TTrackDataIf* track = GetTrackDataIf(kFocusStrip);
+    mFocusTrack = track != nullptr ? track->GetUniqueID() : Sys_Umid();
+    With(kChannelStrip, [](TSRX_ComponentSet& set) { set.Deactivate(); });
+    RestoreFocusStrip();
+    With(kChannelStrip, [](TSRX_ComponentSet& set) { set.Activate(); });
+    for (const std::int16_t section : {kSoftKeys, kMasterMeters, kWindows, kSuperfader, kEQ, kDynamics, kPanSection})
+        With(section, pass);
+    // The panels' automation-mode keys show the focus track's mode in the focus select mode.
+    for (const std::int16_t panel : {kFaderGlobal0, kFaderGlobal1})
+        With(panel, pass);
 }
 
 void TQV4_CenterSection::StripTargetAboutToChangeX(std::int16_t strip) {
-    const auto pass = [strip](TSRX_ComponentSet& set) { set.StripTargetAboutToChangeX(strip); };
-    if (strip == kEQStrip)
-        With(kEQ, pass);
-    else if (strip == kDynamicsStrip)
-        With(kDynamics, pass);
+    Route(strip, kDedicatedKinds, [strip](TSRX_ComponentSet& set) { set.StripTargetAboutToChangeX(strip); });
 }
 
 void TQV4_CenterSection::StripTargetHasChangedX(std::int16_t strip, bool flag) {
     const auto pass = [strip, flag](TSRX_ComponentSet& set) { set.StripTargetHasChangedX(strip, flag); };
-    std::int16_t shownBy = -1;
-    if (strip == kFocusStrip)
-        With(kChannelStrip, pass);
-    else if (strip == kSuperfaderStrip)
-        shownBy = kSuperfader;
-    else if (IsPanStrip(strip))
-        shownBy = kPanSection;
-    else if (strip == kEQStrip)
-        shownBy = kEQ;
-    else if (strip == kDynamicsStrip)
-        shownBy = kDynamics;
-    if (shownBy < 0) return;
-    With(shownBy, pass);
-    With(kWindows, pass);
+    // The window keys follow the target of every strip but the focus strip, whose are its own.
+    if (Route(strip, kEveryKind, pass) && strip != kFocusStrip) With(kWindows, pass);
 }
 
 void TQV4_CenterSection::StripPlugInControlTargetAboutToChangeX(std::int16_t strip) {
-    const auto pass = [strip](TSRX_ComponentSet& set) { set.StripPlugInControlTargetAboutToChangeX(strip); };
-    if (strip == kFocusStrip)
-        With(kChannelStrip, pass);
-    else if (IsPanStrip(strip))
-        With(kPanSection, pass);
-    else if (strip == kEQStrip)
-        With(kEQ, pass);
-    else if (strip == kDynamicsStrip)
-        With(kDynamics, pass);
+    Route(strip, kAllButSuperfader,
+          [strip](TSRX_ComponentSet& set) { set.StripPlugInControlTargetAboutToChangeX(strip); });
 }
 
 void TQV4_CenterSection::StripPlugInControlTargetHasChangedX(std::int16_t strip) {
-    const auto pass = [strip](TSRX_ComponentSet& set) { set.StripPlugInControlTargetHasChangedX(strip); };
-    if (strip == kFocusStrip)
-        With(kChannelStrip, pass);
-    else if (IsPanStrip(strip))
-        With(kPanSection, pass);
-    else if (strip == kEQStrip)
-        With(kEQ, pass);
-    else if (strip == kDynamicsStrip)
-        With(kDynamics, pass);
+    Route(strip, kAllButSuperfader,
+          [strip](TSRX_ComponentSet& set) { set.StripPlugInControlTargetHasChangedX(strip); });
 }
 
 void TQV4_CenterSection::UpdateMetersX(const MeterDataRecord& meters, const double& time) {

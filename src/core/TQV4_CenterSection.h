@@ -107,6 +107,33 @@ private:
     template <class Fn>
     void With(std::int16_t subSet, Fn&& fn) const;
 
+    // A strip notification goes to the section that shows the virtual strip, when the strip is of a kind that
+    // the notification reaches: a kind a bit.
+    enum StripKind : std::uint8_t {
+        kFocusKind = 1u << 0,
+        kSuperfaderKind = 1u << 1,
+        kPanKind = 1u << 2,
+        kEQKind = 1u << 3,
+        kDynamicsKind = 1u << 4,
+    };
+    static constexpr std::uint8_t kEveryKind = kFocusKind | kSuperfaderKind | kPanKind | kEQKind | kDynamicsKind;
+    // The strips whose touches are let go before their track changes, and whose plug-in controls are mapped.
+    static constexpr std::uint8_t kAllButSuperfader = kFocusKind | kPanKind | kEQKind | kDynamicsKind;
+    // The strips whose new track their section is told of; the focus strip's new track is told to many.
+    static constexpr std::uint8_t kAllButFocus = kSuperfaderKind | kPanKind | kEQKind | kDynamicsKind;
+    // The dedicated sections, told before their target changes.
+    static constexpr std::uint8_t kDedicatedKinds = kEQKind | kDynamicsKind;
+    struct Shown {
+        std::uint8_t kind = 0;
+        std::int16_t section = -1;
+    };
+    // The kind of a virtual strip and the section that shows it; kind 0 for a strip that no section shows.
+    static Shown ShownBy(std::int16_t strip);
+    // Calls `fn` on the section that shows `strip` when the strip's kind is in `reach` and the section exists;
+    // true when the kind is in `reach`.
+    template <class Fn>
+    bool Route(std::int16_t strip, std::uint8_t reach, Fn&& fn) const;
+
     Sys_Umid mFocusTrack;
     // The focus track that the opening session reinstates, until the focus strip shows it.
     Sys_Umid mReinstatedFocus;
