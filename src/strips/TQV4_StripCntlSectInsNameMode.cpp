@@ -44,7 +44,6 @@ constexpr std::array<std::int16_t, 2> kRingMeterKinds = {2, 3};
 constexpr std::uint8_t kStart = 1;
 constexpr std::uint8_t kStop = 0;
 constexpr std::uint16_t kFirstStream = 0;
-constexpr std::int16_t kRingMeter = 0;
 constexpr std::uint32_t kAllSegments = 0xFFFF;
 } // namespace
 
@@ -54,7 +53,7 @@ bool TQV4_StripCntlSectInsNameMode::sTextsLoaded = false;
 
 TQV4_StripCntlSectInsNameMode::TQV4_StripCntlSectInsNameMode(TQV4_Controller* controller, TSRX_ComponentSet* section,
                                                              std::int16_t strip, std::int16_t id)
-    : TQV4_StripCntlSectCmnMode(controller, section, strip, id) {}
+    : TQV4_StripCntlSectRingMeterMode(controller, section, strip, id) {}
 
 void TQV4_StripCntlSectInsNameMode::LoadL10NStrings() {
     if (sTextsLoaded) return;
@@ -306,34 +305,12 @@ void TQV4_StripCntlSectInsNameMode::TrackOutputHasChanged(std::int16_t /*strip*/
 
 // ---- Layout changes -------------------------------------------------------------------------------------------
 
-void TQV4_StripCntlSectInsNameMode::FaderFlipRowHasChanged() {
-    if (Controller().GetGlobalChannelStripInsertMeters()) ResetRingMeters();
-    TQV4_StripCntlSectCmnMode::FaderFlipRowHasChanged();
-}
-
-void TQV4_StripCntlSectInsNameMode::FaderFlopRowHasChanged() {
-    if (Controller().GetGlobalChannelStripInsertMeters()) ResetRingMeters();
-    TQV4_StripCntlSectCmnMode::FaderFlopRowHasChanged();
-}
-
-void TQV4_StripCntlSectInsNameMode::PanOnBottomEncoderHasChanged() {
-    ReleaseAllTouchControls();
-    if (Controller().GetGlobalChannelStripInsertMeters()) ResetRingMeters();
-    TQV4_StripCntlSectCmnMode::PanOnBottomEncoderHasChanged();
-}
-
-void TQV4_StripCntlSectInsNameMode::BottomJustifySendsInsertsHasChanged() {
-    ReleaseAllTouchControls();
-    if (Controller().GetGlobalChannelStripInsertMeters()) ResetRingMeters();
-    TQV4_StripCntlSectCmnMode::BottomJustifySendsInsertsHasChanged();
-}
-
 // ---- Activation and meters ------------------------------------------------------------------------------------
 
 void TQV4_StripCntlSectInsNameMode::Activate() {
     ValidatePanSide();
     TQV4_StripCntlSectCmnMode::Activate();
-    if (!Controller().GetGlobalChannelStripInsertMeters()) return;
+    if (!RingMetersOn()) return;
     SetUpRingMeters();
     for (std::int16_t insert = 0; insert < kNumSlots; ++insert)
         Subscribe(insert);
@@ -341,14 +318,14 @@ void TQV4_StripCntlSectInsNameMode::Activate() {
 
 void TQV4_StripCntlSectInsNameMode::Deactivate() {
     TQV4_StripCntlSectCmnMode::Deactivate();
-    if (!Controller().GetGlobalChannelStripInsertMeters()) return;
+    if (!RingMetersOn()) return;
     ResetRingMeters();
     for (std::int16_t insert = 0; insert < kNumSlots; ++insert)
         Unsubscribe(insert);
 }
 
 void TQV4_StripCntlSectInsNameMode::StripTrackAboutToChange(std::int16_t strip) {
-    if (strip != mStrip || !Controller().GetGlobalChannelStripInsertMeters()) return;
+    if (strip != mStrip || !RingMetersOn()) return;
     for (std::int16_t insert = 0; insert < kNumSlots; ++insert)
         Unsubscribe(insert);
 }
@@ -393,17 +370,10 @@ void TQV4_StripCntlSectInsNameMode::SetUpRingMeters() {
     }
 }
 
-void TQV4_StripCntlSectInsNameMode::ResetRingMeters() {
-    for (std::int16_t row = 0; row < kRows; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        mRotaries[r]->Invalidate();
-        mRingMeters[r]->Invalidate();
-        mRingMeters[r]->ClearMeterSample(kRingMeter);
-    }
-}
+bool TQV4_StripCntlSectInsNameMode::RingMetersOn() const { return Controller().GetGlobalChannelStripInsertMeters(); }
 
 void TQV4_StripCntlSectInsNameMode::SyncInsertMeterSubscriptions() {
-    if (!Controller().GetGlobalChannelStripInsertMeters()) {
+    if (!RingMetersOn()) {
         for (std::int16_t row = 0; row < kRows; ++row) {
             mRotaries[static_cast<std::size_t>(row)]->Invalidate();
             SyncRowRotary(row);
@@ -418,7 +388,7 @@ void TQV4_StripCntlSectInsNameMode::SyncInsertMeterSubscriptions() {
 }
 
 void TQV4_StripCntlSectInsNameMode::UpdateMeters(const MeterDataRecord& /*meters*/, const double& time) {
-    if (!Controller().GetGlobalChannelStripInsertMeters()) return;
+    if (!RingMetersOn()) return;
     for (std::int16_t row = 0; row < kRows; ++row) {
         const auto insert = RowToInsert(row);
         if (IsFlipRow(row) || !insert) continue;

@@ -17,7 +17,7 @@
 #include "platform/srx/TPanValues.h"
 #include "strips/AcceptedPress.h"
 #include "strips/SendRowLayout.h"
-#include "strips/TQV4_StripCntlSectCmnMode.h"
+#include "strips/TQV4_StripCntlSectRingMeterMode.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +26,7 @@
 
 class TQV4_StripCntlSect;
 
-class TQV4_StripCntlSectInsNameMode : public TQV4_StripCntlSectCmnMode {
+class TQV4_StripCntlSectInsNameMode : public TQV4_StripCntlSectRingMeterMode {
 public:
     static constexpr std::int16_t kNumSlots = 5;
     // The meters a plug-in can show on a ring, per insert.
@@ -52,10 +52,6 @@ public:
     void HandleFlipFader(std::int32_t position) override;
     void HandleFlipSelectSwitch(bool pressed) override;
     void HandleFlipFuncSwitch(bool pressed) override;
-    void FaderFlipRowHasChanged() override;
-    void FaderFlopRowHasChanged() override;
-    void PanOnBottomEncoderHasChanged() override;
-    void BottomJustifySendsInsertsHasChanged() override;
 
     // ---- Syncs -------------------------------------------------------------------------------------------------
     void SyncRowFuncLed(std::int16_t row) override;
@@ -144,7 +140,7 @@ private:
     void Subscribe(std::int16_t insert);
     void Unsubscribe(std::int16_t insert);
     void SetUpRingMeters();
-    void ResetRingMeters();
+    bool RingMetersOn() const override;
 
     std::array<Bypass, ControlSection::kRows> mBypasses{};
     Bypass mFlipBypass;

@@ -176,7 +176,7 @@ void TQV4_StripCntlSectInsNameMode::SyncRowRotary(std::int16_t row) {
         return;
     }
     // While the insert meters are on the ring meter owns an insert row's ring.
-    if (content.insert && Controller().GetGlobalChannelStripInsertMeters()) return;
+    if (content.insert && RingMetersOn()) return;
     rotary->SetProperty(1, static_cast<std::int32_t>(kAllFirstColour));
     rotary->SetProperty(2, 0);
     rotary->Clear();
@@ -249,7 +249,7 @@ void TQV4_StripCntlSectInsNameMode::ResyncInsert(std::int16_t insert, bool displ
 }
 
 void TQV4_StripCntlSectInsNameMode::TrackEffectTypeHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
-    if (Controller().GetGlobalChannelStripInsertMeters()) {
+    if (RingMetersOn()) {
         // The old plug-in's meters went with it: nothing to stop, the new one's to start.
         mMeters[static_cast<std::size_t>(insert)].count = 0;
         Subscribe(insert);

@@ -45,7 +45,7 @@ using OutputListener = Listener<Mode, Method, std::int16_t, bool, std::int16_t>;
 
 TQV4_StripCntlSectSendsMode::TQV4_StripCntlSectSendsMode(TQV4_Controller* controller, TQV4_StripCntlSect* section,
                                                          std::int16_t strip, std::int16_t id)
-    : TQV4_StripCntlSectCmnMode(controller, section, strip, id) {
+    : TQV4_StripCntlSectRingMeterMode(controller, section, strip, id) {
     SetStreamID(id);
     // The pan side travels inside the strip's saved state.
     section->AddLocalStateStreamObject(this);
@@ -346,28 +346,6 @@ void TQV4_StripCntlSectSendsMode::CreateSDSListeners() {
         c, TSRX_Controller::GetSDSSectionName(mStrip, kMain, kNoSend), this, mStrip, kMain, kNoSend);
 }
 
-void TQV4_StripCntlSectSendsMode::FaderFlipRowHasChanged() {
-    if (Controller().GetGlobalChannelStripSendMeters()) ResetRingMeters();
-    TQV4_StripCntlSectCmnMode::FaderFlipRowHasChanged();
-}
-
-void TQV4_StripCntlSectSendsMode::FaderFlopRowHasChanged() {
-    if (Controller().GetGlobalChannelStripSendMeters()) ResetRingMeters();
-    TQV4_StripCntlSectCmnMode::FaderFlopRowHasChanged();
-}
-
-void TQV4_StripCntlSectSendsMode::PanOnBottomEncoderHasChanged() {
-    ReleaseAllTouchControls();
-    if (Controller().GetGlobalChannelStripSendMeters()) ResetRingMeters();
-    TQV4_StripCntlSectCmnMode::PanOnBottomEncoderHasChanged();
-}
-
-void TQV4_StripCntlSectSendsMode::BottomJustifySendsInsertsHasChanged() {
-    ReleaseAllTouchControls();
-    if (Controller().GetGlobalChannelStripSendMeters()) ResetRingMeters();
-    TQV4_StripCntlSectCmnMode::BottomJustifySendsInsertsHasChanged();
-}
-
 void TQV4_StripCntlSectSendsMode::MutePrePostModeHasChanged() {
     ReleaseAllTouchControls();
     for (std::int16_t row = 0; row < kRows; ++row) {
@@ -559,21 +537,21 @@ void TQV4_StripCntlSectSendsMode::ValidatePanSide() {
 void TQV4_StripCntlSectSendsMode::Activate() {
     ValidatePanSide();
     TQV4_StripCntlSectCmnMode::Activate();
-    if (!Controller().GetGlobalChannelStripSendMeters()) return;
+    if (!RingMetersOn()) return;
     SetUpRingMeters();
     RequestSendMeters(true);
 }
 
 void TQV4_StripCntlSectSendsMode::Deactivate() {
     TQV4_StripCntlSectCmnMode::Deactivate();
-    if (!Controller().GetGlobalChannelStripSendMeters()) return;
+    if (!RingMetersOn()) return;
     ResetRingMeters();
     if (mSendMetersSubscribed) RequestSendMeters(false);
 }
 
 void TQV4_StripCntlSectSendsMode::StripTrackAboutToChange(std::int16_t strip) {
     TQV4_StripCntlSectCmnMode::StripTrackAboutToChange(strip);
-    if (strip != mStrip || !Controller().GetGlobalChannelStripSendMeters()) return;
+    if (strip != mStrip || !RingMetersOn()) return;
     // Asked again at the next activation, or when the setting comes on again.
     if (mSendMetersSubscribed) RequestSendMeters(false);
     mSendMetersSubscribed = false;

@@ -13,7 +13,7 @@
 #include "platform/srx/TPanValues.h"
 #include "strips/AcceptedPress.h"
 #include "strips/SendRowLayout.h"
-#include "strips/TQV4_StripCntlSectCmnMode.h"
+#include "strips/TQV4_StripCntlSectRingMeterMode.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +24,7 @@ class SZunSDSToken;
 class TOutputSectionDataIf;
 class TQV4_StripCntlSect;
 
-class TQV4_StripCntlSectSendsMode : public TQV4_StripCntlSectCmnMode {
+class TQV4_StripCntlSectSendsMode : public TQV4_StripCntlSectRingMeterMode {
 public:
     static constexpr std::int16_t kLocalStateVersion = 1;
 
@@ -53,10 +53,6 @@ public:
     void HandleFlipFuncSwitch(bool pressed) override;
 
     // ---- Reactions ---------------------------------------------------------------------------------------------
-    void FaderFlipRowHasChanged() override;
-    void FaderFlopRowHasChanged() override;
-    void PanOnBottomEncoderHasChanged() override;
-    void BottomJustifySendsInsertsHasChanged() override;
     void MutePrePostModeHasChanged();
     void SafeEnableModeHasChanged();
     void SyncSendMeterSubscriptions();
@@ -128,7 +124,7 @@ private:
     void SyncSendScribble(std::int16_t row, TSRX_Scribble* display);
     void SyncSendFuncLed(std::int16_t send, TSRX_Led* key);
     void SetUpRingMeters();
-    void ResetRingMeters();
+    bool RingMetersOn() const override;
     void RequestSendMeters(bool on);
 
     std::array<AcceptedPress<std::int16_t>, ControlSection::kRows> mLevelTouch{};

@@ -29,7 +29,6 @@ constexpr std::int32_t kFlopColour = 2;
 constexpr std::uint32_t kAllFirstColour = 0xFFFFFFFF;
 constexpr std::uint32_t kLevelDisplay = 1; // the control displays show values rather than names
 enum MutePrePostMode : std::uint32_t { kMuteKeys = 0, kPrePostKeys = 1 };
-constexpr std::int16_t kRingMeter = 0;
 constexpr std::uint32_t kRingBarFromLeft = 0;
 constexpr std::uint32_t kRingBarColour = 0xFFFE;
 constexpr std::uint16_t kAllSendChannels = 0xFFFF;
@@ -187,7 +186,7 @@ void TQV4_StripCntlSectSendsMode::SyncRowRotary(std::int16_t row) {
     }
     rotary->SetProperty(1, static_cast<std::int32_t>(kAllFirstColour));
     rotary->SetProperty(2, 0);
-    if (!controller.GetGlobalChannelStripSendMeters()) {
+    if (!RingMetersOn()) {
         controller.SyncVolumeRotary(mStrip, kSend, *content.send, rotary);
         return;
     }
@@ -312,17 +311,10 @@ void TQV4_StripCntlSectSendsMode::SetUpRingMeters() {
     }
 }
 
-void TQV4_StripCntlSectSendsMode::ResetRingMeters() {
-    for (std::int16_t row = 0; row < kRows; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        mRotaries[r]->Invalidate();
-        mRingMeters[r]->Invalidate();
-        mRingMeters[r]->ClearMeterSample(kRingMeter);
-    }
-}
+bool TQV4_StripCntlSectSendsMode::RingMetersOn() const { return Controller().GetGlobalChannelStripSendMeters(); }
 
 void TQV4_StripCntlSectSendsMode::SyncSendMeterSubscriptions() {
-    if (!Controller().GetGlobalChannelStripSendMeters()) {
+    if (!RingMetersOn()) {
         if (mSendMetersSubscribed) RequestSendMeters(false);
         mSendMetersSubscribed = false;
         for (std::int16_t row = 0; row < kRows; ++row) {
@@ -339,7 +331,7 @@ void TQV4_StripCntlSectSendsMode::SyncSendMeterSubscriptions() {
 
 void TQV4_StripCntlSectSendsMode::UpdateMeters(const MeterDataRecord& /*meters*/, const double& time) {
     TQV4_Controller& controller = Controller();
-    if (!controller.GetGlobalChannelStripSendMeters()) return;
+    if (!RingMetersOn()) return;
     const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
     for (std::int16_t row = 0; row < kRows; ++row) {
         const Row content = Content(row);
