@@ -5,6 +5,7 @@
 #include "platform/system/Sys_CodePage.h"
 #include "platform/system/Sys_Error.h"
 #include "platform/system/Sys_StringTable.h"
+#include "resources/LibraryStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -101,12 +102,20 @@ TEST(LocalizedStrings, TheLibrarysOwnTableIsInEnglish) {
 }
 
 TEST(LocalizedStrings, TheLibraryCarriesAllItsTexts) {
-    const std::map<std::uint32_t, int> expected = {{0, 100}, {1, 97}, {2, 3}, {3, 58}, {4, 57}};
+    // What the source table holds, group by group: every text is embedded, and nothing else.
+    std::map<std::uint32_t, int> expected;
+    for (const Sys_StringResource& text : LibraryStrings::kTexts)
+        ++expected[text.id / 1000];
+    for (const auto& [first, last] : LibraryStrings::kCharMapGroups)
+        expected[first / 1000] += static_cast<int>(last - first + 1);
+
     for (const std::string& file : {FileName(GetResourceModule()), std::string(HALVERN_MODULE_DIR "/libHalvern.so")}) {
         const Sys_ImageStringTable read = Sys_ReadImageStringTable(Sys_FileByteSource(file.c_str()));
         ASSERT_EQ(read.status, Sys_StringTableStatus::Present) << file;
-        EXPECT_EQ(read.table.Size(), 315u) << file;
+        EXPECT_EQ(read.table.Size(), LibraryStrings::kTextCount) << file;
         EXPECT_EQ(TextsByGroup(read.table), expected) << file;
+        for (const Sys_StringResource& text : LibraryStrings::kTexts)
+            EXPECT_EQ(read.table.Find(text.id), text.text) << file << ": text " << text.id;
         EXPECT_EQ(read.table.Find(1003), "    24") << file;
     }
 }
