@@ -3,13 +3,15 @@
 #include "core/RotaryVelocitySpeed.h"
 #include "core/ScribbleCharMap.h"
 #include "core/SurfaceComponentFactory.h"
-#include "core/TQV4_GlobalListeners.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "core/TQV4_IOMgr.h"
+#include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_ComponentInterpreter.h"
 #include "platform/srx/TSRX_Rotary.h"
 
 namespace {
+using C = TQV4_Controller;
+
 constexpr std::int16_t kStripsPerBank = 8;
 constexpr std::int32_t kPagesPerBank = 6;
 
@@ -19,6 +21,80 @@ std::int32_t GroupRangeOf(std::int16_t index) {
     if (index >= 12 && index < 24) return 1;
     return 2;
 }
+
+// Each unit's controller hears every unit's 'SETV' of a global surface mode and calls its setter with the token's
+// fields.
+template <class SetTokenT, auto Setter>
+using Hears = TQV4_TokenListener<C, SetTokenT, Setter>;
+
+// The plug-in state travels as a whole block, which the setter takes by address.
+class SuperfaderPlugInStateListener : public TSRX_TokenListener<C> {
+public:
+    static constexpr std::uint32_t kClass = SSetGlobalSuperfaderPlugInStateToken::kClass;
+    static constexpr std::uint32_t kId = SSetGlobalSuperfaderPlugInStateToken::kId;
+    SuperfaderPlugInStateListener(const TSDSName& source, C* owner, std::uint16_t flag)
+        : TSRX_TokenListener<C>(source, owner, kClass, kId, flag) {}
+
+protected:
+    void Notify(const SZunSDSToken& token) override {
+        if (const auto fields = SSetGlobalSuperfaderPlugInStateToken::Read(token)) {
+            const auto& [track, insert, block] = *fields;
+            mOwner->SetGlobalSuperfaderPlugInState(track, insert, &block);
+        }
+    }
+};
+
+template <class... Listeners>
+struct ListenerTable {
+    static void Register(C& unit, const TSDSName& source) { (Listen<Listeners>(unit, source, &unit), ...); }
+};
+
+// The global surface modes, one row each, in the order in which the surface keeps them.
+using GlobalModeListeners = ListenerTable<
+    Hears<SSetGlobalChannelStripModeToken, &C::SetGlobalChannelStripMode>,
+    Hears<SSetGlobalFaderFlipRowToken, &C::SetGlobalFaderFlipRow>,
+    Hears<SSetGlobalFaderFlopRowToken, &C::SetGlobalFaderFlopRow>,
+    Hears<SSetGlobalFaderScribbleDisplayModeToken, &C::SetGlobalFaderScribbleDisplayMode>,
+    Hears<SSetGlobalControlScribbleDisplayModeToken, &C::SetGlobalControlScribbleDisplayMode>,
+    Hears<SSetGlobalMutePrePostModeToken, &C::SetGlobalMutePrePostMode>,
+    Hears<SSetGlobalSelectModeToken, &C::SetGlobalSelectMode>,
+    Hears<SSetGlobalSwitchDownToken, &C::SetGlobalSwitchDown>,
+    Hears<SSetGlobalSuperfaderModeToken, &C::SetGlobalSuperfaderMode>,
+    Hears<SSetGlobalSuperfaderLastGroupModeToken, &C::SetGlobalSuperfaderLastGroupMode>,
+    Hears<SSetGlobalSuperfaderGroupEnableModeToken, &C::SetGlobalSuperfaderGroupEnableMode>,
+    Hears<SSetGlobalSuperfaderGroupAssignModeToken, &C::SetGlobalSuperfaderGroupAssignMode>,
+    Hears<SSetGlobalSuperfaderCustomGroupAssignModeToken, &C::SetGlobalSuperfaderCustomGroupAssignMode>,
+    Hears<SSetGlobalSuperfaderGroupIndexToken, &C::SetGlobalSuperfaderGroupIndex>,
+    Hears<SSetGlobalSuperfaderGroupRangeToken, &C::SetGlobalSuperfaderGroupRange>,
+    Hears<SSetGlobalSuperfaderCustomGroupIndexToken, &C::SetGlobalSuperfaderCustomGroupIndex>,
+    Hears<SSetGlobalSuperfaderMaxBankSizeToken, &C::SetGlobalSuperfaderMaxBankSize>,
+    SuperfaderPlugInStateListener, // the plug-in state, a whole block
+    Hears<SSetGlobalSuperfaderPlugInMapAssignModeToken, &C::SetGlobalSuperfaderPlugInMapAssignMode>,
+    Hears<SSetGlobalSelectionCounterModeToken, &C::SetGlobalSelectionCounterMode>,
+    Hears<SSetGlobalJoystickCustomAssignModeToken, &C::SetGlobalJoystickCustomAssignMode>,
+    Hears<SSetGlobalPIAutoEnableModeToken, &C::SetGlobalPIAutoEnableMode>,
+    Hears<SSetGlobalSafeEnableModeToken, &C::SetGlobalSafeEnableMode>,
+    Hears<SSetGlobalMainBankJustificationToken, &C::SetGlobalMainBankJustification>,
+    Hears<SSetGlobalFadersOffModeToken, &C::SetGlobalFadersOffMode>,
+    Hears<SSetGlobalRotaryModeToken, &C::SetGlobalRotaryMode>,
+    Hears<SSetGlobalRotaryVelocitySpeedToken, &C::SetGlobalRotaryVelocitySpeed>,
+    Hears<SSetGlobalSFPISetupModeToken, &C::SetGlobalSFPISetupMode>,
+    Hears<SSetGlobalLatchChannelSelectsToken, &C::SetGlobalLatchChannelSelects>,
+    Hears<SSetGlobalBottomJustifySendsInsertsToken, &C::SetGlobalBottomJustifySendsInserts>,
+    Hears<SSetGlobalPanOnBottomEncoderToken, &C::SetGlobalPanOnBottomEncoder>,
+    Hears<SSetGlobalSupressAppTargetingToken, &C::SetGlobalSupressAppTargeting>,
+    Hears<SSetGlobalChannelStripSendMetersToken, &C::SetGlobalChannelStripSendMeters>,
+    Hears<SSetGlobalChannelStripInsertMetersToken, &C::SetGlobalChannelStripInsertMeters>,
+    Hears<SSetGlobalOpenWindowsFromChannelStripToken, &C::SetGlobalOpenWindowsFromChannelStrip>,
+    Hears<SSetGlobalPendingSaveModeToken, &C::SetGlobalPendingSaveMode>,
+    Hears<SSetGlobalPlugInWindowBullseyeOwnerToken, &C::SetGlobalPlugInWindowBullseyeOwner>,
+    Hears<SSetGlobalPannerWindowBullseyeOwnerToken, &C::SetGlobalPannerWindowBullseyeOwner>,
+    Hears<SSetGlobalSuperfaderGroupMapModeToken, &C::SetGlobalSuperfaderGroupMapMode>,
+    Hears<SSetGlobalSuperfaderGroupMapAssignModeToken, &C::SetGlobalSuperfaderGroupMapAssignMode>,
+    Hears<SSetGlobalSuperfaderCustomGroupMapModeToken, &C::SetGlobalSuperfaderCustomGroupMapMode>,
+    Hears<SSetGlobalSuperfaderCustomGroupMapAssignModeToken, &C::SetGlobalSuperfaderCustomGroupMapAssignMode>,
+    Hears<SSetGlobalCenterSectionMeterModeToken, &C::SetGlobalCenterSectionMeterMode>,
+    Hears<SSetGlobalSuperfaderBankBoundaryJustificationToken, &C::SetGlobalSuperfaderBankBoundaryJustification>>;
 
 bool IsGroup(std::int32_t group) { return group >= 0 && group < GlobalLimits::kGroups; }
 bool IsCustomGroup(std::int32_t group) { return group >= 0 && group < GlobalLimits::kCustomGroups; }
@@ -77,51 +153,7 @@ void TQV4_Controller::BankStateHasChanged(std::int16_t bank, const TBankState& s
 
 void TQV4_Controller::CreateSDSListeners() {
     TSRX_Controller::CreateSDSListeners();
-    const TSDSName& all = GetSDSAllControllersName();
-    Listen<TQV4_SetGlobalChannelStripModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalFaderFlipRowListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalFaderFlopRowListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalFaderScribbleDisplayModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalControlScribbleDisplayModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalMutePrePostModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSelectModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSwitchDownListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderLastGroupModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderGroupEnableModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderGroupAssignModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderCustomGroupAssignModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderGroupIndexListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderGroupRangeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderCustomGroupIndexListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderMaxBankSizeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderPlugInStateListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderPlugInMapAssignModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSelectionCounterModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalJoystickCustomAssignModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalPIAutoEnableModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSafeEnableModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalMainBankJustificationListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalFadersOffModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalRotaryModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalRotaryVelocitySpeedListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSFPISetupModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalLatchChannelSelectsListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalBottomJustifySendsInsertsListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalPanOnBottomEncoderListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSupressAppTargetingListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalChannelStripSendMetersListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalChannelStripInsertMetersListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalOpenWindowsFromChannelStripListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalPendingSaveModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalPlugInWindowBullseyeOwnerListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalPannerWindowBullseyeOwnerListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderGroupMapModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderGroupMapAssignModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderCustomGroupMapModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderCustomGroupMapAssignModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalCenterSectionMeterModeListener<TQV4_Controller>>(*this, all, this);
-    Listen<TQV4_SetGlobalSuperfaderBankBoundaryJustificationListener<TQV4_Controller>>(*this, all, this);
+    GlobalModeListeners::Register(*this, GetSDSAllControllersName());
 }
 
 TSRX_ComponentInterpreter* TQV4_Controller::CreateInterpreter(std::int16_t /*index*/) {

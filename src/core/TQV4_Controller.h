@@ -1,6 +1,6 @@
 // The library's controller base: what both kinds of unit share.
 //
-// It keeps this unit's copy of the 44 global surface modes. A section never writes a copy: it broadcasts the
+// It keeps this unit's copy of the global surface modes. A section never writes a copy: it broadcasts the
 // mode's `'SETV'`, every unit's listener calls the setter here, and the setter stores the value and, when it
 // changed, echoes `'CURV'` to its own unit's sections. It also makes the unit's components and I/O manager,
 // answers the framework's questions about the unit, and returns the session-bound modes to their start when a

@@ -1,4 +1,4 @@
-// The tokens of the 44 global surface modes: the `'SETV'` that a section broadcasts to change a mode on every
+// The tokens of the global surface modes: the `'SETV'` that a section broadcasts to change a mode on every
 // unit, and the `'CURV'` echo with which each controller tells its own sections that the mode changed.
 #pragma once
 

@@ -1,7 +1,8 @@
 // Registering token listeners: every listener of the library is built and registered the same way, with the
 // registration flag that its address calls for.
 //
-//     Listen<TQV4_SetGlobalFaderFlipRowListener<TQV4_Controller>>(*this, GetSDSAllControllersName(), this);
+//     Listen<TQV4_GlobalFaderFlipRowHasChangedListener<Mode, &Mode::SyncFlip>>(unit, unit.GetSDSControllerName(),
+//     this);
 //
 // A listener that only forwards a token's fields to one member is one line (`TSRX_TypedTokenListener`); one that
 // needs more derives from `TSRX_TokenListener<Owner>` and has the constructor (source, owner, flag).
