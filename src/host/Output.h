@@ -27,7 +27,8 @@ public:
     // `menu` is the menu its outputs are chosen from.
     Output(std::string name, EPannerType panner, std::int16_t channels, const SDSMenuData* menu = nullptr);
 
-    bool IsAssigned() const override { return mAssigned; }
+    // In use while it feeds an output: a send or main output assigned to "none" feeds nothing.
+    bool IsAssigned() const override { return !mOutputs.empty(); }
     std::int32_t GetOutputValue(EOutputValue value) const override { return mValues[static_cast<std::size_t>(value)]; }
     OutputAssignInfo GetOutputAssignInfo() const override {
         OutputAssignInfo info;
@@ -52,7 +53,6 @@ public:
     void EndTouches();
 
     const std::string& GetName() const { return mName; }
-    void SetAssigned(bool assigned) { mAssigned = assigned; }
     void SetWindowOpen(bool open) { mWindowOpen = open; }
     // What the pan window was opened with, handed back by IsWindowOpen while it is open.
     void SetWindowState(std::int32_t x, std::int32_t y, std::int32_t kind) { mWindowState = {x, y, kind}; }
@@ -74,7 +74,6 @@ private:
     const PanControl* Find(EPanControlType type, bool side) const;
 
     std::string mName;
-    bool mAssigned = true;
     bool mWindowOpen = false;
     std::array<std::int32_t, 3> mWindowState{};
     EPannerType mPanner;

@@ -141,6 +141,39 @@ TEST_F(AssignViewTest, SendRowsFollowTheBottomJustifySetting) {
     EXPECT_EQ(Outputs(1, false, 1).outputs[0], (MenuChoice{2, 3})) << "send B now feeds bus 4";
 }
 
+TEST_F(AssignViewTest, ASendAssignedToNoneIsOutOfUseUntilItFeedsABusAgain) {
+    const auto level = [&] { return Track(1).GetOutput(false, 0)->GetOutputValue(EOutputValue::Level); };
+    Show(kSendAssign);
+    // Out of the busses' sub-menu to its root, where item 0 is "none".
+    desk.Tap("strip1.control.function1");
+    desk.Turn("strip1.control.rotary1", -5);
+    ASSERT_EQ(desk.Value("strip1.control.display1"), "\"none  \"");
+    desk.Tap("strip1.control.select1");
+    EXPECT_EQ(Outputs(1, false, 0).numOutputs, 0);
+
+    // The sends view: send A's row is blank and dark, and its encoder and keys do nothing.
+    desk.Tap("global1.sends");
+    EXPECT_EQ(desk.Value("strip1.control.display1"), "\"      \"");
+    EXPECT_EQ(desk.Value("strip1.control.rotary1"), "0x0000");
+    EXPECT_EQ(desk.Value("strip1.control.rotary2"), "0xFFE0") << "send B still feeds bus 2";
+    const std::int32_t before = level();
+    desk.Turn("strip1.control.rotary1", 5);
+    desk.Tap("strip1.control.function1");
+    EXPECT_EQ(level(), before);
+    EXPECT_EQ(Track(1).GetOutput(false, 0)->GetOutputValue(EOutputValue::Mute), 0);
+
+    // Fed again, it is back in use.
+    desk.Tap("global1.sendassign");
+    desk.Turn("strip1.control.rotary1", 1);
+    desk.Tap("strip1.control.select1");
+    desk.Tap("strip1.control.select1");
+    ASSERT_EQ(Outputs(1, false, 0).numOutputs, 1);
+    desk.Tap("global1.sends");
+    EXPECT_EQ(desk.Value("strip1.control.rotary1"), "0xFFE0");
+    desk.Turn("strip1.control.rotary1", 5);
+    EXPECT_NE(level(), before);
+}
+
 TEST_F(AssignViewTest, TheInsertViewPutsAPlugInIntoAnInsertAndOpensItsWindowWhenAsked) {
     const auto windowOpen = [&](std::int16_t insert) { return Track(1).FindInsert(insert)->IsWindowOpen(0); };
     Show(kInsertAssign);

@@ -38,6 +38,11 @@ TSRX_Controller& TSRX_MixingBehaviours::Unit() { return static_cast<TSRX_Control
 
 // ---- The shapes ---------------------------------------------------------------------------------------------
 
+const TOutputSectionDataIf* TSRX_MixingBehaviours::Output(std::int16_t strip, bool main, std::int16_t send) {
+    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    return main || (output != nullptr && output->IsAssigned()) ? output : nullptr;
+}
+
 void TSRX_MixingBehaviours::ToggleOnPress(std::int16_t strip, ETrackValue value, bool pressed, ETrackExtent extent) {
     TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     if (pressed && track != nullptr && Unit().GetHost() != nullptr)
@@ -46,14 +51,14 @@ void TSRX_MixingBehaviours::ToggleOnPress(std::int16_t strip, ETrackValue value,
 
 void TSRX_MixingBehaviours::ToggleOnPress(std::int16_t strip, bool main, std::int16_t send, EOutputValue value,
                                           bool pressed) {
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    const TOutputSectionDataIf* output = Output(strip, main, send);
     if (pressed && output != nullptr) SetOutput(strip, main, send, value, output->GetOutputValue(value) != 0 ? 0 : 1);
 }
 
 void TSRX_MixingBehaviours::SetOutput(std::int16_t strip, bool main, std::int16_t send, EOutputValue value,
                                       std::int32_t number, ETrackExtent extent) {
     TTrackDataIf* track = Unit().GetTrackDataIf(strip);
-    if (track != nullptr && Unit().GetOutputSectionDataIf(strip, main, send) != nullptr && Unit().GetHost() != nullptr)
+    if (track != nullptr && Output(strip, main, send) != nullptr && Unit().GetHost() != nullptr)
         Unit().GetHost()->SetOutputValue(*track, main, send, value, number, extent);
 }
 
@@ -66,7 +71,7 @@ void TSRX_MixingBehaviours::ShowTrackValue(std::int16_t strip, ETrackValue value
 void TSRX_MixingBehaviours::ShowOutputValue(std::int16_t strip, bool main, std::int16_t send, EOutputValue value,
                                             TSRX_Led* led) {
     if (led == nullptr) return;
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    const TOutputSectionDataIf* output = Output(strip, main, send);
     led->SetState(output != nullptr && output->GetOutputValue(value) != 0);
 }
 
@@ -74,7 +79,7 @@ void TSRX_MixingBehaviours::ShowOutputValue(std::int16_t strip, bool main, std::
 
 bool TSRX_MixingBehaviours::HandleVolumeTouch(std::int16_t strip, bool main, std::int16_t send, bool touched,
                                               TSRX_Component* /*component*/) {
-    if (Unit().GetOutputSectionDataIf(strip, main, send) == nullptr) return false;
+    if (Output(strip, main, send) == nullptr) return false;
     SetOutput(strip, main, send, EOutputValue::LevelTouched, touched ? 1 : 0);
     return true;
 }
@@ -86,13 +91,13 @@ void TSRX_MixingBehaviours::HandleVolumeFader(std::int16_t strip, bool main, std
 
 void TSRX_MixingBehaviours::HandleVolumeRotary(std::int16_t strip, bool main, std::int16_t send, std::int16_t delta,
                                                TSRX_Rotary* rotary) {
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    const TOutputSectionDataIf* output = Output(strip, main, send);
     if (output != nullptr && rotary != nullptr)
         SetOutput(strip, main, send, EOutputValue::Level, rotary->StepValue(output->GetLevel(), delta));
 }
 
 bool TSRX_MixingBehaviours::HandleMuteSwitch(std::int16_t strip, bool main, std::int16_t send, bool pressed) {
-    if (Unit().GetOutputSectionDataIf(strip, main, send) == nullptr) return false;
+    if (Output(strip, main, send) == nullptr) return false;
     ToggleOnPress(strip, main, send, EOutputValue::Mute, pressed);
     return true;
 }
@@ -153,11 +158,11 @@ void TSRX_MixingBehaviours::HandleMuteAllSendsSwitch(std::int16_t strip, bool pr
     constexpr std::int16_t kSends = TTrackDataIf::kNumSends;
     bool anyPlaying = false;
     for (std::int16_t send = 0; send < kSends; ++send) {
-        const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, false, send);
+        const TOutputSectionDataIf* output = Output(strip, false, send);
         anyPlaying = anyPlaying || (output != nullptr && output->IsAssigned() && !output->IsMuted());
     }
     for (std::int16_t send = 0; send < kSends; ++send) {
-        const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, false, send);
+        const TOutputSectionDataIf* output = Output(strip, false, send);
         if (output != nullptr && output->IsAssigned())
             SetOutput(strip, false, send, EOutputValue::Mute, anyPlaying ? 1 : 0, extent);
     }
@@ -230,19 +235,19 @@ void TSRX_MixingBehaviours::SyncTrackAutoLeds(std::int16_t strip, TSRX_Led* writ
 }
 
 void TSRX_MixingBehaviours::SyncNullVolumeUpLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* led) {
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    const TOutputSectionDataIf* output = Output(strip, main, send);
     if (led != nullptr) led->SetState(output != nullptr && output->GetOutputValue(EOutputValue::NullLevel) > 0);
 }
 
 void TSRX_MixingBehaviours::SyncNullVolumeDownLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* led) {
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    const TOutputSectionDataIf* output = Output(strip, main, send);
     if (led != nullptr) led->SetState(output != nullptr && output->GetOutputValue(EOutputValue::NullLevel) < 0);
 }
 
 void TSRX_MixingBehaviours::SyncVolumeAutoLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* led) {
     // Lit while the level plays automation, flashing while it writes it.
     if (led == nullptr) return;
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    const TOutputSectionDataIf* output = Output(strip, main, send);
     const std::int32_t state = output != nullptr ? output->GetOutputValue(EOutputValue::LevelAutoState) : 0;
     if (state < 2)
         led->SetState(state == 1);
@@ -252,7 +257,7 @@ void TSRX_MixingBehaviours::SyncVolumeAutoLed(std::int16_t strip, bool main, std
 
 void TSRX_MixingBehaviours::SyncVolumeFader(std::int16_t strip, bool main, std::int16_t send, TSRX_Fader* fader) {
     if (fader == nullptr) return;
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    const TOutputSectionDataIf* output = Output(strip, main, send);
     if (output == nullptr)
         fader->Clear();
     else
@@ -261,7 +266,7 @@ void TSRX_MixingBehaviours::SyncVolumeFader(std::int16_t strip, bool main, std::
 
 void TSRX_MixingBehaviours::SyncVolumeRotary(std::int16_t strip, bool main, std::int16_t send, TSRX_Rotary* rotary) {
     if (rotary == nullptr) return;
-    const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
+    const TOutputSectionDataIf* output = Output(strip, main, send);
     rotary->SetContinuousRange(kBottom, kTop);
     rotary->SetProperty(0, 0);
     if (output != nullptr) rotary->SetValue(output->GetLevel());
@@ -270,30 +275,29 @@ void TSRX_MixingBehaviours::SyncVolumeRotary(std::int16_t strip, bool main, std:
 
 void TSRX_MixingBehaviours::SyncVolumeScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
                                                     TSRX_Scribble* scribble, std::int16_t displayType) {
-    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, main, send));
-    ShowMadeText(scribble, Unit().GetOutputSectionDataIf(strip, main, send), displayType,
+    ShowClip(scribble, Output(strip, main, send));
+    ShowMadeText(scribble, Output(strip, main, send), displayType,
                  [](const TOutputSectionDataIf& output, auto& text) { FormatLevel(output.GetLevel(), text); });
 }
 
 void TSRX_MixingBehaviours::SyncHeadroomLevelScribbleStrip(std::int16_t strip, bool main, std::int16_t send,
                                                            TSRX_Scribble* scribble, std::int16_t displayType) {
-    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, main, send));
-    ShowMadeText(scribble, Unit().GetOutputSectionDataIf(strip, main, send), displayType,
-                 [](const TOutputSectionDataIf& output, auto& text) {
-                     FormatHeadroom(output.GetOutputValue(EOutputValue::Headroom), text);
-                 });
+    ShowClip(scribble, Output(strip, main, send));
+    ShowMadeText(scribble, Output(strip, main, send), displayType, [](const TOutputSectionDataIf& output, auto& text) {
+        FormatHeadroom(output.GetOutputValue(EOutputValue::Headroom), text);
+    });
 }
 
 void TSRX_MixingBehaviours::SyncTrackNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
                                                        std::int16_t displayType) {
-    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, true, 0));
+    ShowClip(scribble, Output(strip, true, 0));
     ShowMadeText(scribble, Unit().GetTrackDataIf(strip), displayType,
                  [](const TTrackDataIf& track, auto& text) { track.GetName(text.data()); });
 }
 
 void TSRX_MixingBehaviours::SyncGroupName_TrackNameScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
                                                                  std::int16_t displayType) {
-    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, true, 0));
+    ShowClip(scribble, Output(strip, true, 0));
     // The mix group's letter before the name, when the track is in a mix group.
     ShowMadeText(scribble, Unit().GetTrackDataIf(strip), displayType, [](const TTrackDataIf& track, auto& text) {
         const std::int32_t group = track.GetTrackValue(ETrackValue::MixGroup);
@@ -305,7 +309,7 @@ void TSRX_MixingBehaviours::SyncGroupName_TrackNameScribbleStrip(std::int16_t st
 
 void TSRX_MixingBehaviours::SyncTrackAbsNumScribbleStrip(std::int16_t strip, TSRX_Scribble* scribble,
                                                          std::int16_t displayType) {
-    ShowClip(scribble, Unit().GetOutputSectionDataIf(strip, true, 0));
+    ShowClip(scribble, Output(strip, true, 0));
     ShowMadeText(scribble, Unit().GetTrackDataIf(strip), displayType, [](const TTrackDataIf& track, auto& text) {
         std::snprintf(text.data(), text.size(), "%6d", static_cast<int>(track.GetTrackNumber()));
     });

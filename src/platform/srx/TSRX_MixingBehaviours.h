@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class TOutputSectionDataIf;
 class TSRX_Controller;
 class TSRX_Component;
 class TSRX_Fader;
@@ -82,6 +83,9 @@ protected:
 
 private:
     TSRX_Controller& Unit();
+    // The output that a level, mute or light of the strip acts on: the main output, or a send while it is in use.
+    // A send that feeds nothing takes no change and shows nothing, as an absent one.
+    const TOutputSectionDataIf* Output(std::int16_t strip, bool main, std::int16_t send);
     // The shapes.
     void ToggleOnPress(std::int16_t strip, ETrackValue value, bool pressed, ETrackExtent extent = kExtentThisTrack);
     void ToggleOnPress(std::int16_t strip, bool main, std::int16_t send, EOutputValue value, bool pressed);
