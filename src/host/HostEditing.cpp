@@ -18,6 +18,11 @@ using namespace EditingCommand;
 
 constexpr std::uint32_t kTimeFormatToken = FourCC("TMFM");
 constexpr std::int32_t kTicksPerSecond = 60;
+// How far a turn of the jog wheel moves the position, in ticks, by the modifiers held; and the fastest shuttle.
+constexpr std::int32_t kJogTicksPerTurn = kTicksPerSecond;
+constexpr std::int32_t kFineJogTicksPerTurn = kTicksPerSecond / 10;
+constexpr std::int32_t kCoarseJogTicksPerTurn = 10 * kTicksPerSecond;
+constexpr std::int32_t kMaxShuttleTicksPerTick = 4 * HostEditing::kWindTicksPerTick;
 // Bars and beats: 120 beats a minute in four, each beat in 960 parts.
 constexpr std::int32_t kTicksPerBeat = 30;
 constexpr std::int32_t kBeatsPerBar = 4;
@@ -142,7 +147,9 @@ void HostEditing::SendPlayEditTimes() {
 
 void HostEditing::Tick() {
     std::int32_t step = 0;
-    switch (mHost.GetAppState().GetTransportState()) {
+    const std::uint32_t transport = mHost.GetAppState().GetTransportState();
+    if (transport != AppStateRecord::kShuttle) mShuttleSteps = 0;
+    switch (transport) {
     case AppStateRecord::kPlaying:
         step = 1;
         break;
@@ -152,10 +159,34 @@ void HostEditing::Tick() {
     case AppStateRecord::kFastForwarding:
         step = kWindTicksPerTick;
         break;
+    case AppStateRecord::kShuttle:
+        if (mShuttleStepsPerTurn <= 0) return;
+        step = std::clamp(mShuttleSteps * kWindTicksPerTick / mShuttleStepsPerTurn, -kMaxShuttleTicksPerTick,
+                          kMaxShuttleTicksPerTick);
+        break;
     default:
         return;
     }
     Locate(mPosition + step);
+}
+
+void HostEditing::Jog(const TSRX_Command& command) {
+    using namespace TransportCommand;
+    const std::int32_t steps = command.Arg(kJogSteps);
+    const std::int32_t perTurn = command.Arg(kJogStepsPerTurn);
+    if (steps == 0 || perTurn <= 0) return;
+    if (command.code == kShuttleJog) {
+        mShuttleSteps += steps;
+        mShuttleStepsPerTurn = perTurn;
+        return;
+    }
+    const std::int32_t ticksPerTurn = command.Arg(kJogModifier1) != 0   ? kFineJogTicksPerTurn
+                                      : command.Arg(kJogModifier3) != 0 ? kCoarseJogTicksPerTurn
+                                                                        : kJogTicksPerTurn;
+    mJogRemainder += steps * ticksPerTurn;
+    const std::int32_t ticks = mJogRemainder / perTurn;
+    mJogRemainder -= ticks * perTurn;
+    Locate(mPosition + ticks);
 }
 
 void HostEditing::Locate(std::int32_t position) {
@@ -175,6 +206,10 @@ void HostEditing::Receive(const TSRX_Command& command) {
         if (command.code == TransportCommand::kTimeEntry &&
             static_cast<std::uint32_t>(command.Arg(0)) != state.GetTimeEntryMode())
             EndEntry(state.GetTimeEntryMode());
+        return;
+    }
+    if (command.kind == TSRX_Command::kJogWheel) {
+        Jog(command);
         return;
     }
     // Key 0x38 is Escape: it cancels a time entry, which the transport ends without taking the time.

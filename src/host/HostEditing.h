@@ -2,7 +2,9 @@
 // and utility keys' lights show (the link of the selections, the edit mode, the edit menu, undo and redo, the save
 // state, the clip indicators).
 //
-// The position moves with the transport, one tick a tick while it plays and faster while it winds; it sends the
+// The position moves with the transport, one tick a tick while it plays and faster while it winds, and with the jog
+// wheel: a turn moves it a second (a tenth with modifier 1 held, ten with modifier 3), and while the transport
+// shuttles the wheel's turns set the speed, a whole turn as fast as winding. It sends the
 // times ready-made in the main and sub counters' formats, whenever they change and when the session opens. A time
 // entry of a selection field takes the main counter's time when its key ends it; Escape cancels it. An edit (cut,
 // paste, repeat) can be undone; a copy or a cut fills the clipboard that Paste needs. The cursor tool with its variants
@@ -57,6 +59,8 @@ private:
     void SendNowTime();
     void SendPlayEditTimes();
     void Locate(std::int32_t position);
+    // The jog wheel's steps, `perTurn` to a turn: they move the position, or set the speed of the shuttle.
+    void Jog(const TSRX_Command& command);
     // The time entry of `field` ends: a selection field takes the main counter's time.
     void EndEntry(std::uint32_t field);
     void NextFormat(bool mainCounter);
@@ -69,6 +73,11 @@ private:
 
     Host& mHost;
     std::int32_t mPosition = 0;
+    // What the jog wheel moved that is less than a tick, in ticks times its steps to a turn.
+    std::int32_t mJogRemainder = 0;
+    // The wheel's steps since the shuttle began, and how many make a turn.
+    std::int32_t mShuttleSteps = 0;
+    std::int32_t mShuttleStepsPerTurn = 0;
     Selection mEdit;
     Selection mTimeline;
     bool mClipboard = false;

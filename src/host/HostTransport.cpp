@@ -111,8 +111,8 @@ void HostTransport::ReceiveTransportCommand(const TSRX_Command& command) {
 }
 
 void HostTransport::ReceiveJog(const TSRX_Command& command) {
-    // The wheel's steps move the play position or set the shuttle's speed; its trim request switches the trim of
-    // the scrub or shuttle that it names, while that one runs.
+    // The wheel's trim request switches the trim of the scrub or shuttle that it names, while that one runs; its
+    // steps are the editing's, which keeps the play position.
     if (command.Arg(kJogTrim) == 0) return;
     const AppStateRecord& state = mHost.GetAppState();
     const std::uint32_t running = command.code == kShuttleJog ? AppStateRecord::kShuttle : AppStateRecord::kScrub;

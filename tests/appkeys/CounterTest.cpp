@@ -50,6 +50,44 @@ TEST_F(CounterTest, TheCountersRunWhileTheTransportPlaysInTheFormatsTheirLightsS
         EXPECT_FALSE(IsLitAt(std::string("counter.") + led)) << led;
 }
 
+TEST_F(CounterTest, TheJogWheelMovesThePositionAndWhileShuttlingSetsItsSpeed) {
+    SetHost("mainformat", 1); // minutes, seconds and milliseconds
+    // A whole turn, a tick at a time: one second; with modifier 1 a tenth of one, with modifier 3 ten.
+    const auto turn = [&](std::int32_t direction) {
+        for (int i = 0; i < 10; ++i) {
+            Turn(direction * 40);
+            desk.Wait(1);
+        }
+    };
+    struct Case {
+        const char* modifier;
+        std::int32_t direction;
+        const char* digits;
+    };
+    for (const Case& c : {Case{nullptr, 1, "  001000"}, Case{"modifier1", 1, "  001100"},
+                          Case{"modifier3", 1, "  011100"}, Case{nullptr, -1, "  010100"}}) {
+        if (c.modifier != nullptr) SetHost(c.modifier, 1);
+        turn(c.direction);
+        if (c.modifier != nullptr) SetHost(c.modifier, 0);
+        EXPECT_EQ(Digits("main"), c.digits) << (c.modifier != nullptr ? c.modifier : "none") << " " << c.direction;
+    }
+    const std::int32_t before = desk.GetHost().GetEditing().GetPosition();
+    Turn(1);
+    EXPECT_EQ(desk.GetHost().GetEditing().GetPosition(), before) << "less than a tick waits for more";
+
+    // Shuttling, a whole turn forward runs as fast as winding; the wheel back in the middle stands still.
+    Tap("shuttle");
+    ASSERT_EQ(Host("transport"), 6u);
+    turn(1);
+    const std::int32_t shuttled = desk.GetHost().GetEditing().GetPosition();
+    desk.Wait(6);
+    EXPECT_EQ(desk.GetHost().GetEditing().GetPosition(), shuttled + 6 * vandra::HostEditing::kWindTicksPerTick);
+    turn(-1);
+    const std::int32_t stood = desk.GetHost().GetEditing().GetPosition();
+    desk.Wait(6);
+    EXPECT_EQ(desk.GetHost().GetEditing().GetPosition(), stood);
+}
+
 TEST_F(CounterTest, TheSelectionCountersShowTheChosenSelectionWithoutANewToken) {
     desk.GetHost().PostTimeToken(SPlayEditTimesToken(Text("1.1.000"), Text("2.1.000"), Text("1.0.000"), Text("5.1.000"),
                                                      Text("9.1.000"), Text("4.0.000"), Text("0.2.000"),
