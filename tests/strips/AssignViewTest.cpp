@@ -141,6 +141,31 @@ TEST_F(AssignViewTest, SendRowsFollowTheBottomJustifySetting) {
     EXPECT_EQ(Outputs(1, false, 1).outputs[0], (MenuChoice{2, 3})) << "send B now feeds bus 4";
 }
 
+TEST_F(AssignViewTest, ASendCommittedFromItsSelectKeyOpensItsWindowWhenAsked) {
+    const auto windowOpen = [&] { return Track(1).GetOutput(false, 0)->IsWindowOpen(nullptr, nullptr, nullptr); };
+    Show(kSendAssign);
+    desk.Turn("strip1.control.rotary1", 1);
+    desk.Tap("strip1.control.select1");
+    ASSERT_EQ(Outputs(1, false, 0).outputs[0], (MenuChoice{2, 1}));
+    EXPECT_FALSE(windowOpen()) << "windows open only when the strip opens them";
+
+    Broadcast(SSetGlobalOpenWindowsFromChannelStripToken(1));
+    desk.Turn("strip1.control.rotary1", 1);
+    CommitAll();
+    ASSERT_EQ(Outputs(1, false, 0).outputs[0], (MenuChoice{2, 2}));
+    EXPECT_FALSE(windowOpen()) << "the panels' commit opens none";
+    desk.Turn("strip1.control.rotary1", 1);
+    desk.Tap("strip1.control.select1");
+    ASSERT_EQ(Outputs(1, false, 0).outputs[0], (MenuChoice{2, 3}));
+    EXPECT_TRUE(windowOpen());
+
+    // The sends view knows it open: its select key with modifier 2 closes it.
+    desk.Tap("global1.sends");
+    ASSERT_TRUE(desk.GetHost().SetState("modifier2", 1));
+    desk.Tap("strip1.control.select1");
+    EXPECT_FALSE(windowOpen());
+}
+
 TEST_F(AssignViewTest, ASendAssignedToNoneIsOutOfUseUntilItFeedsABusAgain) {
     const auto level = [&] { return Track(1).GetOutput(false, 0)->GetOutputValue(EOutputValue::Level); };
     Show(kSendAssign);

@@ -1,6 +1,7 @@
 #include "platform/srx/TSRX_AssignmentBehaviours.h"
 
 #include "platform/srx/SDSMenuData.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/srx/TSRX_Led.h"
@@ -15,6 +16,9 @@
 
 namespace {
 constexpr std::int16_t kCell = 6;
+// The last two arguments of an output window's command: the other windows close, this one opens.
+constexpr std::int32_t kKeepNoWindows = 0;
+constexpr std::int32_t kOpen = 1;
 constexpr std::int16_t kDotPattern = 1;
 constexpr char kSubMenuMark = '>';
 
@@ -85,13 +89,17 @@ void TSRX_AssignmentBehaviours::CommitPendingInputAssignment(std::int16_t strip,
 
 void TSRX_AssignmentBehaviours::CommitPendingOutputAssignment(std::int16_t strip, bool main, std::int16_t send,
                                                               std::uint32_t menuId, std::int16_t index,
-                                                              bool /*openWindow*/) {
+                                                              bool openWindow) {
     TTrackDataIf* track = Unit().GetTrackDataIf(strip);
     const TOutputSectionDataIf* output = Unit().GetOutputSectionDataIf(strip, main, send);
     if (track == nullptr || output == nullptr || Unit().GetHost() == nullptr) return;
     const OutputAssignInfo info = output->GetOutputAssignInfo();
-    if (IsChange(&PendingItem, info.menu, menuId, index, FirstOutput(info)))
-        Unit().GetHost()->AssignOutput(*track, main, send, {menuId, index});
+    if (!IsChange(&PendingItem, info.menu, menuId, index, FirstOutput(info))) return;
+    Unit().GetHost()->AssignOutput(*track, main, send, {menuId, index});
+    // The output's own window shows what it feeds now, as a new plug-in's window shows the plug-in.
+    if (openWindow)
+        Unit().SendCommandToken(HostCommand::kOutputWindow, static_cast<std::int32_t>(track->GetTrackID()),
+                                main ? 1 : 0, send, kKeepNoWindows, kOpen);
 }
 
 void TSRX_AssignmentBehaviours::CommitPendingInsertAssignment(std::int16_t strip, std::int16_t insert,
