@@ -96,10 +96,10 @@ void Host::RunGroupCommand(const TSRX_Command& command) {
         members = mSession->RemoveFromGroup(id, track);
         break;
     case GroupCommand::kToggle:
+        // (group, side, 1): the group goes on or off. The side says which of Vandra's group lists the key stands
+        // for, 1 the mix groups' and 0 an edit-only group's; either way the group itself is switched.
         for (const Group& group : mSession->GetGroups())
-            if (group.id == id)
-                flags = mSession->SetGroupFlags(id, command.Arg(1) != 0 ? group.flags | kGroupEnabled
-                                                                        : group.flags & ~kGroupEnabled);
+            if (group.id == id) flags = mSession->SetGroupFlags(id, group.flags ^ kGroupEnabled);
         break;
     default:
         return;

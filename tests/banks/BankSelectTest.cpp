@@ -96,7 +96,7 @@ TEST_F(BankSelectTest, HeldModifiersAndTheEnableDisplayMakeGroupCommands) {
     Enter(SuperfaderMode::Groups);
     Host().SetState("modifier2", 1);
     Host().SetState("modifier4", 1);
-    // Group 3 is edit-only, so its toggle sends 0; the host then disables it and the display follows.
+    // Group 3 is edit-only, so its toggle sends 0; the host switches it on, and the display follows.
     EXPECT_THAT(Traced("command", [&] { desk.Tap("bankselect.key4"); }), ElementsAre("command GRTA 3 0 1 0 0 0 0 0"));
     Host().SetState("modifier3", 1);
     EXPECT_THAT(Traced("command", [&] { desk.Tap("bankselect.key2"); }), ElementsAre("command GRDG 1 1 0 0 0 0 0 0"));
@@ -108,8 +108,13 @@ TEST_F(BankSelectTest, HeldModifiersAndTheEnableDisplayMakeGroupCommands) {
     desk.Wait(1);
     EXPECT_TRUE(desk.IsLit("bankselect.key2")) << "Drums is enabled";
     EXPECT_TRUE(desk.IsLit("bankselect.key3"));
-    EXPECT_THAT(Traced("command", [&] { desk.Tap("bankselect.key3"); }), ElementsAre("command GRTA 2 1 1 0 0 0 0 0"));
-    EXPECT_TRUE(desk.IsLit("bankselect.key3")) << "already enabled: the host changed nothing";
+    EXPECT_TRUE(desk.IsLit("bankselect.key4")) << "Vox was switched on above";
+    // Each press switches the group: Music, a mix group, goes off and on again.
+    for (const bool lit : {false, true}) {
+        EXPECT_THAT(Traced("command", [&] { desk.Tap("bankselect.key3"); }),
+                    ElementsAre("command GRTA 2 1 1 0 0 0 0 0"));
+        EXPECT_EQ(desk.IsLit("bankselect.key3"), lit);
+    }
 
     Broadcast(SSetGlobalSuperfaderGroupRangeToken(2));
     desk.Wait(1);

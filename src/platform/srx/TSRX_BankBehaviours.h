@@ -34,7 +34,7 @@ inline constexpr std::uint32_t kCommitCustomGroup = FourCC("FBNC");
 namespace GroupCommand {
 inline constexpr std::uint32_t kAddTrack = FourCC("GADT");    // (group, track)
 inline constexpr std::uint32_t kRemoveTrack = FourCC("GRMT"); // (group, track)
-inline constexpr std::uint32_t kToggle = FourCC("GRTA");      // (group, enabled, ...)
+inline constexpr std::uint32_t kToggle = FourCC("GRTA");      // (group, side, ...): on or off
 inline constexpr std::uint32_t kDelete = FourCC("GRDG");
 inline constexpr std::uint32_t kSelect = FourCC("GRSE");
 inline constexpr std::uint32_t kUpdate = FourCC("GRUP");
