@@ -47,7 +47,8 @@ private:
     static void ShowOutput(TQV4_Panner& panner, bool main, std::int16_t send, bool firstSide);
 
     std::int16_t mStrip;
-    TQV4_Pan* mPan;
+    // The pan section that built the strip, kept with it; the strip reaches its panners through its own set.
+    [[maybe_unused]] TQV4_Pan* mPan;
     TSRX_Switch* mChannel = nullptr;
     TSRX_Switch* mSend = nullptr;
     TSRX_Switch* mCustom = nullptr;
