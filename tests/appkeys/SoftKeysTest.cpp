@@ -51,6 +51,29 @@ TEST_F(SoftKeyPagesTest, APageKeyShowsItsPageAndASecondPressGoesBackToTheFirstPa
         EXPECT_FALSE(IsPageLit(page)) << page;
 }
 
+TEST_F(SoftKeyPagesTest, EveryPageKeyShowsItsOwnPageAndLightsAlone) {
+    struct Case {
+        const char* key;
+        const char* first; // the first two keys' labels of its page
+        const char* second;
+    };
+    const Case cases[] = {
+        {"edittools", "Zoom  ", "Trim  "}, {"editmodes", "Shuffl", "Spot  "}, {"editfunc1", "Cut   ", "Copy  "},
+        {"editfunc2", "Trim  ", "Cpture"}, {"editfunc3", "Duplic", "Repeat"}, {"mgmtwin", "Auto  ", "Track "},
+        {"mgmtplist", "New   ", "Duplic"}, {"mgmttrack", "New   ", "Dup   "}, {"mgmtgroup", "Create", "Suspnd"},
+        {"showhide", "Show  ", "Hide  "},  {"midi1", "Wait  ", "Count "},     {"midi2", "Change", "Change"},
+        {"audiofile", "Import", "Import"}, {"setup1", "BnkJus", "CF Jus"},    {"setup2", "PanBot", "Encod "},
+        {"meter1", "SndMtr", "InsMtr"},
+    };
+    for (const Case& shown : cases) {
+        ShowPage(shown.key);
+        EXPECT_EQ(Top(0), shown.first) << shown.key;
+        EXPECT_EQ(Top(1), shown.second) << shown.key;
+        for (const Case& other : cases)
+            EXPECT_EQ(IsPageLit(other.key), &other == &shown) << shown.key << " shown, " << other.key << " lit";
+    }
+}
+
 TEST_F(SoftKeyPagesTest, WithoutASessionOnlyTheSetupAndMeterPagesCanBeShown) {
     desk.CloseSession();
     EXPECT_THAT(Cells(), ElementsAreArray(kOpenSession));
