@@ -1,13 +1,12 @@
 #include "host/Host.h"
 
-#include "host/ValueTokens.h"
-
 #include "host/MeterLevels.h"
 #include "platform/cask/Cmn_Assert.h"
 #include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Controller.h"
+#include "platform/srx/TValueTokens.h"
 #include "platform/tarnext/TarnExt.h"
 
 #include <algorithm>
@@ -130,7 +129,7 @@ void Host::OpenSession() {
         unit.controller->SetSessionInfo(mSession->GetInfo());
         unit.controller->SetSessionOpen(true);
     }
-    PostState(TokenClass::kCurrent, kSessionInfoToken);
+    PostState(TokenClass::kCurrent, SharedToken::kSessionInfo);
     mOpening = false;
     mSessionOpen = true;
     // The tracks come once every unit has opened, so that each strip finds its unit in the session and restores
@@ -442,7 +441,7 @@ void Host::StoreTrackValue(Track& track, ETrackValue value, std::int32_t number,
     if (!track.StoreValue(value, number)) return;
     changed = true;
     if (value == ETrackValue::MachineArmed)
-        PostState(TokenClass::kState, SharedToken::kMachineTracks);
+        PostState(TokenClass::kState, TokenOf(ETrackValue::MachineArmed));
     else
         PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kTrackValueTokens[static_cast<std::size_t>(value)]);
 }

@@ -164,9 +164,6 @@ public:
     void SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
                      EPanValue value, std::int32_t number, ETrackExtent extent) override;
 
-    // Announces the session's summary, which every unit got before.
-    static constexpr std::uint32_t kSessionInfoToken = FourCC("HSES");
-
     void SetTracksValue(ETrackExtent extent, ETrackValue value, std::int32_t number) override;
     void SetTracksOutputValue(ETrackExtent extent, EOutputValue value, std::int32_t number) override;
     void SetAppStateValue(EAppStateValue value, std::uint32_t number) override;

@@ -14,8 +14,6 @@
 
 namespace vandra {
 namespace {
-constexpr std::uint32_t kEffectBullseyeHasChanged = FourCC("EFFB");
-constexpr std::uint32_t kMicPreWindowStateHasChanged = FourCC("MWIN");
 constexpr std::int16_t kClosed = -1;
 constexpr std::int16_t kMainWindow = -1;
 enum CloseKind : std::int32_t { kClosePanWindows = 1, kClosePlugInWindows = 2, kCloseMicPreWindows = 3 };
@@ -127,7 +125,7 @@ void Host::ShowPanWindow(Track& track, bool main, std::int16_t send, bool open) 
 
 void Host::ShowMicPreWindow(Track& track, bool open) {
     track.SetMicPreWindowOpen(open);
-    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreWindowStateHasChanged);
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), SharedToken::kMicPreWindowState);
 }
 
 void Host::ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream) {
@@ -143,7 +141,7 @@ void Host::ShowPlugInWindow(Track& track, std::int16_t slot, std::int16_t stream
     mAppState.effectBullseyeStream = stream == kClosed ? std::int16_t{0} : stream;
     for (const Unit& unit : mUnits)
         unit.controller->SetAppStateRecord(mAppState);
-    PostState(TokenClass::kState, kEffectBullseyeHasChanged);
+    PostState(TokenClass::kState, SharedToken::kEffectBullseye);
 }
 
 } // namespace vandra

@@ -32,12 +32,13 @@ inline constexpr std::uint32_t kMarkChanged = FourCC("INCC");
 // ---- Tokens that both sides of the host name ------------------------------------------------------------------
 
 namespace SharedToken {
-// A plug-in window opened or closed ('CURV', under the insert's name).
+// A plug-in window or a mic preamp's window opened or closed ('CURV', under the track's name).
 inline constexpr std::uint32_t kEffectWindowState = FourCC("EWIN");
-// A plug-in control touched or let go ('SETV').
-inline constexpr std::uint32_t kPlugInControlTouch = FourCC("CTCH");
-// The machine's armed tracks: state of the machine ('STAT', under the controller's name).
-inline constexpr std::uint32_t kMachineTracks = FourCC("STRK");
+inline constexpr std::uint32_t kMicPreWindowState = FourCC("MWIN");
+// The plug-in whose window is in front changed ('STAT').
+inline constexpr std::uint32_t kEffectBullseye = FourCC("EFFB");
+// The session's summary ('CURV', under the controller's name).
+inline constexpr std::uint32_t kSessionInfo = FourCC("HSES");
 } // namespace SharedToken
 
 // Start (1) or stop (0) the meter data of a strip's main output (main 1) or send; the selector is 0xFFFF for a send.

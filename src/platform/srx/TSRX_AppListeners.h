@@ -9,6 +9,7 @@
 #include "platform/srx/TPanValues.h"
 #include "platform/srx/TSRX_TimeText.h"
 #include "platform/srx/TSRX_TokenListener.h"
+#include "platform/srx/TValueTokens.h"
 
 template <std::uint32_t Id>
 struct TSRX_AppToken {
@@ -22,86 +23,91 @@ struct TSRX_AppToken {
 template <class Owner, auto M>
 using TSRX_AppTrackNameListener = TSRX_AppToken<FourCC("TNME")>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackSoloListener = TSRX_AppToken<FourCC("TSOL")>::Current<Owner, M>;
+using TSRX_AppTrackSoloListener = TSRX_AppToken<TokenOf(ETrackValue::Solo)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackSelectionListener = TSRX_AppToken<FourCC("TSEL")>::Current<Owner, M>;
+using TSRX_AppTrackSelectionListener = TSRX_AppToken<TokenOf(ETrackValue::Selected)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackAutomationModeListener = TSRX_AppToken<FourCC("TAUM")>::Current<Owner, M>;
+using TSRX_AppTrackAutomationModeListener = TSRX_AppToken<TokenOf(ETrackValue::AutomationMode)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackAutomationTrimListener = TSRX_AppToken<FourCC("TAUT")>::Current<Owner, M>;
+using TSRX_AppTrackAutomationTrimListener = TSRX_AppToken<TokenOf(ETrackValue::AutomationTrim)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackAutomationRecordingListener = TSRX_AppToken<FourCC("TAUR")>::Current<Owner, M>;
+using TSRX_AppTrackAutomationRecordingListener =
+    TSRX_AppToken<TokenOf(ETrackValue::AutomationRecording)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackRecordEnableListener = TSRX_AppToken<FourCC("TREC")>::Current<Owner, M>;
+using TSRX_AppTrackRecordEnableListener = TSRX_AppToken<TokenOf(ETrackValue::RecordEnable)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackPunchReadyListener = TSRX_AppToken<FourCC("TTPR")>::Current<Owner, M>;
+using TSRX_AppTrackPunchReadyListener = TSRX_AppToken<TokenOf(ETrackValue::PunchReady)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackMixGroupSymbolListener = TSRX_AppToken<FourCC("TMGI")>::Current<Owner, M>;
+using TSRX_AppTrackMixGroupSymbolListener = TSRX_AppToken<TokenOf(ETrackValue::MixGroup)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackClearHeadRoomListener = TSRX_AppToken<FourCC("HRCR")>::Current<Owner, M>;
+using TSRX_AppTrackClearHeadRoomListener = TSRX_AppToken<TokenOf(ETrackValue::ClearHeadroom)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackInputMonitorListener = TSRX_AppToken<FourCC("TTIM")>::Current<Owner, M>;
+using TSRX_AppTrackInputMonitorListener = TSRX_AppToken<TokenOf(ETrackValue::InputMonitor)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackInactiveListener = TSRX_AppToken<FourCC("TINA")>::Current<Owner, M>;
+using TSRX_AppTrackInactiveListener = TSRX_AppToken<TokenOf(ETrackValue::Inactive)>::Current<Owner, M>;
 // The track's input: its assignment and whether it is inactive.
 template <class Owner, auto M>
-using TSRX_AppTrackInputListener = TSRX_AppToken<FourCC("TINP")>::Current<Owner, M>;
+using TSRX_AppTrackInputListener = TSRX_AppToken<kInputToken>::Current<Owner, M>;
 // The track's mic preamp: connected, then each of its parameters.
 template <class Owner, auto M>
-using TSRX_AppTrackMicPreIsConnectedListener = TSRX_AppToken<FourCC("TMPC")>::Current<Owner, M>;
+using TSRX_AppTrackMicPreIsConnectedListener = TSRX_AppToken<kMicPreConnectedToken>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackMicPreInputGainListener = TSRX_AppToken<FourCC("TMPG")>::Current<Owner, M>;
+using TSRX_AppTrackMicPreInputGainListener = TSRX_AppToken<TokenOf(ETrackValue::MicPreGain)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackMicPreInputSourceListener = TSRX_AppToken<FourCC("TMPS")>::Current<Owner, M>;
+using TSRX_AppTrackMicPreInputSourceListener = TSRX_AppToken<TokenOf(ETrackValue::MicPreSource)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackMicPreInputZListener = TSRX_AppToken<FourCC("TMPZ")>::Current<Owner, M>;
+using TSRX_AppTrackMicPreInputZListener = TSRX_AppToken<TokenOf(ETrackValue::MicPreImpedance)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackMicPreLimiterListener = TSRX_AppToken<FourCC("TMPL")>::Current<Owner, M>;
+using TSRX_AppTrackMicPreLimiterListener = TSRX_AppToken<TokenOf(ETrackValue::MicPrePad)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackMicPrePhaseListener = TSRX_AppToken<FourCC("TMPP")>::Current<Owner, M>;
+using TSRX_AppTrackMicPrePhaseListener = TSRX_AppToken<TokenOf(ETrackValue::MicPrePolarity)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackMicPrePhantomListener = TSRX_AppToken<FourCC("TMPO")>::Current<Owner, M>;
+using TSRX_AppTrackMicPrePhantomListener = TSRX_AppToken<TokenOf(ETrackValue::MicPrePhantom)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackMicPreHPFilterListener = TSRX_AppToken<FourCC("TMPH")>::Current<Owner, M>;
+using TSRX_AppTrackMicPreHPFilterListener = TSRX_AppToken<TokenOf(ETrackValue::MicPreHighPass)>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppTrackMicPreInsertListener = TSRX_AppToken<FourCC("TMPI")>::Current<Owner, M>;
+using TSRX_AppTrackMicPreInsertListener = TSRX_AppToken<TokenOf(ETrackValue::MicPreInsert)>::Current<Owner, M>;
 
 // An output's state, under its section's name.
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackVolListener = TSRX_AppToken<FourCC("TAVL")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackVolListener = TSRX_AppToken<TokenOf(EOutputValue::Level)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackVolTouchListener = TSRX_AppToken<FourCC("TTVL")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackVolTouchListener = TSRX_AppToken<TokenOf(EOutputValue::LevelTouched)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackNullVolListener = TSRX_AppToken<FourCC("TNVL")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackNullVolListener = TSRX_AppToken<TokenOf(EOutputValue::NullLevel)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackVolAutoStateListener = TSRX_AppToken<FourCC("EAST")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackVolAutoStateListener =
+    TSRX_AppToken<TokenOf(EOutputValue::LevelAutoState)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackMuteListener = TSRX_AppToken<FourCC("TMTE")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackMuteListener = TSRX_AppToken<TokenOf(EOutputValue::Mute)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackClipListener = TSRX_AppToken<TokenOf(EOutputValue::Clip)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppOutSectionAutoRecordProtectedListener = TSRX_AppToken<FourCC("TSRP")>::Current<Owner, M, Kept...>;
+using TSRX_AppOutSectionAutoRecordProtectedListener =
+    TSRX_AppToken<TokenOf(EOutputValue::RecordProtect)>::Current<Owner, M, Kept...>;
 // The outputs that the main output or a send feeds, and which of them are inactive.
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackOutputListener = TSRX_AppToken<FourCC("TOUT")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackOutputListener = TSRX_AppToken<kOutputsToken>::Current<Owner, M, Kept...>;
 // The same, handing back the strip, main flag and send it was built for.
 template <class Owner, auto M>
 using TSRX_AppTrackOutputSectionListener = TSRX_AppTrackOutputListener<Owner, M, std::int16_t, bool, std::int16_t>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackSendPrePostListener = TSRX_AppToken<FourCC("TSPR")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackSendPrePostListener = TSRX_AppToken<TokenOf(EOutputValue::PostFader)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackLFEListener = TSRX_AppToken<FourCC("TALF")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackLFEListener = TSRX_AppToken<TokenOf(EOutputValue::LFELevel)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackLFETouchListener = TSRX_AppToken<FourCC("TTLF")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackLFETouchListener = TSRX_AppToken<TokenOf(EOutputValue::LFETouched)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackNullLFEListener = TSRX_AppToken<FourCC("TNLF")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackNullLFEListener = TSRX_AppToken<TokenOf(EOutputValue::NullLFE)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackLFEAutoStateListener = TSRX_AppToken<FourCC("GAST")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackLFEAutoStateListener =
+    TSRX_AppToken<TokenOf(EOutputValue::LFEAutoState)>::Current<Owner, M, Kept...>;
 // A stereo output's panner linkage, and its panner editor (under the output's pan name).
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackPannerLinkageListener = TSRX_AppToken<FourCC("TPLN")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackPannerLinkageListener = TSRX_AppToken<TokenOf(EOutputValue::PanLinked)>::Current<Owner, M, Kept...>;
 template <class Owner, auto M, class... Kept>
-using TSRX_AppTrackPannerEditorChoiceListener = TSRX_AppToken<FourCC("TPEC")>::Current<Owner, M, Kept...>;
+using TSRX_AppTrackPannerEditorChoiceListener =
+    TSRX_AppToken<TokenOf(EOutputValue::PannerEditor)>::Current<Owner, M, Kept...>;
 
 // A pan control's state, under its output's pan name: one id per control type and side (`MakePanTokenID`).
 template <class Owner, auto M, class... Kept>
@@ -119,13 +125,14 @@ using TSRX_AppTrackPanAutoStateListener =
 // An insert's plug-in and its state, under the insert's effect name; each hands back the strip and insert it was
 // built for.
 template <class Owner, auto M>
-using TSRX_AppTrackEffectTypeListener = TSRX_AppToken<FourCC("TETY")>::Current<Owner, M, std::int16_t, std::int16_t>;
+using TSRX_AppTrackEffectTypeListener = TSRX_AppToken<kEffectTypeToken>::Current<Owner, M, std::int16_t, std::int16_t>;
 template <class Owner, auto M>
-using TSRX_AppTrackEffectBypassListener = TSRX_AppToken<FourCC("TEBY")>::Current<Owner, M, std::int16_t, std::int16_t>;
+using TSRX_AppTrackEffectBypassListener =
+    TSRX_AppToken<TokenOf(EInsertValue::Bypass)>::Current<Owner, M, std::int16_t, std::int16_t>;
 
 // The banks and the application state, under the controller's own name.
 template <class Owner, auto M>
-using TSRX_SessionInfoHasChangedListener = TSRX_AppToken<FourCC("HSES")>::Current<Owner, M>;
+using TSRX_SessionInfoHasChangedListener = TSRX_AppToken<SharedToken::kSessionInfo>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_BankStateHasChangedListener = TSRX_AppToken<FourCC("HCBS")>::Current<Owner, M>;
 // Vandra changed its group menu: a group's flags or the groups themselves.
@@ -213,7 +220,8 @@ using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL
 template <class Owner, auto M>
 using TSRX_AppStatePanBullseyeHasChangedListener = TSRX_AppToken<FourCC("PANB")>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMachineTrackEnablesHasChangedListener = TSRX_AppToken<SharedToken::kMachineTracks>::State<Owner, M>;
+using TSRX_AppStateMachineTrackEnablesHasChangedListener =
+    TSRX_AppToken<TokenOf(ETrackValue::MachineArmed)>::State<Owner, M>;
 
 template <class Owner, auto M>
 using TSRX_AppStateTrimScrubFromCSHasChangedListener = TSRX_AppToken<FourCC("TRMS")>::State<Owner, M>;
@@ -298,22 +306,23 @@ using TSRX_AppStatePlayEditTimesListener = TSRX_AppTimeListener<Owner, SPlayEdit
 // More of an insert's state, handing back the strip and insert it was built for.
 template <class Owner, auto M>
 using TSRX_AppTrackEffectBypassAutoStateListener =
-    TSRX_AppToken<FourCC("DAST")>::Current<Owner, M, std::int16_t, std::int16_t>;
+    TSRX_AppToken<TokenOf(EInsertValue::BypassAutoState)>::Current<Owner, M, std::int16_t, std::int16_t>;
 template <class Owner, auto M>
 using TSRX_AppTrackEffectAutoRecordProtectStateListener =
-    TSRX_AppToken<FourCC("TERP")>::Current<Owner, M, std::int16_t, std::int16_t>;
+    TSRX_AppToken<TokenOf(EInsertValue::RecordProtect)>::Current<Owner, M, std::int16_t, std::int16_t>;
 template <class Owner, auto M>
-using TSRX_AppEffectClipListener = TSRX_AppToken<FourCC("TCMC")>::Current<Owner, M, std::int16_t, std::int16_t>;
+using TSRX_AppEffectClipListener =
+    TSRX_AppToken<TokenOf(EInsertValue::Clip)>::Current<Owner, M, std::int16_t, std::int16_t>;
 // A multi-mono plug-in's link, and its streams' set enables.
 template <class Owner, auto M>
 using TSRX_AppTrackEffectLinkStateListener =
-    TSRX_AppToken<FourCC("TELK")>::Current<Owner, M, std::int16_t, std::int16_t>;
+    TSRX_AppToken<TokenOf(EInsertValue::Link)>::Current<Owner, M, std::int16_t, std::int16_t>;
 template <class Owner, auto M>
 using TSRX_AppTrackEffectSetEnablesListener =
-    TSRX_AppToken<FourCC("TESE")>::Current<Owner, M, std::int16_t, std::int16_t>;
+    TSRX_AppToken<TokenOf(EInsertValue::StreamSetEnables)>::Current<Owner, M, std::int16_t, std::int16_t>;
 
 // A stream's compare state changed: the token names the stream.
-using SEffectCompareStateToken = Token<TokenClass::kCurrent, FourCC("TECS"), std::uint16_t>;
+using SEffectCompareStateToken = Token<TokenClass::kCurrent, TokenOf(EInsertValue::StreamCompares), std::uint16_t>;
 template <class Owner, auto Method>
 class TSRX_AppTrackEffectCompareStateListener : public TSRX_TokenListener<Owner> {
 public:
@@ -342,10 +351,11 @@ template <class Owner, auto M>
 using TSRX_AppTrackEffectWindowStateHasChangedListener =
     TSRX_AppToken<SharedToken::kEffectWindowState>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateEffectBullseyeHasChangedListener = TSRX_AppToken<FourCC("EFFB")>::State<Owner, M>;
+using TSRX_AppStateEffectBullseyeHasChangedListener = TSRX_AppToken<SharedToken::kEffectBullseye>::State<Owner, M>;
 // A track's mic-pre window, and the pan window of one of its outputs (main 1, or send `send`), opened or closed.
 template <class Owner, auto M>
-using TSRX_AppTrackMicPreWindowStateHasChangedListener = TSRX_AppToken<FourCC("MWIN")>::Current<Owner, M>;
+using TSRX_AppTrackMicPreWindowStateHasChangedListener =
+    TSRX_AppToken<SharedToken::kMicPreWindowState>::Current<Owner, M>;
 using SPanWindowStateToken = Token<TokenClass::kCurrent, FourCC("PWIN"), std::uint8_t, std::uint16_t>;
 template <class Owner, auto M>
 class TSRX_AppTrackPanWindowStateHasChangedListener : public TSRX_TypedTokenListener<Owner, SPanWindowStateToken, M> {
@@ -363,17 +373,18 @@ using TSRX_AppStateFrontmostNonFloaterWindowHasChangedListener = TSRX_AppToken<F
 // A plug-in control's state, under the name of a strip control that maps it; each keeps its strip and control.
 template <class Owner, auto M>
 using TSRX_AppTrackPlugInAbsValueListener =
-    TSRX_AppToken<FourCC("CAVL")>::Current<Owner, M, std::int16_t, std::int16_t>;
+    TSRX_AppToken<TokenOf(EPlugInControlValue::Value)>::Current<Owner, M, std::int16_t, std::int16_t>;
 template <class Owner, auto M>
 using TSRX_AppTrackPlugInControlAutoStateListener =
-    TSRX_AppToken<FourCC("CAST")>::Current<Owner, M, std::int16_t, std::int16_t>;
+    TSRX_AppToken<TokenOf(EPlugInControlValue::AutoState)>::Current<Owner, M, std::int16_t, std::int16_t>;
 template <class Owner, auto M>
 using TSRX_AppTrackPlugInControlNullValueListener =
-    TSRX_AppToken<FourCC("CANV")>::Current<Owner, M, std::int16_t, std::int16_t>;
+    TSRX_AppToken<TokenOf(EPlugInControlValue::NullValue)>::Current<Owner, M, std::int16_t, std::int16_t>;
 
 // Who touches a plug-in control: the touched flag and the mask of touching sources. A token whose header word 5
 // is -2 is no touch of a source and is ignored.
-using SPlugInControlTouchToken = Token<TokenClass::kSet, SharedToken::kPlugInControlTouch, std::int16_t, std::uint32_t>;
+using SPlugInControlTouchToken =
+    Token<TokenClass::kSet, TokenOf(EPlugInControlValue::Touch), std::int16_t, std::uint32_t>;
 inline constexpr std::int32_t kNoTouchSource = -2;
 
 template <class Owner, auto Method>

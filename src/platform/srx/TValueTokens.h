@@ -1,4 +1,6 @@
-// The token with which Vandra announces the change of each track value and output value.
+// The token with which Vandra announces the change of each value of a track, an output, a pan control, an insert
+// and a plug-in control, and with which the framework's listeners hear it: one table a kind of value, in the
+// order of its names.
 #pragma once
 
 #include "platform/srx/FourCC.h"
@@ -8,8 +10,6 @@
 
 #include <array>
 #include <cstdint>
-
-namespace vandra {
 
 // A track value is announced under the track's name, an output value under its section's name.
 inline constexpr std::array<std::uint32_t, kNumTrackValues> kTrackValueTokens = {
@@ -95,4 +95,10 @@ inline constexpr std::uint32_t kOutputsToken = FourCC("TOUT");
 inline constexpr std::uint32_t kEffectTypeToken = FourCC("TETY");
 inline constexpr std::uint32_t kMicPreConnectedToken = FourCC("TMPC");
 
-} // namespace vandra
+// The token of one value.
+constexpr std::uint32_t TokenOf(ETrackValue value) { return kTrackValueTokens[static_cast<std::size_t>(value)]; }
+constexpr std::uint32_t TokenOf(EOutputValue value) { return kOutputValueTokens[static_cast<std::size_t>(value)]; }
+constexpr std::uint32_t TokenOf(EInsertValue value) { return kInsertValueTokens[static_cast<std::size_t>(value)]; }
+constexpr std::uint32_t TokenOf(EPlugInControlValue value) {
+    return kPlugInControlValueTokens[static_cast<std::size_t>(value)];
+}
