@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "host/HostStateField.h"
 #include "platform/srx/AppStateRecord.h"
+#include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TSRX_EditingCommands.h"
 #include "platform/srx/TSRX_TimeText.h"
 #include "platform/srx/TSRX_TransportCommands.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace EditingCommand;
 
-constexpr std::uint32_t kTimeFormatToken = FourCC("TMFM");
 constexpr std::int32_t kTicksPerSecond = 60;
 // How far a turn of the jog wheel moves the position, in ticks, by the modifiers held; and the fastest shuttle.
 constexpr std::int32_t kJogTicksPerTurn = kTicksPerSecond;
@@ -319,7 +319,7 @@ void HostEditing::NextFormat(bool mainCounter) {
 }
 
 void HostEditing::StateHasChanged(const HostStateField& field) {
-    if (field.tokenId == kTimeFormatToken) SendTimes();
+    if (field.tokenId == kTimeDisplayFormatToken) SendTimes();
 }
 
 void HostEditing::Edit() {

@@ -7,6 +7,7 @@
 #include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TPanValues.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_TimeText.h"
 #include "platform/srx/TSRX_TokenListener.h"
 #include "platform/srx/TValueTokens.h"
@@ -134,7 +135,7 @@ using TSRX_AppTrackEffectBypassListener =
 template <class Owner, auto M>
 using TSRX_SessionInfoHasChangedListener = TSRX_AppToken<SharedToken::kSessionInfo>::Current<Owner, M>;
 template <class Owner, auto M>
-using TSRX_BankStateHasChangedListener = TSRX_AppToken<FourCC("HCBS")>::Current<Owner, M>;
+using TSRX_BankStateHasChangedListener = TSRX_AppToken<kBankStateHasChangedToken>::Current<Owner, M>;
 // Vandra changed its group menu: a group's flags or the groups themselves.
 inline constexpr std::uint32_t kGroupMenuHasChangedToken = FourCC("GRPM");
 template <class Owner, auto M>
@@ -215,80 +216,81 @@ template <class Owner, auto M>
 using TSRX_AppStateAutoModesOnSelectedTracksHasChangedListener =
     TSRX_AppToken<AppStateToken(EAppStateValue::AutoModesOnSelectedTracks)>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<FourCC("SESL")>::State<Owner, M>;
+using TSRX_AppStateSessionLoadingHasChangedListener = TSRX_AppToken<kSessionLoadingToken>::State<Owner, M>;
 // Where Vandra's pan window points: a track, its main output or a send.
 template <class Owner, auto M>
-using TSRX_AppStatePanBullseyeHasChangedListener = TSRX_AppToken<FourCC("PANB")>::State<Owner, M>;
+using TSRX_AppStatePanBullseyeHasChangedListener = TSRX_AppToken<kPanBullseyeToken>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateMachineTrackEnablesHasChangedListener =
     TSRX_AppToken<TokenOf(ETrackValue::MachineArmed)>::State<Owner, M>;
 
 template <class Owner, auto M>
-using TSRX_AppStateTrimScrubFromCSHasChangedListener = TSRX_AppToken<FourCC("TRMS")>::State<Owner, M>;
+using TSRX_AppStateTrimScrubFromCSHasChangedListener = TSRX_AppToken<kTrimScrubToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStatePreRollEnableHasChangedListener = TSRX_AppToken<FourCC("PRER")>::State<Owner, M>;
+using TSRX_AppStatePreRollEnableHasChangedListener = TSRX_AppToken<kPreRollToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStatePostRollEnableHasChangedListener = TSRX_AppToken<FourCC("POST")>::State<Owner, M>;
+using TSRX_AppStatePostRollEnableHasChangedListener = TSRX_AppToken<kPostRollToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateTimeEntryModeHasChangedListener = TSRX_AppToken<FourCC("TMEN")>::State<Owner, M>;
+using TSRX_AppStateLoopPlaybackHasChangedListener = TSRX_AppToken<kLoopPlaybackToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateLoopPlaybackHasChangedListener = TSRX_AppToken<FourCC("LOOP")>::State<Owner, M>;
+using TSRX_AppStateRecordModeHasChangedListener = TSRX_AppToken<kRecordModeToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateRecordModeHasChangedListener = TSRX_AppToken<FourCC("RECM")>::State<Owner, M>;
+using TSRX_AppStateRecordMonitorModeHasChangedListener = TSRX_AppToken<kRecordMonitorToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateRecordMonitorModeHasChangedListener = TSRX_AppToken<FourCC("MNTR")>::State<Owner, M>;
-template <class Owner, auto M>
-using TSRX_AppStateRecordCountHasChangedListener = TSRX_AppToken<FourCC("RECC")>::State<Owner, M>;
+using TSRX_AppStateRecordCountHasChangedListener = TSRX_AppToken<kRecordCountToken>::State<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppStateNumTracksInRecordEnableAndInputOnlyMonitorHasChangedListener =
-    TSRX_AppToken<FourCC("NMIM")>::State<Owner, M>;
+    TSRX_AppToken<kInputOnlyCountToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMIDIMergeRecordHasChangedListener = TSRX_AppToken<FourCC("MSMR")>::State<Owner, M>;
+using TSRX_AppStateMIDIMergeRecordHasChangedListener = TSRX_AppToken<kMidiMergeRecordToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMachineFollowSelectionHasChangedListener = TSRX_AppToken<FourCC("SMFI")>::State<Owner, M>;
+using TSRX_AppStateMachineFollowSelectionHasChangedListener =
+    TSRX_AppToken<kMachineFollowSelectionToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMachineRecordProtocolHasChangedListener = TSRX_AppToken<FourCC("SMRP")>::State<Owner, M>;
+using TSRX_AppStateMachineRecordProtocolHasChangedListener =
+    TSRX_AppToken<kMachineRecordProtocolToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMachineRecordModeHasChangedListener = TSRX_AppToken<FourCC("SMRM")>::State<Owner, M>;
+using TSRX_AppStateMachineRecordModeHasChangedListener = TSRX_AppToken<kMachineRecordModeToken>::State<Owner, M>;
 // The master machine is announced by its echo, not by a state token.
 template <class Owner, auto M>
-using TSRX_MasterMachineHasChangedListener = TSRX_AppToken<FourCC("HMMC")>::Current<Owner, M>;
+using TSRX_MasterMachineHasChangedListener = TSRX_AppToken<kMasterMachineToken>::Current<Owner, M>;
 
 // The editing state, under the controller's own name.
 template <class Owner, auto M>
-using TSRX_AppStateTimeDisplayFormatListener = TSRX_AppToken<FourCC("TMFM")>::State<Owner, M>;
+using TSRX_AppStateTimeDisplayFormatListener = TSRX_AppToken<kTimeDisplayFormatToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateLinkEditTLineHasChangedListener = TSRX_AppToken<FourCC("HSEP")>::State<Owner, M>;
+using TSRX_AppStateLinkEditTLineHasChangedListener = TSRX_AppToken<kLinkEditTimelineToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateEditModeHasChangedListener = TSRX_AppToken<FourCC("EMOD")>::State<Owner, M>;
+using TSRX_AppStateEditModeHasChangedListener = TSRX_AppToken<kEditModeToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateEditMenuHasChangedListener = TSRX_AppToken<FourCC("EDIT")>::State<Owner, M>;
+using TSRX_AppStateEditMenuHasChangedListener = TSRX_AppToken<kEditMenuToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateCursorToolHasChangedListener = TSRX_AppToken<FourCC("CRTL")>::State<Owner, M>;
+using TSRX_AppStateCursorToolHasChangedListener = TSRX_AppToken<kCursorToolToken>::State<Owner, M>;
 // The variants of the tools and the smart tool.
 template <class Owner, auto M>
-using TSRX_AppStateCursorToolInfoHasChangedListener = TSRX_AppToken<FourCC("CRTI")>::State<Owner, M>;
+using TSRX_AppStateCursorToolInfoHasChangedListener = TSRX_AppToken<kCursorToolInfoToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateUndoRedoHasChangedListener = TSRX_AppToken<FourCC("UNDO")>::State<Owner, M>;
+using TSRX_AppStateUndoRedoHasChangedListener = TSRX_AppToken<kUndoRedoToken>::State<Owner, M>;
 // The session's file menu and its MIDI options and windows.
 template <class Owner, auto M>
-using TSRX_AppStateFileMenuHasChangedListener = TSRX_AppToken<FourCC("FILE")>::State<Owner, M>;
+using TSRX_AppStateFileMenuHasChangedListener = TSRX_AppToken<kFileMenuToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMIDIActionWindowStateHasChangedListener = TSRX_AppToken<FourCC("MDAC")>::State<Owner, M>;
+using TSRX_AppStateMIDIActionWindowStateHasChangedListener = TSRX_AppToken<kMidiActionWindowToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMIDITempoMeterWindowStateHasChangedListener = TSRX_AppToken<FourCC("MDTC")>::State<Owner, M>;
+using TSRX_AppStateMIDITempoMeterWindowStateHasChangedListener =
+    TSRX_AppToken<kMidiTempoMeterWindowToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMIDIWaitForNoteHasChangedListener = TSRX_AppToken<FourCC("MSWN")>::State<Owner, M>;
+using TSRX_AppStateMIDIWaitForNoteHasChangedListener = TSRX_AppToken<kMidiWaitForNoteToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMIDICountoffHasChangedListener = TSRX_AppToken<FourCC("MSCO")>::State<Owner, M>;
+using TSRX_AppStateMIDICountoffHasChangedListener = TSRX_AppToken<kMidiCountoffToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMIDIClickHasChangedListener = TSRX_AppToken<FourCC("MSCT")>::State<Owner, M>;
+using TSRX_AppStateMIDIClickHasChangedListener = TSRX_AppToken<kMidiClickToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateMeterModeHasChangedListener = TSRX_AppToken<FourCC("MTMD")>::State<Owner, M>;
+using TSRX_AppStateMeterModeHasChangedListener = TSRX_AppToken<kMeterModeToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateSaveHasChangedListener = TSRX_AppToken<FourCC("SAVE")>::State<Owner, M>;
+using TSRX_AppStateSaveHasChangedListener = TSRX_AppToken<kSaveStateToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateGlobalClipHasChangedListener = TSRX_AppToken<FourCC("MCLP")>::State<Owner, M>;
+using TSRX_AppStateGlobalClipHasChangedListener = TSRX_AppToken<kGlobalClipToken>::State<Owner, M>;
 
 // The times, under the time source's name: each hands its texts to its member.
 template <class Owner, class TokenT, auto M>
@@ -366,9 +368,9 @@ public:
 };
 // Vandra's floating windows, and its other windows, shown or hidden.
 template <class Owner, auto M>
-using TSRX_AppStateFrontmostFloaterWindowHasChangedListener = TSRX_AppToken<FourCC("FLTF")>::State<Owner, M>;
+using TSRX_AppStateFrontmostFloaterWindowHasChangedListener = TSRX_AppToken<kFloaterWindowToken>::State<Owner, M>;
 template <class Owner, auto M>
-using TSRX_AppStateFrontmostNonFloaterWindowHasChangedListener = TSRX_AppToken<FourCC("NFLT")>::State<Owner, M>;
+using TSRX_AppStateFrontmostNonFloaterWindowHasChangedListener = TSRX_AppToken<kNonFloaterWindowToken>::State<Owner, M>;
 
 // A plug-in control's state, under the name of a strip control that maps it; each keeps its strip and control.
 template <class Owner, auto M>
