@@ -1,11 +1,14 @@
 // What Vandra, the framework and the units agree on by number, each written once: the host commands that open and
 // close windows, arm the machine and mark the session changed; the tokens that both sides name; the page tables
 // of a plug-in's control layouts; the size of packets and frames; and the ticks of holds, double presses,
-// flashes and meters.
+// flashes and meters. The tokens of Vandra's values and of its application state stand with their tables, in
+// TValueTokens.h and TAppStateValues.h, and are included here, so that this header is the one to include.
 #pragma once
 
 #include "platform/srx/FourCC.h"
 #include "platform/srx/SZunSDSToken.h"
+#include "platform/srx/TAppStateValues.h"
+#include "platform/srx/TValueTokens.h"
 
 #include <array>
 #include <cstddef>
