@@ -19,7 +19,6 @@ namespace {
 constexpr std::size_t kNameSize = 32;
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kChannelsPerStrip = 2;
-constexpr double kTicksPerSecond = 60.0;
 constexpr std::int32_t kStartFlags = 0;
 constexpr std::int16_t kReserved = 0;
 // Command source ids start at 1, so that no unit's is 0.
@@ -708,7 +707,7 @@ void Host::RunMeterPass(std::uint32_t tick, bool playing) {
     for (std::uint32_t id = 1; id <= mSession->GetNumTracks(); ++id)
         if (Track* track = mSession->FindTrack(id)) track->UpdateMeters(tick, playing && mSessionOpen);
     const Track* master = playing && mSessionOpen ? mMaster : nullptr;
-    const double time = tick / kTicksPerSecond;
+    const double time = tick / static_cast<double>(kTicksPerSecond);
     for (Unit& unit : mUnits) {
         for (std::size_t i = 0; i < unit.meters.size(); ++i) {
             const auto channel = static_cast<std::int16_t>(i % kChannelsPerStrip);

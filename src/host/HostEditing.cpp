@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "host/HostStateField.h"
 #include "platform/srx/AppStateRecord.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TAppStateValues.h"
 #include "platform/srx/TSRX_EditingCommands.h"
 #include "platform/srx/TSRX_TimeText.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace EditingCommand;
 
-constexpr std::int32_t kTicksPerSecond = 60;
 // How far a turn of the jog wheel moves the position, in ticks, by the modifiers held; and the fastest shuttle.
 constexpr std::int32_t kJogTicksPerTurn = kTicksPerSecond;
 constexpr std::int32_t kFineJogTicksPerTurn = kTicksPerSecond / 10;

@@ -80,6 +80,7 @@ inline constexpr std::size_t kMaxFrameSize = 512;
 
 // ---- Ticks (1/60 s), compared by their wrapped difference -----------------------------------------------------
 
+inline constexpr std::int32_t kTicksPerSecond = 60;
 // A key down for more than this many ticks is held.
 inline constexpr std::int32_t kHoldTicks = 60;
 // A second press within this many ticks of the first is a double press.
