@@ -116,6 +116,7 @@ private:
     void Trace(std::string line);
     void OnBroadcast(const TSRX_Controller& from, const SZunSDSToken& token) override;
     void OnCommand(const TSRX_Controller& from, const TSRX_Command& command) override;
+    bool WatchesTokens() const override { return mTracing == TraceLevel::All; }
     void OnToken(const TSRX_Controller& to, const TSDSName& source, const SZunSDSToken& token,
                  std::size_t listeners) override;
     bool Tracing() const { return mTracing != TraceLevel::Off; }

@@ -87,7 +87,8 @@ SDSMenuData* TSRX_Controller::GetGroupMenu() const { return mHost != nullptr ? m
 
 void TSRX_Controller::Hear(const TSDSName& name, const SZunSDSToken& token) {
     // Told before the listeners run, so that a trace shows the token ahead of what its listeners send.
-    if (TTokenTaskMonitor* monitor = mTask != nullptr ? mTask->GetMonitor() : nullptr)
+    if (TTokenTaskMonitor* monitor = mTask != nullptr ? mTask->GetMonitor() : nullptr;
+        monitor != nullptr && monitor->WatchesTokens())
         monitor->OnToken(*this, name, token, mListenerMgr.CountListeners(name, token));
     mListenerMgr.Deliver(name, token);
 }

@@ -12,10 +12,6 @@ void TSRX_TokenListenerMgr::Register(TSRX_TokenListenerBase* listener) {
     mIndex.Add(Key{listener->GetSource().Key(), listener->GetClass(), listener->GetID()}, listener);
 }
 
-bool TSRX_TokenListenerMgr::Hears(const TSRX_TokenListenerBase& listener, const SZunSDSToken& token) {
-    return listener.GetVendor() == token.GetVendor() && listener.GetProduct() == token.GetProduct();
-}
-
 std::size_t TSRX_TokenListenerMgr::CountListeners(const TSDSName& source, const SZunSDSToken& token) const {
     std::size_t count = 0;
     ForEachHearing(source, token, [&](const TSRX_TokenListenerBase* /*listener*/) { ++count; });

@@ -49,7 +49,9 @@ private:
     };
     void Register(TSRX_TokenListenerBase* listener);
     // Whether `listener` of the token's address takes it: its vendor and product match.
-    static bool Hears(const TSRX_TokenListenerBase& listener, const SZunSDSToken& token);
+    static bool Hears(const TSRX_TokenListenerBase& listener, const SZunSDSToken& token) {
+        return listener.GetVendor() == token.GetVendor() && listener.GetProduct() == token.GetProduct();
+    }
     // Calls `visit` with each listener of this source, class and id that takes the token, in the order they were
     // registered. A handler may, in rare cases, register a listener of the same address: it hears this token too.
     template <class Visit>

@@ -24,6 +24,9 @@ public:
     virtual ~TTokenTaskMonitor() = default;
     virtual void OnBroadcast(const TSRX_Controller& /*from*/, const SZunSDSToken& /*token*/) {}
     virtual void OnCommand(const TSRX_Controller& /*from*/, const TSRX_Command& /*command*/) {}
+    // Whether `OnToken` is wanted at all: counting a token's listeners costs a lookup on every delivery, so a
+    // monitor that shows no tokens at the moment says so.
+    virtual bool WatchesTokens() const { return true; }
     // A token about to be handed to the listeners of `source` on unit `to`, `listeners` of them.
     virtual void OnToken(const TSRX_Controller& /*to*/, const TSDSName& /*source*/, const SZunSDSToken& /*token*/,
                          std::size_t /*listeners*/) {}
