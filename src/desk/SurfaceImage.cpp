@@ -33,22 +33,6 @@ constexpr std::array<SegmentCode, 12> kSegments{{{0x00, ' '},
                                                  {0x7F, '8'},
                                                  {0x7B, '9'}}};
 
-struct FrameLength {
-    std::uint8_t type;
-    std::size_t length;
-};
-// Whole frames, head included. The track meter frame's length byte says 4: the low byte of its length.
-constexpr std::array<FrameLength, 10> kLengths{{{OutputFrame::kLed, 5},
-                                                {OutputFrame::kCounter, 13},
-                                                {OutputFrame::kFader, 6},
-                                                {OutputFrame::kRing, 8},
-                                                {OutputFrame::kScribble, 11},
-                                                {OutputFrame::kTrackMeter, 260},
-                                                {OutputFrame::kMasterMeter, 68},
-                                                {OutputFrame::kTransportPlay, 5},
-                                                {OutputFrame::kEQMeter, 6},
-                                                {OutputFrame::kDYNMeter, 8}}};
-
 // Read into the element's meters as they stand, so that a unit's meter passes reuse the storage.
 std::vector<Meter>& MetersOf(ElementState& state, std::size_t count) {
     if (!state.meters) state.meters.emplace();
@@ -73,24 +57,6 @@ void ReadMeterBytes(Cmn_ByteReader& in, std::vector<Meter>& meters) {
 
 } // namespace
 
-std::size_t OutputFrame::LengthOf(std::uint8_t type) {
-    const auto found = std::find_if(kLengths.begin(), kLengths.end(), [&](const auto& l) { return l.type == type; });
-    return found == kLengths.end() ? 0 : found->length;
-}
-
-void OutputFrame::ForEach(std::span<const std::uint8_t> packet,
-                          const std::function<void(std::span<const std::uint8_t>)>& frame) {
-    std::size_t at = 0;
-    while (at < packet.size()) {
-        std::size_t length = LengthOf(packet[at]);
-        // A frame of another type says its own length; one that says none, or too much, ends the packet.
-        if (length == 0) length = at + 1 < packet.size() ? packet[at + 1] : 0;
-        if (length == 0 || length > packet.size() - at) length = packet.size() - at;
-        frame(packet.subspan(at, length));
-        at += length;
-    }
-}
-
 char SurfaceImage::CounterCharacter(std::uint8_t code) {
     const auto found =
         std::find_if(kSegments.begin(), kSegments.end(), [&](const SegmentCode& s) { return s.code == code; });
@@ -113,7 +79,7 @@ void SurfaceImage::ApplyFrame(std::span<const std::uint8_t> frame) {
         mPlaying = playing != 0;
         return;
     }
-    ElementState& state = mStates[TSRX_ComponentID(frame[2], frame[3])];
+    ElementState& state = StateOf(frame[2], frame[3]);
     switch (type) {
     case OutputFrame::kLed: {
         std::uint8_t led = 0;
@@ -170,6 +136,14 @@ void SurfaceImage::ApplyFrame(std::span<const std::uint8_t> frame) {
     default:
         break;
     }
+}
+
+ElementState& SurfaceImage::StateOf(std::uint8_t first, std::uint8_t second) {
+    std::unique_ptr<Row>& row = mIndex[first];
+    if (!row) row = std::make_unique<Row>();
+    ElementState*& state = (*row)[second];
+    if (state == nullptr) state = &mStates[TSRX_ComponentID(first, second)];
+    return *state;
 }
 
 const ElementState* SurfaceImage::Find(TSRX_ComponentID id) const {

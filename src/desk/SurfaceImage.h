@@ -11,8 +11,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,9 +33,47 @@ inline constexpr std::uint8_t kEQMeter = 10;
 inline constexpr std::uint8_t kDYNMeter = 11;
 
 // The length of a frame of this type, or 0 for a type that the surface does not know.
-std::size_t LengthOf(std::uint8_t type);
+constexpr std::size_t LengthOf(std::uint8_t type) {
+    // Whole frames, head included. The track meter frame's length byte says 4: the low byte of its length.
+    switch (type) {
+    case kLed:
+        return 5;
+    case kCounter:
+        return 13;
+    case kFader:
+        return 6;
+    case kRing:
+        return 8;
+    case kScribble:
+        return 11;
+    case kTrackMeter:
+        return 260;
+    case kMasterMeter:
+        return 68;
+    case kTransportPlay:
+        return 5;
+    case kEQMeter:
+        return 6;
+    case kDYNMeter:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 // Calls `frame` with each frame of the packet in order; the last one may be cut short.
-void ForEach(std::span<const std::uint8_t> packet, const std::function<void(std::span<const std::uint8_t>)>& frame);
+template <class Visit>
+void ForEach(std::span<const std::uint8_t> packet, Visit&& frame) {
+    std::size_t at = 0;
+    while (at < packet.size()) {
+        std::size_t length = LengthOf(packet[at]);
+        // A frame of another type says its own length; one that says none, or too much, ends the packet.
+        if (length == 0) length = at + 1 < packet.size() ? packet[at + 1] : 0;
+        if (length == 0 || length > packet.size() - at) length = packet.size() - at;
+        frame(packet.subspan(at, length));
+        at += length;
+    }
+}
 } // namespace OutputFrame
 
 struct Meter {
@@ -79,7 +117,13 @@ public:
     static char CounterCharacter(std::uint8_t code);
 
 private:
+    // A frame names its element in two bytes. Every frame finds the element's state through a table by the first
+    // byte of tables by the second, filled as elements are first sent something, rather than searching the map.
+    using Row = std::array<ElementState*, 256>;
+    ElementState& StateOf(std::uint8_t first, std::uint8_t second);
+
     std::map<TSRX_ComponentID, ElementState> mStates;
+    std::array<std::unique_ptr<Row>, 256> mIndex;
     bool mPlaying = false;
     std::size_t mFrames = 0;
 };
