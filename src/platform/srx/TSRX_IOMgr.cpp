@@ -22,7 +22,8 @@ TSRX_IOMgr::TSRX_IOMgr(std::int32_t unitNumber, std::int32_t maxPacket)
 TSRX_IOMgr::~TSRX_IOMgr() = default;
 
 void TSRX_IOMgr::SendOutgoingMessage(const TSRX_OutMessage& message, std::uint32_t flags) {
-    std::array<std::uint8_t, kMaxFrameSize> frame{};
+    // Left unset: a message writes every byte of the frame that it measures, and nothing past it is sent.
+    std::array<std::uint8_t, kMaxFrameSize> frame;
     const std::size_t size = message.Serialize(frame);
     if (size == 0 || mController == nullptr) return;
     mController->SendPacketToHardware(std::span(frame).first(size), flags);
@@ -48,7 +49,7 @@ void TSRX_IOMgr::StartBatchPacket() {
 }
 
 void TSRX_IOMgr::SendBatchPacket(const TSRX_OutMessage& message) {
-    std::array<std::uint8_t, kMaxFrameSize> frame{};
+    std::array<std::uint8_t, kMaxFrameSize> frame;
     const std::size_t size = message.Serialize(frame);
     if (size == 0) return;
     if (mBatchDepth == 0 || mBatch.size() + size > kBatchPacketSize) {
