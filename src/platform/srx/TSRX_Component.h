@@ -24,7 +24,10 @@ public:
     virtual ~TSRX_Component() = default;
 
     virtual void Clear() = 0;
+    // Runs every tick while a mode that idles the component is active, and only while `HasIdleWork`: a kind
+    // whose Idle times something says so with `SetIdleWork`.
     virtual void Idle() {}
+    bool HasIdleWork() const { return mIdleWork; }
     virtual void DoFlashActions(bool /*phase*/) {}
     virtual void DoQuickFlashActions(bool /*phase*/) {}
     virtual void Invalidate() {}
@@ -48,6 +51,7 @@ public:
 
 protected:
     TSRX_IOMgr* GetIOMgr() const { return mIOMgr; }
+    void SetIdleWork(bool work) { mIdleWork = work; }
 
 private:
     TSRX_IOMgr* mIOMgr;
@@ -55,4 +59,5 @@ private:
     TSRX_ComponentID mFrameId;
     bool mFlag;
     bool mHeld = false;
+    bool mIdleWork = false;
 };

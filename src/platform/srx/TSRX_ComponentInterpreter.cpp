@@ -88,7 +88,7 @@ void TSRX_ComponentInterpreter::Deactivate() { mActive = false; }
 
 void TSRX_ComponentInterpreter::Idle() {
     for (TSRX_Component* component : mIdleList)
-        component->Idle();
+        if (component->HasIdleWork()) component->Idle();
 }
 
 void TSRX_ComponentInterpreter::DoFlashActions(bool phase) {

@@ -29,7 +29,7 @@ void TSRX_Scribble::Clear() {
 void TSRX_Scribble::Idle() {
     if (mTemporaryType == kHeldValue && !mReleased) return;
     if (mTemporaryType != 0 && static_cast<std::uint32_t>(TarnTicksSince(mTemporaryStart)) >= mTemporaryTime) {
-        mTemporaryType = 0;
+        SetTemporaryType(0);
         SyncScribble();
     }
 }
@@ -43,7 +43,7 @@ void TSRX_Scribble::SetString(const char* text, std::int16_t displayType) {
         EndHeldValue(same);
     } else {
         CopyText(mTemporary, text);
-        mTemporaryType = displayType;
+        SetTemporaryType(displayType);
         mTemporaryStart = TarnTickCount();
         mTemporaryTime = mDisplayTime;
         mReleased = false;
@@ -55,7 +55,7 @@ void TSRX_Scribble::EndHeldValue(bool keepForItsTime) {
     if (mTemporaryType != kHeldValue || mReleased) return;
     mReleased = true;
     mTemporaryStart = TarnTickCount();
-    if (!keepForItsTime) mTemporaryType = 0;
+    if (!keepForItsTime) SetTemporaryType(0);
 }
 
 void TSRX_Scribble::SetProperty(std::int32_t property, std::int32_t value) {

@@ -44,6 +44,11 @@ protected:
 private:
     static constexpr std::int16_t kHeldValue = 2;
 
+    // A temporary text has its time to run out: the cell idles while one shows.
+    void SetTemporaryType(std::int16_t type) {
+        mTemporaryType = type;
+        SetIdleWork(type != 0);
+    }
     void SyncScribble();
     // A held value's control was let go: its display time runs from now, or it goes at once.
     void EndHeldValue(bool keepForItsTime);
