@@ -1,5 +1,6 @@
 #include "platform/cask/Sys_CrossPlatformInStream.h"
 
+#include "platform/cask/Cmn_MemBufferInStream.h"
 #include "platform/cask/Sys_StreamError.h"
 
 #include <limits>
@@ -17,10 +18,23 @@ std::int32_t Addressable(std::uint32_t position) {
 
 Sys_CrossPlatformInStream::Sys_CrossPlatformInStream(Sys_InStream& in)
     : Sys_TypedInStream(Addressable(in.GetSize()))
-    , mIn(in) {}
+    , mIn(in)
+    , mMemory(dynamic_cast<Cmn_MemBufferInStream*>(&in)) {}
 
-void Sys_CrossPlatformInStream::ReadBytes(std::span<std::uint8_t> bytes) { mIn.Read(bytes); }
+void Sys_CrossPlatformInStream::ReadBytes(std::span<std::uint8_t> bytes) {
+    if (mMemory != nullptr)
+        mMemory->Read(bytes);
+    else
+        mIn.Read(bytes);
+}
 
-std::int32_t Sys_CrossPlatformInStream::Tell() const { return Addressable(mIn.GetPos()); }
+std::int32_t Sys_CrossPlatformInStream::Tell() const {
+    return Addressable(mMemory != nullptr ? mMemory->GetPos() : mIn.GetPos());
+}
 
-void Sys_CrossPlatformInStream::Seek(std::int32_t position) { mIn.SetPos(static_cast<std::uint32_t>(position)); }
+void Sys_CrossPlatformInStream::Seek(std::int32_t position) {
+    if (mMemory != nullptr)
+        mMemory->SetPos(static_cast<std::uint32_t>(position));
+    else
+        mIn.SetPos(static_cast<std::uint32_t>(position));
+}
