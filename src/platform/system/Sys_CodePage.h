@@ -10,6 +10,8 @@
 
 inline constexpr std::uint32_t kSysCodePageWestern = 1252;
 inline constexpr std::uint32_t kSysCodePageJapanese = 932;
+// No code page opens a double-byte character with a lower byte: plain text steps without asking the code page.
+inline constexpr int kSysFirstPossibleLeadByte = 0x81;
 
 // Selects the code page; false, and the setting unchanged, for a code page this layer does not know.
 bool Sys_SetCodePage(std::uint32_t codePage);
