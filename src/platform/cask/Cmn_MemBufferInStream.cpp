@@ -17,12 +17,18 @@ Cmn_MemBufferInStream::Cmn_MemBufferInStream(const void* begin, const void* end)
     mReader = Cmn_ByteReader(std::span<const std::uint8_t>(first, size));
 }
 
-void Cmn_MemBufferInStream::ThrowShort(std::size_t count) const {
-    throw Sys_StreamError("memory in-stream: " + std::to_string(count) + " bytes are not there at " +
-                          std::to_string(mReader.Position()) + " of " + std::to_string(mReader.Size()));
+void Cmn_MemBufferInStream::Read(std::span<std::uint8_t> bytes) {
+    if (!mReader.ReadBytes(bytes))
+        throw Sys_StreamError("memory in-stream: " + std::to_string(bytes.size()) + " bytes are not there at " +
+                              std::to_string(mReader.Position()) + " of " + std::to_string(mReader.Size()));
 }
 
-void Cmn_MemBufferInStream::ThrowPastEnd(std::uint32_t position) const {
-    throw Sys_StreamError("memory in-stream: position " + std::to_string(position) + " is past the end " +
-                          std::to_string(mReader.Size()));
+std::uint32_t Cmn_MemBufferInStream::GetPos() const { return static_cast<std::uint32_t>(mReader.Position()); }
+
+void Cmn_MemBufferInStream::SetPos(std::uint32_t position) {
+    if (!mReader.Seek(position))
+        throw Sys_StreamError("memory in-stream: position " + std::to_string(position) + " is past the end " +
+                              std::to_string(mReader.Size()));
 }
+
+std::uint32_t Cmn_MemBufferInStream::GetSize() const { return static_cast<std::uint32_t>(mReader.Size()); }

@@ -4,9 +4,7 @@
 #include "platform/cask/Sys_InStream.h"
 #include "platform/cask/Sys_TypedInStream.h"
 
-class Cmn_MemBufferInStream;
-
-class Sys_CrossPlatformInStream final : public Sys_TypedInStream {
+class Sys_CrossPlatformInStream : public Sys_TypedInStream {
 public:
     // The byte stream must outlive this one, and keep its size; the window is all of it.
     explicit Sys_CrossPlatformInStream(Sys_InStream& in);
@@ -17,6 +15,4 @@ private:
     void Seek(std::int32_t position) override;
 
     Sys_InStream& mIn;
-    // The same stream when its bytes lie in memory, as they almost always do: read without a virtual call.
-    Cmn_MemBufferInStream* mMemory;
 };

@@ -17,8 +17,9 @@ void RequireTarget(const void* target) {
 }
 } // namespace
 
-Sys_TypedInStream::Sys_TypedInStream(std::int32_t size)
-    : mWindow{0, size} {
+Sys_TypedInStream::Sys_TypedInStream(std::int32_t size, Cmn_ByteReader* memory)
+    : mWindow{0, size}
+    , mMemory(memory) {
     if (size < 0) throw Sys_StreamError("typed in-stream: negative size " + std::to_string(size));
 }
 
@@ -56,23 +57,40 @@ void Sys_TypedInStream::SetPos(std::int32_t position) {
     if (position < mWindow.begin || position > mWindow.end)
         throw Sys_StreamError("typed in-stream: position " + std::to_string(position) + " is outside [" +
                               std::to_string(mWindow.begin) + ", " + std::to_string(mWindow.end) + "]");
-    Seek(position);
+    MoveTo(position);
 }
 
 void Sys_TypedInStream::Skip(std::int32_t count) {
     if (count < 0 || count > GetRemaining())
         throw Sys_StreamError("typed in-stream: cannot skip " + std::to_string(count) + " bytes at " +
-                              std::to_string(Tell()) + " of [" + std::to_string(mWindow.begin) + ", " +
+                              std::to_string(Position()) + " of [" + std::to_string(mWindow.begin) + ", " +
                               std::to_string(mWindow.end) + ")");
-    Seek(Tell() + count);
+    MoveTo(Position() + count);
+}
+
+// The memory's size is the stream's, which fits an int32_t.
+std::int32_t Sys_TypedInStream::Position() const {
+    return mMemory != nullptr ? static_cast<std::int32_t>(mMemory->Position()) : Tell();
+}
+
+void Sys_TypedInStream::MoveTo(std::int32_t position) {
+    if (mMemory == nullptr)
+        Seek(position);
+    else if (!mMemory->Seek(static_cast<std::size_t>(position)))
+        throw Sys_StreamError("typed in-stream: position " + std::to_string(position) + " is past the end " +
+                              std::to_string(mMemory->Size()));
 }
 
 void Sys_TypedInStream::ReadWithin(std::span<std::uint8_t> bytes) {
-    const std::int32_t position = Tell();
+    const std::int32_t position = Position();
     if (position < mWindow.begin || position > mWindow.end ||
         bytes.size() > static_cast<std::size_t>(mWindow.end - position))
         throw Sys_StreamError("typed in-stream: " + std::to_string(bytes.size()) + " bytes at " +
                               std::to_string(position) + " are not within [" + std::to_string(mWindow.begin) + ", " +
                               std::to_string(mWindow.end) + ")");
-    ReadBytes(bytes);
+    if (mMemory == nullptr)
+        ReadBytes(bytes);
+    else if (!mMemory->ReadBytes(bytes))
+        throw Sys_StreamError("typed in-stream: " + std::to_string(bytes.size()) + " bytes are not there at " +
+                              std::to_string(position));
 }

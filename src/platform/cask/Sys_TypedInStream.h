@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+class Cmn_ByteReader;
 class FF_StreamHeaderReader;
 
 class Sys_TypedInStream {
@@ -29,9 +30,9 @@ public:
     // A length of 0 reads nothing, a negative one throws.
     void ReadBlock(void* data, std::int32_t length);
 
-    std::int32_t GetPos() const { return Tell(); }
+    std::int32_t GetPos() const { return Position(); }
     // The bytes of the window after the position.
-    std::int32_t GetRemaining() const { return mWindow.end - Tell(); }
+    std::int32_t GetRemaining() const { return mWindow.end - Position(); }
 
     // Any position within the window; SetPos(GetPos() + n) skips n bytes.
     void SetPos(std::int32_t position);
@@ -40,8 +41,9 @@ public:
     void Skip(std::int32_t count);
 
 protected:
-    // The window starts as [0, size).
-    explicit Sys_TypedInStream(std::int32_t size);
+    // The window starts as [0, size). A stream whose bytes lie in memory passes their reader, which then holds
+    // the position: values are read from it directly, without a call through the stream for each.
+    explicit Sys_TypedInStream(std::int32_t size, Cmn_ByteReader* memory = nullptr);
 
     virtual void ReadBytes(std::span<std::uint8_t> bytes) = 0;
     virtual std::int32_t Tell() const = 0;
@@ -56,6 +58,9 @@ private:
     };
 
     void ReadWithin(std::span<std::uint8_t> bytes);
+    std::int32_t Position() const;
+    void MoveTo(std::int32_t position);
 
     Window mWindow;
+    Cmn_ByteReader* mMemory;
 };
