@@ -42,8 +42,11 @@ struct FuzzDesk {
     // The units' names in the host, the center section first.
     static constexpr const char* kUnitNames[] = {"center", "pack1"};
 
+    // Nothing reads what the surface shows, so the desk does not decode the frames into a picture of it.
     explicit FuzzDesk(std::size_t packs = kPacks)
-        : desk(std::make_unique<LinkedUnitFactory>(), packs, out) {}
+        : desk(std::make_unique<LinkedUnitFactory>(), packs, out) {
+        desk.SetKeepsPicture(false);
+    }
 
     NullBuffer nothing;
     std::ostream out{&nothing};

@@ -91,7 +91,7 @@ void Desk::ReceivePacket(const void* packet, std::int16_t size, std::uint32_t /*
 }
 
 void Desk::Received(Unit& unit, std::span<const std::uint8_t> packet) {
-    unit.image.Apply(packet);
+    if (mKeepsPicture) unit.image.Apply(packet);
     if (Tracing())
         OutputFrame::ForEach(packet,
                              [&](std::span<const std::uint8_t> frame) { Trace(TraceFormat::Frame(unit.name, frame)); });

@@ -75,6 +75,10 @@ public:
     // Null while the element was never sent anything.
     const ElementState* StateOf(std::string_view element) const;
     std::string Show() const;
+    // Whether the desk decodes the frames that the units send into its picture of the surface, which all of the
+    // above read (on from the start). A desk that nobody asks what the surface shows can leave it off: the frames
+    // still reach the trace.
+    void SetKeepsPicture(bool keep) { mKeepsPicture = keep; }
 
     // ---- The trace -----------------------------------------------------------------------------------------
     // What is sent (`trace on`); with `All`, also each packet a unit receives and each token that it hands to its
@@ -129,6 +133,7 @@ private:
     vandra::Host mHost;
     std::vector<std::unique_ptr<Unit>> mUnits;
     TraceLevel mTracing = TraceLevel::Off;
+    bool mKeepsPicture = true;
     std::vector<std::string> mTrace;
 };
 

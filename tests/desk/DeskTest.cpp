@@ -48,6 +48,18 @@ TEST_F(DeskTest, AKeyLightsWhileHeldAndTheDeskSeesItFromTheBytes) {
     EXPECT_EQ(desk->GetImage(2).GetNumFrames(), 2u) << "a tap is a press and a release";
 }
 
+TEST_F(DeskTest, ADeskThatKeepsNoPictureStillPlaysAndTraces) {
+    desk->SetKeepsPicture(false);
+    desk->SetTrace(true);
+    desk->Press("pack1.keys.shift");
+    EXPECT_EQ(desk->StateOf("pack1.keys.shift"), nullptr);
+    EXPECT_EQ(desk->GetImage(1).GetNumFrames(), 0u);
+    EXPECT_THAT(desk->TakeTrace(), Not(testing::IsEmpty())) << "the unit answered the press";
+    desk->SetKeepsPicture(true);
+    desk->Release("pack1.keys.shift");
+    EXPECT_EQ(desk->GetImage(1).GetNumFrames(), 1u);
+}
+
 TEST_F(DeskTest, FadersAndEncodersGoToTheUnitThatHoldsTheStrip) {
     desk->Move("strip18.fader.fader", 700);
     EXPECT_EQ(desk->Value("strip18.fader.fader"), "700");
