@@ -21,6 +21,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__AFL_FUZZ_TESTCASE_LEN)
+#include "ForkServer.h"
+#endif
+
 namespace fuzz {
 
 template <class Target>
@@ -62,6 +66,7 @@ struct PreparedStarts {
         _Pragma("clang diagnostic ignored \"-Wshorten-64-to-32\"") __AFL_FUZZ_INIT();                                  \
     int main() {                                                                                                       \
         static fuzz::PreparedStarts<Target> starts;                                                                    \
+        fuzz::PrepareForForking();                                                                                     \
         __AFL_INIT();                                                                                                  \
         const std::uint8_t* data = __AFL_FUZZ_TESTCASE_BUF;                                                            \
         const std::size_t size = static_cast<std::size_t>(__AFL_FUZZ_TESTCASE_LEN);                                    \
