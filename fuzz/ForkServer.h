@@ -2,11 +2,12 @@
 //
 // A fork copies the page-table entry of every page of private memory that the process has written, and the child's
 // end takes every one of them down again: with the surface built under AddressSanitizer that is some ten thousand
-// entries, and on a virtual machine it costs more than many inputs do. So the process first gives back what it holds
-// but does not use (the sanitizer's allocator drains its quarantine of freed blocks and returns their pages), and
-// then each 2 MiB span of private memory that is mostly in use becomes one huge page, which a fork copies as one
-// entry. A child that writes into such a span splits it and copies the 4 KiB page it writes, as it would have anyway.
-// Neither step changes what any input sees: the blocks given back were free, and a huge page holds the same bytes.
+// entries, and on a virtual machine it costs more than many inputs do. So each 2 MiB span of private memory that is
+// mostly in use becomes one huge page first, which a fork copies as one entry; a child that writes into such a span
+// splits it and copies the 4 KiB page it writes, as it would have anyway. A huge page holds the same bytes, so no
+// input sees a difference. (The sanitizer's allocator keeps its quarantine of the blocks freed while the starts were
+// built: handing them back would save pages, but a child could then be given one of them anew, and a use of it after
+// its free would go unseen.)
 #pragma once
 
 #include <cstddef>
@@ -16,13 +17,6 @@
 #include <iterator>
 #include <sys/mman.h>
 #include <unistd.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define HALVERN_FUZZ_ASAN 1
-#endif
-#endif
 
 namespace fuzz {
 
@@ -82,9 +76,6 @@ void ForEachPrivateMapping(Visit visit) {
 } // namespace fork_server
 
 inline void PrepareForForking() {
-#if defined(HALVERN_FUZZ_ASAN)
-    __sanitizer_purge_allocator();
-#endif
     const int pageMap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
     if (pageMap < 0) return;
     // The list is read whole before any span changes: a collapse may split or join the mappings it names.
