@@ -7,6 +7,7 @@
 // session closes.
 #pragma once
 
+#include "core/TQV4_GlobalModeTable.h"
 #include "core/TQV4_GlobalValues.h"
 #include "core/TQV4_Records.h"
 #include "platform/srx/TSRX_Controller.h"
@@ -31,7 +32,7 @@ public:
     bool GetLatchChannelSelects() override { return GetGlobalLatchChannelSelects(); }
     TSRX_Component* CreateComponent(TSRX_ComponentID id, std::int16_t type) override;
     std::int32_t GetMainBankJustification() const override {
-        return static_cast<std::int32_t>(mGlobals.mainBankJustification);
+        return static_cast<std::int32_t>(mGlobals.MainBankJustification);
     }
 
     // ---- Component-set part -----------------------------------------------------------------------------------
@@ -50,179 +51,95 @@ public:
                                             const SuperfaderPlugInMapBlock* block);
 
     // ---- Getters of the global surface modes ------------------------------------------------------------------
-    ChannelStripMode GetGlobalChannelStripMode() const {
-        return static_cast<ChannelStripMode>(mGlobals.channelStripMode);
-    }
-    std::int16_t GetGlobalFaderFlipRow() const { return mGlobals.faderFlipRow; }
-    std::int16_t GetGlobalFaderFlopRow() const { return mGlobals.faderFlopRow; }
-    std::uint32_t GetGlobalFaderScribbleDisplayMode() const { return mGlobals.faderScribbleDisplayMode; }
-    std::uint32_t GetGlobalControlScribbleDisplayMode() const { return mGlobals.controlScribbleDisplayMode; }
-    std::uint32_t GetGlobalMutePrePostMode() const { return mGlobals.mutePrePostMode; }
-    std::uint32_t GetGlobalSelectMode() const { return mGlobals.selectMode; }
+    // One for each mode whose row the table keeps (TQV4_GlobalModeTable.h), and these for the modes of several
+    // values or of a setter of their own form.
+#define TQV4_GETTER(Name, Id, Field, Kept, Start, Life, Value, Argument)                                               \
+    Value GetGlobal##Name() const { return static_cast<Value>(mGlobals.Name); }
+#define TQV4_OWN_GETTERS(...)
+    TQV4_GLOBAL_MODES(TQV4_GETTER, TQV4_GETTER, TQV4_GETTER, TQV4_OWN_GETTERS)
+#undef TQV4_GETTER
+#undef TQV4_OWN_GETTERS
     bool IsGlobalSwitchDown(std::int16_t index) const;
+    bool IsGlobalSwitchDown(GlobalSwitch key) const { return IsGlobalSwitchDown(static_cast<std::int16_t>(key)); }
     // Whether the two units hold every global mode alike, as they should once the surface is at rest.
     bool HasSameGlobalModes(const TQV4_Controller& other) const { return mGlobals == other.mGlobals; }
-    bool IsGlobalSwitchDown(GlobalSwitch key) const { return IsGlobalSwitchDown(static_cast<std::int16_t>(key)); }
-    SuperfaderMode GetGlobalSuperfaderMode() const { return static_cast<SuperfaderMode>(mGlobals.superfaderMode); }
-    SuperfaderMode GetGlobalSuperfaderLastGroupMode() const {
-        return static_cast<SuperfaderMode>(mGlobals.superfaderLastGroupMode);
-    }
-    bool GetGlobalSuperfaderGroupEnableMode() const { return mGlobals.superfaderGroupEnable != 0; }
-    bool GetGlobalSuperfaderGroupAssignMode() const { return mGlobals.superfaderGroupAssign != 0; }
-    bool GetGlobalSuperfaderCustomGroupAssignMode() const { return mGlobals.superfaderCustomGroupAssign != 0; }
-    std::int16_t GetGlobalSuperfaderGroupIndex() const { return mGlobals.superfaderGroupIndex; }
-    std::uint32_t GetGlobalSuperfaderGroupRange() const { return mGlobals.superfaderGroupRange; }
-    std::int16_t GetGlobalSuperfaderCustomGroupIndex() const { return mGlobals.superfaderCustomGroupIndex; }
-    std::int16_t GetGlobalSuperfaderMaxBankSize() const { return mGlobals.superfaderMaxBankSize; }
-    std::uint32_t GetGlobalSuperfaderPlugInTrackID() const { return mGlobals.plugInTrack; }
+    SuperfaderMode GetGlobalSuperfaderMode() const { return static_cast<SuperfaderMode>(mGlobals.SuperfaderMode); }
+    std::uint32_t GetGlobalSuperfaderPlugInTrackID() const { return mGlobals.SuperfaderPlugInState.track; }
     // The insert reads back signed, so that -1 (none) stays -1.
     std::int16_t GetGlobalSuperfaderPlugInEffectIndex() const {
-        return static_cast<std::int16_t>(mGlobals.plugInInsert);
+        return static_cast<std::int16_t>(mGlobals.SuperfaderPlugInState.insert);
     }
-    const SuperfaderPlugInMapBlock* GetGlobalSuperfaderPlugInState() const { return &mGlobals.plugInMap; }
-    bool GetGlobalSuperfaderPlugInMapAssignMode() const { return mGlobals.plugInMapAssign != 0; }
-    std::int16_t GetGlobalSuperfaderPlugInMapAssignIndex() const { return mGlobals.plugInMapAssignValue; }
-    std::uint32_t GetGlobalSelectionCounterMode() const { return mGlobals.selectionCounterMode; }
-    bool GetGlobalJoystickCustomAssignMode() const { return mGlobals.joystickActive != 0; }
+    const SuperfaderPlugInMapBlock* GetGlobalSuperfaderPlugInState() const {
+        return &mGlobals.SuperfaderPlugInState.map;
+    }
+    bool GetGlobalSuperfaderPlugInMapAssignMode() const { return mGlobals.SuperfaderPlugInMapAssignMode.on != 0; }
+    std::int16_t GetGlobalSuperfaderPlugInMapAssignIndex() const {
+        return mGlobals.SuperfaderPlugInMapAssignMode.value;
+    }
+    bool GetGlobalJoystickCustomAssignMode() const { return mGlobals.JoystickCustomAssignMode.active != 0; }
     bool GetGlobalJoystickCustomAssignModeAll(std::uint8_t& pannerFlag, std::uint32_t& axis) const;
-    bool GetGlobalPIAutoEnableMode() const { return mGlobals.piAutoEnable != 0; }
-    bool GetGlobalSafeEnableMode() const { return mGlobals.safeEnable != 0; }
-    Justification GetGlobalMainBankJustification() const {
-        return static_cast<Justification>(mGlobals.mainBankJustification);
-    }
-    bool GetGlobalFadersOffMode() const { return mGlobals.fadersOff != 0; }
-    RotaryMode GetGlobalRotaryMode() const { return static_cast<RotaryMode>(mGlobals.rotaryMode); }
-    std::uint32_t GetGlobalRotaryVelocitySpeed() const { return mGlobals.rotaryVelocitySpeed; }
-    bool GetGlobalSFPISetupMode() const { return mGlobals.setupOn != 0; }
-    std::uint32_t GetGlobalSFPISetupModeValue() const { return mGlobals.setupValue; }
-    bool GetGlobalSFPISetupModeAutoEnable() const { return mGlobals.setupFlag != 0; }
-    bool GetGlobalLatchChannelSelects() const { return mGlobals.latchChannelSelects != 0; }
-    bool GetGlobalBottomJustifySendsInserts() const { return mGlobals.bottomJustifySendsInserts != 0; }
-    bool GetGlobalPanOnBottomEncoder() const { return mGlobals.panOnBottomEncoder != 0; }
-    bool GetGlobalSupressAppTargeting() const { return mGlobals.supressAppTargeting != 0; }
-    bool GetGlobalChannelStripSendMeters() const { return mGlobals.channelStripSendMeters != 0; }
-    bool GetGlobalChannelStripInsertMeters() const { return mGlobals.channelStripInsertMeters != 0; }
-    bool GetGlobalOpenWindowsFromChannelStrip() const { return mGlobals.openWindowsFromChannelStrip != 0; }
-    bool GetGlobalPendingSaveMode() const { return mGlobals.pendingSave != 0; }
-    std::int16_t GetGlobalPlugInWindowBullseyeOwner() const { return mGlobals.plugInWindowBullseyeOwner; }
-    std::int16_t GetGlobalPannerWindowBullseyeOwner() const { return mGlobals.pannerWindowBullseyeOwner; }
+    bool GetGlobalSFPISetupMode() const { return mGlobals.SFPISetupMode.on != 0; }
+    std::uint32_t GetGlobalSFPISetupModeValue() const { return mGlobals.SFPISetupMode.value; }
+    bool GetGlobalSFPISetupModeAutoEnable() const { return mGlobals.SFPISetupMode.flag != 0; }
     std::uint32_t GetGlobalSuperfaderGroupMapMode(std::int32_t group) const;
     std::int16_t GetGlobalSuperfaderGroupMapFlipRow(std::int32_t group) const;
-    bool GetGlobalSuperfaderGroupMapAssignMode() const { return mGlobals.groupMapAssign != 0; }
     std::uint32_t GetGlobalSuperfaderCustomGroupMapMode(std::int16_t customGroup) const;
     std::int16_t GetGlobalSuperfaderCustomGroupMapFlipRow(std::int16_t customGroup) const;
-    bool GetGlobalSuperfaderCustomGroupMapAssignMode() const { return mGlobals.customGroupMapAssign != 0; }
-    std::uint32_t GetGlobalCenterSectionMeterMode() const { return mGlobals.centerSectionMeterMode; }
-    Justification GetGlobalSuperfaderBankBoundaryJustification() const {
-        return static_cast<Justification>(mGlobals.superfaderBankBoundaryJustification);
-    }
 
     // ---- Setters, called by each unit's listener of the mode's 'SETV' -----------------------------------------
-    void SetGlobalChannelStripMode(std::int32_t mode);
-    void SetGlobalFaderFlipRow(std::int16_t row);
-    void SetGlobalFaderFlopRow(std::int16_t row);
-    void SetGlobalFaderScribbleDisplayMode(std::int32_t mode);
-    void SetGlobalControlScribbleDisplayMode(std::int32_t mode);
-    void SetGlobalMutePrePostMode(std::int32_t mode);
-    void SetGlobalSelectMode(std::int32_t mode);
+    // One for each mode but those of several values or of a setter of their own form, which follow.
+#define TQV4_SETTER(Name, Id, Field, Kept, Start, Life, Value, Argument) void SetGlobal##Name(Argument value);
+#define TQV4_OWN_SETTER(...)
+    TQV4_GLOBAL_MODES(TQV4_SETTER, TQV4_SETTER, TQV4_SETTER, TQV4_OWN_SETTER)
+#undef TQV4_SETTER
+#undef TQV4_OWN_SETTER
     void SetGlobalSwitchDown(std::int16_t index, bool down);
     virtual void SetGlobalSuperfaderMode(std::int32_t mode, bool flag);
-    void SetGlobalSuperfaderLastGroupMode(std::int32_t mode);
-    void SetGlobalSuperfaderGroupEnableMode(bool on);
-    void SetGlobalSuperfaderGroupAssignMode(bool on);
-    void SetGlobalSuperfaderCustomGroupAssignMode(bool on);
-    void SetGlobalSuperfaderGroupIndex(std::int16_t index);
-    void SetGlobalSuperfaderGroupRange(std::int32_t range);
-    void SetGlobalSuperfaderCustomGroupIndex(std::int16_t index);
-    void SetGlobalSuperfaderMaxBankSize(std::int16_t size);
     virtual void SetGlobalSuperfaderPlugInState(std::uint32_t trackId, std::uint16_t insert,
                                                 const SuperfaderPlugInMapBlock* block);
     void SetGlobalSuperfaderPlugInMapAssignMode(bool on, std::int16_t value);
-    void SetGlobalSelectionCounterMode(std::int32_t mode);
     void SetGlobalJoystickCustomAssignMode(bool active, bool pannerFlag, std::int32_t axis);
-    void SetGlobalPIAutoEnableMode(bool on);
-    void SetGlobalSafeEnableMode(bool on);
-    void SetGlobalMainBankJustification(std::int32_t justification);
-    void SetGlobalFadersOffMode(bool on);
-    void SetGlobalRotaryMode(std::int32_t mode);
-    void SetGlobalRotaryVelocitySpeed(std::int32_t speed);
     void SetGlobalSFPISetupMode(bool on, std::int32_t value, bool flag);
-    void SetGlobalLatchChannelSelects(bool on);
-    void SetGlobalBottomJustifySendsInserts(bool on);
-    void SetGlobalPanOnBottomEncoder(bool on);
-    void SetGlobalSupressAppTargeting(bool on);
-    void SetGlobalChannelStripSendMeters(bool on);
-    void SetGlobalChannelStripInsertMeters(bool on);
-    void SetGlobalOpenWindowsFromChannelStrip(bool on);
-    void SetGlobalPendingSaveMode(bool on);
-    void SetGlobalPlugInWindowBullseyeOwner(std::int16_t owner);
-    void SetGlobalPannerWindowBullseyeOwner(std::int16_t owner);
     void SetGlobalSuperfaderGroupMapMode(std::int32_t group, std::int32_t mode, std::int16_t flipRow);
-    void SetGlobalSuperfaderGroupMapAssignMode(bool on);
     void SetGlobalSuperfaderCustomGroupMapMode(std::int16_t customGroup, std::int32_t mode, std::int16_t flipRow);
-    void SetGlobalSuperfaderCustomGroupMapAssignMode(bool on);
-    void SetGlobalCenterSectionMeterMode(std::int32_t mode);
-    void SetGlobalSuperfaderBankBoundaryJustification(std::int32_t justification);
 
 private:
+    // The state of the modes that keep several values, each compared whole.
     struct MapEntry {
         std::uint32_t mode = 0;
         std::int16_t flipRow = 0;
         friend bool operator==(const MapEntry&, const MapEntry&) = default;
     };
-    // The modes in the order in which the surface keeps them.
+    using GroupMap = std::array<MapEntry, GlobalLimits::kGroups>;
+    using CustomGroupMap = std::array<MapEntry, GlobalLimits::kCustomGroups>;
+    struct PlugInState {
+        std::uint32_t track = 0;
+        std::uint16_t insert = 0;
+        SuperfaderPlugInMapBlock map;
+        friend bool operator==(const PlugInState&, const PlugInState&) = default;
+    };
+    struct PlugInMapAssign {
+        std::uint8_t on = 0;
+        std::int16_t value = 0;
+        friend bool operator==(const PlugInMapAssign&, const PlugInMapAssign&) = default;
+    };
+    struct JoystickAssign {
+        std::uint8_t active = 0;
+        std::uint8_t pannerFlag = 1;
+        std::uint32_t axis = 0;
+        friend bool operator==(const JoystickAssign&, const JoystickAssign&) = default;
+    };
+    struct SetupMode {
+        std::uint8_t on = 0;
+        std::uint32_t value = 0;
+        std::uint8_t flag = 0;
+        friend bool operator==(const SetupMode&, const SetupMode&) = default;
+    };
+    // Every mode, under its name in the table, with its value at start.
     struct GlobalModes {
-        std::uint32_t channelStripMode = 0;
-        std::int16_t faderFlipRow = GlobalLimits::kNoRow;
-        std::int16_t faderFlopRow = GlobalLimits::kNoRow;
-        std::uint32_t faderScribbleDisplayMode = 0;
-        std::uint32_t controlScribbleDisplayMode = 0;
-        std::uint32_t mutePrePostMode = 0;
-        std::uint32_t selectMode = 1;
-        std::uint64_t switchDown = 0;
-        std::uint32_t superfaderMode = 0;
-        std::uint32_t superfaderLastGroupMode = 4;
-        std::uint8_t superfaderGroupEnable = 0;
-        std::uint8_t superfaderGroupAssign = 0;
-        std::uint8_t superfaderCustomGroupAssign = 0;
-        std::int16_t superfaderGroupIndex = 0;
-        std::uint32_t superfaderGroupRange = 0;
-        std::int16_t superfaderCustomGroupIndex = 0;
-        std::int16_t superfaderMaxBankSize = 8;
-        std::uint32_t plugInTrack = 0;
-        std::uint16_t plugInInsert = 0;
-        SuperfaderPlugInMapBlock plugInMap;
-        std::uint8_t plugInMapAssign = 0;
-        std::int16_t plugInMapAssignValue = 0;
-        std::uint32_t selectionCounterMode = 0;
-        std::uint8_t joystickActive = 0;
-        std::uint8_t joystickPannerFlag = 1;
-        std::uint32_t joystickAxis = 0;
-        std::uint8_t piAutoEnable = 0;
-        std::uint8_t safeEnable = 0;
-        std::uint32_t mainBankJustification = 1;
-        std::uint8_t fadersOff = 0;
-        std::uint32_t rotaryMode = 0;
-        std::uint32_t rotaryVelocitySpeed = 1;
-        std::uint8_t setupOn = 0;
-        std::uint32_t setupValue = 0;
-        std::uint8_t setupFlag = 0;
-        std::uint8_t latchChannelSelects = 0;
-        std::uint8_t bottomJustifySendsInserts = 0;
-        std::uint8_t panOnBottomEncoder = 0;
-        std::uint8_t supressAppTargeting = 0;
-        std::uint8_t channelStripSendMeters = 0;
-        std::uint8_t channelStripInsertMeters = 0;
-        std::uint8_t openWindowsFromChannelStrip = 0;
-        std::uint8_t pendingSave = 0;
-        std::int16_t plugInWindowBullseyeOwner = 0;
-        std::int16_t pannerWindowBullseyeOwner = 0;
-        std::array<MapEntry, GlobalLimits::kGroups> groupMap{};
-        std::uint8_t groupMapAssign = 0;
-        std::array<MapEntry, GlobalLimits::kCustomGroups> customGroupMap{};
-        std::uint8_t customGroupMapAssign = 0;
-        std::uint32_t centerSectionMeterMode = 0;
-        std::uint32_t superfaderBankBoundaryJustification = 2;
+#define TQV4_MODE(Name, Id, Field, Kept, Start, ...) Kept Name = Start;
+        TQV4_GLOBAL_MODES(TQV4_MODE, TQV4_MODE, TQV4_MODE, TQV4_MODE)
+#undef TQV4_MODE
         friend bool operator==(const GlobalModes&, const GlobalModes&) = default;
     };
 
