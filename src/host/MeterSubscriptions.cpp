@@ -1,17 +1,20 @@
 #include "host/MeterSubscriptions.h"
 
-#include <iterator>
+#include <algorithm>
 
 namespace vandra {
 namespace {
 constexpr std::uint16_t kMainOutputChannels = 8;
 
-template <class Set, class Entry>
-void Apply(Set& set, const Entry& entry, bool on) {
-    if (on)
-        set.insert(entry);
-    else
-        set.erase(entry);
+// Adds the entry to the sorted list, or takes it out; an entry is there once at most.
+template <class Entry>
+void Apply(std::vector<Entry>& list, const Entry& entry, bool on) {
+    const auto at = std::lower_bound(list.begin(), list.end(), entry);
+    const bool there = at != list.end() && *at == entry;
+    if (on && !there)
+        list.insert(at, entry);
+    else if (!on && there)
+        list.erase(at);
 }
 } // namespace
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <tuple>
+#include <vector>
 
 class TSRX_Controller;
 
@@ -66,12 +66,15 @@ public:
     // A plug-in taken out of its insert, or replaced, takes the requests for its meters along.
     void ForgetPlugIn(std::uint32_t track, std::int16_t insert);
 
-    const std::set<Output>& GetOutputs() const { return mOutputs; }
-    const std::set<PlugIn>& GetPlugIns() const { return mPlugIns; }
+    // In ascending order, each once.
+    const std::vector<Output>& GetOutputs() const { return mOutputs; }
+    const std::vector<PlugIn>& GetPlugIns() const { return mPlugIns; }
 
 private:
-    std::set<Output> mOutputs;
-    std::set<PlugIn> mPlugIns;
+    // Kept sorted: a bank's strips stop and start their meters by the hundred, and a sorted list takes them in
+    // the memory that it already holds.
+    std::vector<Output> mOutputs;
+    std::vector<PlugIn> mPlugIns;
 };
 
 } // namespace vandra
