@@ -15,6 +15,11 @@ enum class Wire32 : std::uint32_t {};
 void RequireTarget(const void* target) {
     if (target == nullptr) throw Sys_StreamError("typed in-stream: no target to read into");
 }
+
+Sys_StreamError NotThere(std::size_t count, std::int32_t position) {
+    return Sys_StreamError("typed in-stream: " + std::to_string(count) + " bytes are not there at " +
+                           std::to_string(position));
+}
 } // namespace
 
 Sys_TypedInStream::Sys_TypedInStream(std::int32_t size, Cmn_ByteReader* memory)
@@ -25,25 +30,34 @@ Sys_TypedInStream::Sys_TypedInStream(std::int32_t size, Cmn_ByteReader* memory)
 
 Sys_TypedInStream::~Sys_TypedInStream() = default;
 
+// From memory the value is loaded where it lies, without copying its bytes out first.
+template <class Wire>
+Wire Sys_TypedInStream::ReadValue() {
+    if (mMemory != nullptr) {
+        const std::int32_t position = Position();
+        RequireWithin(position, sizeof(Wire));
+        Wire value{};
+        if (!mMemory->ReadLE(value)) throw NotThere(sizeof(Wire), position);
+        return value;
+    }
+    std::array<std::uint8_t, sizeof(Wire)> bytes{};
+    ReadWithin(bytes);
+    return Cmn_Bytes::LoadLE<Wire>(bytes.data());
+}
+
 void Sys_TypedInStream::Read(std::int16_t* value) {
     RequireTarget(value);
-    std::array<std::uint8_t, sizeof(*value)> bytes{};
-    ReadWithin(bytes);
-    *value = static_cast<std::int16_t>(Cmn_Bytes::LoadLE<Wire16>(bytes.data()));
+    *value = static_cast<std::int16_t>(ReadValue<Wire16>());
 }
 
 void Sys_TypedInStream::Read(std::int32_t* value) {
     RequireTarget(value);
-    std::array<std::uint8_t, sizeof(*value)> bytes{};
-    ReadWithin(bytes);
-    *value = static_cast<std::int32_t>(Cmn_Bytes::LoadLE<Wire32>(bytes.data()));
+    *value = static_cast<std::int32_t>(ReadValue<Wire32>());
 }
 
 void Sys_TypedInStream::Read(bool* value) {
     RequireTarget(value);
-    std::array<std::uint8_t, 1> bytes{};
-    ReadWithin(bytes);
-    *value = bytes[0] != 0;
+    *value = ReadValue<std::uint8_t>() != 0;
 }
 
 void Sys_TypedInStream::ReadBlock(void* data, std::int32_t length) {
@@ -81,16 +95,18 @@ void Sys_TypedInStream::MoveTo(std::int32_t position) {
                               std::to_string(mMemory->Size()));
 }
 
+void Sys_TypedInStream::RequireWithin(std::int32_t position, std::size_t count) const {
+    if (position < mWindow.begin || position > mWindow.end || count > static_cast<std::size_t>(mWindow.end - position))
+        throw Sys_StreamError("typed in-stream: " + std::to_string(count) + " bytes at " + std::to_string(position) +
+                              " are not within [" + std::to_string(mWindow.begin) + ", " + std::to_string(mWindow.end) +
+                              ")");
+}
+
 void Sys_TypedInStream::ReadWithin(std::span<std::uint8_t> bytes) {
     const std::int32_t position = Position();
-    if (position < mWindow.begin || position > mWindow.end ||
-        bytes.size() > static_cast<std::size_t>(mWindow.end - position))
-        throw Sys_StreamError("typed in-stream: " + std::to_string(bytes.size()) + " bytes at " +
-                              std::to_string(position) + " are not within [" + std::to_string(mWindow.begin) + ", " +
-                              std::to_string(mWindow.end) + ")");
+    RequireWithin(position, bytes.size());
     if (mMemory == nullptr)
         ReadBytes(bytes);
     else if (!mMemory->ReadBytes(bytes))
-        throw Sys_StreamError("typed in-stream: " + std::to_string(bytes.size()) + " bytes are not there at " +
-                              std::to_string(position));
+        throw NotThere(bytes.size(), position);
 }

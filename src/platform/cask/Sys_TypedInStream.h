@@ -6,6 +6,7 @@
 // target and the position alone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -57,7 +58,12 @@ private:
         std::int32_t end = 0;
     };
 
+    // Throws unless `count` bytes at `position` lie within the window.
+    void RequireWithin(std::int32_t position, std::size_t count) const;
     void ReadWithin(std::span<std::uint8_t> bytes);
+    // One value of the unsigned wire type `Wire`, little-endian, within the window.
+    template <class Wire>
+    Wire ReadValue();
     std::int32_t Position() const;
     void MoveTo(std::int32_t position);
 
