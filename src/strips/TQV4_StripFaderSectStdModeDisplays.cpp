@@ -56,12 +56,14 @@ void TQV4_StripFaderSectStdMode::SyncComponents() {
     UpdateNullUpLed();
     UpdateNullDownLed();
     UpdateInputLed();
-    for (std::int16_t row = 0; row < kRows; ++row) {
-        UpdateFlipRotary(row);
-        UpdateFlipScribble(row);
-        UpdateFlipSelectLed(row);
-        UpdateFlipMuteLed(row);
-        UpdateFlipAutoLed(row);
+    // Of the rows, only the one flipped onto the fader shows anything of this section.
+    const std::int16_t flipRow = GetFaderFlipRow();
+    if (flipRow >= 0) {
+        UpdateFlipRotary(flipRow);
+        UpdateFlipScribble(flipRow);
+        UpdateFlipSelectLed(flipRow);
+        UpdateFlipMuteLed(flipRow);
+        UpdateFlipAutoLed(flipRow);
     }
 }
 
