@@ -95,13 +95,18 @@ void TQV4_StripCntlSectCmnMode::CreateSDSListeners() {
 // ---- Rows and paging ------------------------------------------------------------------------------------------
 
 std::int16_t TQV4_StripCntlSectCmnMode::GetFaderFlipRow() const {
+    if (mHeldRows) return mHeldRows->flip;
     // The control section's set is the edit section's child; the edit section's parent is the channel strip.
     const TSRX_ComponentSet* edit = GetComponentSet()->GetParentSet();
     return StripFlip::EffectiveFaderFlipRow(Controller(), mStrip, edit != nullptr ? edit->GetParentSet() : nullptr);
 }
 
+std::int16_t TQV4_StripCntlSectCmnMode::GetFaderFlopRow() const {
+    return mHeldRows ? mHeldRows->flop : StripFlip::EffectiveFaderFlopRow(Controller(), mStrip);
+}
+
 void TQV4_StripCntlSectCmnMode::SwapFlopRow(std::int16_t& row) const {
-    const std::int16_t flop = StripFlip::EffectiveFaderFlopRow(Controller(), mStrip);
+    const std::int16_t flop = GetFaderFlopRow();
     if (flop == StripFlip::kNoRow) return;
     if (row == flop)
         row = kBottomRow;
@@ -110,7 +115,7 @@ void TQV4_StripCntlSectCmnMode::SwapFlopRow(std::int16_t& row) const {
 }
 
 bool TQV4_StripCntlSectCmnMode::IsFlopRow(std::int16_t row) const {
-    const std::int16_t flop = StripFlip::EffectiveFaderFlopRow(Controller(), mStrip);
+    const std::int16_t flop = GetFaderFlopRow();
     return flop != StripFlip::kNoRow && (row == kBottomRow || row == flop);
 }
 
@@ -225,6 +230,11 @@ void TQV4_StripCntlSectCmnMode::FadersOffModeHasChanged() {
 // ---- Syncs ----------------------------------------------------------------------------------------------------
 
 void TQV4_StripCntlSectCmnMode::SyncComponents() {
+    mHeldRows = HeldRows{GetFaderFlipRow(), GetFaderFlopRow()};
+    struct Release {
+        std::optional<HeldRows>& rows;
+        ~Release() { rows.reset(); }
+    } release{mHeldRows};
     for (std::int16_t row = 0; row < kRows; ++row) {
         SyncRowRotary(row);
         SyncRowSelectLed(row);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class TSRX_Rotary;
 
@@ -125,4 +126,15 @@ protected:
     std::array<TSRX_Led*, ControlSection::kRows> mDynamicsLeds{};
     TSRX_Switch* mPageUpKey = nullptr;
     TSRX_Switch* mPageDownKey = nullptr;
+
+private:
+    struct HeldRows {
+        std::int16_t flip;
+        std::int16_t flop;
+    };
+    std::int16_t GetFaderFlopRow() const;
+
+    // While the section syncs, the flip and flop rows as they stood when it began: every row asks for them, and
+    // nothing that a sync does changes them before it ends.
+    std::optional<HeldRows> mHeldRows;
 };
