@@ -3,24 +3,7 @@
 #include "platform/cask/Cmn_Bytes.h"
 #include "platform/cask/Sys_StreamError.h"
 
-#include <array>
 #include <string>
-
-namespace {
-// Values come from Cmn_Bytes in their unsigned wire form, as enums of that width: the only form its templates
-// take for every width with the standard library in use.
-enum class Wire16 : std::uint16_t {};
-enum class Wire32 : std::uint32_t {};
-
-void RequireTarget(const void* target) {
-    if (target == nullptr) throw Sys_StreamError("typed in-stream: no target to read into");
-}
-
-Sys_StreamError NotThere(std::size_t count, std::int32_t position) {
-    return Sys_StreamError("typed in-stream: " + std::to_string(count) + " bytes are not there at " +
-                           std::to_string(position));
-}
-} // namespace
 
 Sys_TypedInStream::Sys_TypedInStream(std::int32_t size, Cmn_ByteReader* memory)
     : mWindow{0, size}
@@ -29,36 +12,6 @@ Sys_TypedInStream::Sys_TypedInStream(std::int32_t size, Cmn_ByteReader* memory)
 }
 
 Sys_TypedInStream::~Sys_TypedInStream() = default;
-
-// From memory the value is loaded where it lies, without copying its bytes out first.
-template <class Wire>
-Wire Sys_TypedInStream::ReadValue() {
-    if (mMemory != nullptr) {
-        const std::int32_t position = Position();
-        RequireWithin(position, sizeof(Wire));
-        Wire value{};
-        if (!mMemory->ReadLE(value)) throw NotThere(sizeof(Wire), position);
-        return value;
-    }
-    std::array<std::uint8_t, sizeof(Wire)> bytes{};
-    ReadWithin(bytes);
-    return Cmn_Bytes::LoadLE<Wire>(bytes.data());
-}
-
-void Sys_TypedInStream::Read(std::int16_t* value) {
-    RequireTarget(value);
-    *value = static_cast<std::int16_t>(ReadValue<Wire16>());
-}
-
-void Sys_TypedInStream::Read(std::int32_t* value) {
-    RequireTarget(value);
-    *value = static_cast<std::int32_t>(ReadValue<Wire32>());
-}
-
-void Sys_TypedInStream::Read(bool* value) {
-    RequireTarget(value);
-    *value = ReadValue<std::uint8_t>() != 0;
-}
 
 void Sys_TypedInStream::ReadBlock(void* data, std::int32_t length) {
     if (length < 0) throw Sys_StreamError("typed in-stream: negative block length " + std::to_string(length));
@@ -82,11 +35,6 @@ void Sys_TypedInStream::Skip(std::int32_t count) {
     MoveTo(Position() + count);
 }
 
-// The memory's size is the stream's, which fits an int32_t.
-std::int32_t Sys_TypedInStream::Position() const {
-    return mMemory != nullptr ? static_cast<std::int32_t>(mMemory->Position()) : Tell();
-}
-
 void Sys_TypedInStream::MoveTo(std::int32_t position) {
     if (mMemory == nullptr)
         Seek(position);
@@ -95,11 +43,17 @@ void Sys_TypedInStream::MoveTo(std::int32_t position) {
                               std::to_string(mMemory->Size()));
 }
 
-void Sys_TypedInStream::RequireWithin(std::int32_t position, std::size_t count) const {
-    if (position < mWindow.begin || position > mWindow.end || count > static_cast<std::size_t>(mWindow.end - position))
-        throw Sys_StreamError("typed in-stream: " + std::to_string(count) + " bytes at " + std::to_string(position) +
-                              " are not within [" + std::to_string(mWindow.begin) + ", " + std::to_string(mWindow.end) +
-                              ")");
+void Sys_TypedInStream::ThrowNoTarget() { throw Sys_StreamError("typed in-stream: no target to read into"); }
+
+void Sys_TypedInStream::ThrowNotWithin(std::int32_t position, std::size_t count) const {
+    throw Sys_StreamError("typed in-stream: " + std::to_string(count) + " bytes at " + std::to_string(position) +
+                          " are not within [" + std::to_string(mWindow.begin) + ", " + std::to_string(mWindow.end) +
+                          ")");
+}
+
+void Sys_TypedInStream::ThrowNotThere(std::size_t count, std::int32_t position) {
+    throw Sys_StreamError("typed in-stream: " + std::to_string(count) + " bytes are not there at " +
+                          std::to_string(position));
 }
 
 void Sys_TypedInStream::ReadWithin(std::span<std::uint8_t> bytes) {
@@ -108,5 +62,5 @@ void Sys_TypedInStream::ReadWithin(std::span<std::uint8_t> bytes) {
     if (mMemory == nullptr)
         ReadBytes(bytes);
     else if (!mMemory->ReadBytes(bytes))
-        throw NotThere(bytes.size(), position);
+        ThrowNotThere(bytes.size(), position);
 }

@@ -6,11 +6,13 @@
 // target and the position alone.
 #pragma once
 
+#include "platform/cask/Cmn_Bytes.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-class Cmn_ByteReader;
 class FF_StreamHeaderReader;
 
 class Sys_TypedInStream {
@@ -21,10 +23,19 @@ public:
     Sys_TypedInStream& operator=(const Sys_TypedInStream&) = delete;
 
     // A null target throws, before anything is read.
-    void Read(std::int16_t* value);
-    void Read(std::int32_t* value);
+    void Read(std::int16_t* value) {
+        RequireTarget(value);
+        *value = static_cast<std::int16_t>(ReadValue<Wire16>());
+    }
+    void Read(std::int32_t* value) {
+        RequireTarget(value);
+        *value = static_cast<std::int32_t>(ReadValue<Wire32>());
+    }
     // Any byte other than 0 is true.
-    void Read(bool* value);
+    void Read(bool* value) {
+        RequireTarget(value);
+        *value = ReadValue<std::uint8_t>() != 0;
+    }
     template <class T>
     void Read(T*) = delete;
 
@@ -58,13 +69,46 @@ private:
         std::int32_t end = 0;
     };
 
+    // Values come from Cmn_Bytes in their unsigned wire form, as enums of that width: the only form its templates
+    // take for every width with the standard library in use.
+    enum class Wire16 : std::uint16_t {};
+    enum class Wire32 : std::uint32_t {};
+
+    // The checks on every value read are here, where the readers can inline them; what they throw is built
+    // out of line.
+    static void RequireTarget(const void* target) {
+        if (target == nullptr) ThrowNoTarget();
+    }
     // Throws unless `count` bytes at `position` lie within the window.
-    void RequireWithin(std::int32_t position, std::size_t count) const;
+    void RequireWithin(std::int32_t position, std::size_t count) const {
+        if (position < mWindow.begin || position > mWindow.end ||
+            count > static_cast<std::size_t>(mWindow.end - position))
+            ThrowNotWithin(position, count);
+    }
+    [[noreturn]] static void ThrowNoTarget();
+    [[noreturn]] void ThrowNotWithin(std::int32_t position, std::size_t count) const;
+    [[noreturn]] static void ThrowNotThere(std::size_t count, std::int32_t position);
+
     void ReadWithin(std::span<std::uint8_t> bytes);
-    // One value of the unsigned wire type `Wire`, little-endian, within the window.
+    // One value of the unsigned wire type `Wire`, little-endian, within the window. From memory the value is
+    // loaded where it lies, without copying its bytes out first.
     template <class Wire>
-    Wire ReadValue();
-    std::int32_t Position() const;
+    Wire ReadValue() {
+        if (mMemory != nullptr) {
+            const std::int32_t position = Position();
+            RequireWithin(position, sizeof(Wire));
+            Wire value{};
+            if (!mMemory->ReadLE(value)) ThrowNotThere(sizeof(Wire), position);
+            return value;
+        }
+        std::array<std::uint8_t, sizeof(Wire)> bytes{};
+        ReadWithin(bytes);
+        return Cmn_Bytes::LoadLE<Wire>(bytes.data());
+    }
+    // The memory's size is the stream's, which fits an int32_t.
+    std::int32_t Position() const {
+        return mMemory != nullptr ? static_cast<std::int32_t>(mMemory->Position()) : Tell();
+    }
     void MoveTo(std::int32_t position);
 
     Window mWindow;
