@@ -111,11 +111,12 @@ std::int16_t TQV4_StripCntlSectPanMode::EncodePanControl(EPanControlType type, b
 
 std::optional<std::int16_t> TQV4_StripCntlSectPanMode::RowToPanControl(std::int16_t row) const {
     SwapFlopRow(row);
-    const TOutputSectionDataIf* output = Output();
-    if (Controller().GetTrackDataIf(mStrip) == nullptr || output == nullptr || row < 0 || row >= kRows)
-        return std::nullopt;
+    // The track is looked up once: the output and the stereo test both come from it.
+    const TTrackDataIf* track = Controller().GetTrackDataIf(mStrip);
+    const TOutputSectionDataIf* output = track != nullptr ? track->GetOutput(mMain, mSend) : nullptr;
+    if (output == nullptr || row < 0 || row >= kRows) return std::nullopt;
     const PannerPage* page = FindPage(output->GetPannerType(), mPage);
-    const bool stereo = IsStereoTrack();
+    const bool stereo = track->GetNumChannels() == kStereo;
     if (page == nullptr || (page->stereo && !stereo)) return std::nullopt;
     const Cell& cell = page->rows[static_cast<std::size_t>(row)];
     if (cell.code < 0 || (cell.stereo && !stereo)) return std::nullopt;
