@@ -8,10 +8,6 @@ namespace {
 bool IsNormal(ChannelStripMode mode) { return mode == ChannelStripMode::Normal; }
 } // namespace
 
-bool StripModeChoice::IsSuperfaderBankStrip(const TQV4_Controller& controller, std::int16_t strip) {
-    return controller.IsLocalStrip(strip) && controller.GetBankIndex(strip) == TSRX_Controller::kSuperfaderBank;
-}
-
 std::int16_t StripModeChoice::Reset(const Strip& strip) {
     mInChannelStripMode = false;
     if (IsSuperfaderBankStrip(strip.controller, strip.strip)) {

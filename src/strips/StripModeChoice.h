@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/TQV4_GlobalValues.h"
+#include "platform/srx/TSRX_Controller.h"
 
 #include <cstdint>
 
@@ -52,8 +53,10 @@ public:
     bool IsInChannelStripMode() const { return mInChannelStripMode; }
     std::int16_t GetReturnMode() const { return mReturnMode; }
 
-    // A local strip of the superfader bank.
-    static bool IsSuperfaderBankStrip(const TQV4_Controller& controller, std::int16_t strip);
+    // A local strip of the superfader bank: asked on every sync of a row, so inline. Only a local strip has a bank.
+    static bool IsSuperfaderBankStrip(const TSRX_Controller& controller, std::int16_t strip) {
+        return controller.GetBankIndex(strip) == TSRX_Controller::kSuperfaderBank;
+    }
 
 private:
     const Rule& mRule;
