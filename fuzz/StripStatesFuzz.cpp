@@ -40,15 +40,21 @@ struct StripStatesTarget {
     static constexpr std::size_t kStarts = 1;
     static std::size_t StartOf(std::span<const std::uint8_t> /*input*/) { return 0; }
 
-    explicit StripStatesTarget(std::size_t /*start*/) { world.desk.OpenSession(); }
+    explicit StripStatesTarget(std::size_t /*start*/) {
+        world.desk.OpenSession();
+        for (const Entries* map : AllMaps())
+            atStart.push_back(*map);
+    }
 
     void Play(std::span<const std::uint8_t> bytes);
     // Every entry of every map of every unit, in one list.
     std::vector<const Entries*> AllMaps() const;
     void LoadOntoFocusStrip(const Sys_Umid& track);
-    void RequireOthersKept(const std::vector<Entries>& before, const std::set<TQV4_SavedStripStates::Key>& own) const;
+    void RequireOthersKept(const std::set<TQV4_SavedStripStates::Key>& own) const;
 
     fuzz::FuzzDesk world{kPacks};
+    // Every entry as the input finds it: the same for every input, so it is taken once, with the start.
+    std::vector<Entries> atStart;
 };
 
 std::vector<const Entries*> StripStatesTarget::AllMaps() const {
@@ -82,11 +88,10 @@ std::string Named(const TQV4_SavedStripStates::Key& key) {
     return text;
 }
 
-void StripStatesTarget::RequireOthersKept(const std::vector<Entries>& before,
-                                          const std::set<TQV4_SavedStripStates::Key>& own) const {
+void StripStatesTarget::RequireOthersKept(const std::set<TQV4_SavedStripStates::Key>& own) const {
     const std::vector<const Entries*> after = AllMaps();
-    for (std::size_t map = 0; map < before.size(); ++map) {
-        for (const auto& [key, state] : before[map]) {
+    for (std::size_t map = 0; map < atStart.size(); ++map) {
+        for (const auto& [key, state] : atStart[map]) {
             if (own.contains(key)) continue;
             const auto found = after[map]->find(key);
             if (found != after[map]->end() && found->second.SameAs(state)) continue;
@@ -100,9 +105,6 @@ void StripStatesTarget::RequireOthersKept(const std::vector<Entries>& before,
 void StripStatesTarget::Play(std::span<const std::uint8_t> bytes) {
     fuzz::Input input(bytes);
     std::vector<std::uint8_t> token(SSetSavedChannelStripStateToken::kSize, 0);
-    std::vector<Entries> before;
-    for (const Entries* map : AllMaps())
-        before.push_back(*map);
     std::set<TQV4_SavedStripStates::Key> own;
     while (!input.Empty()) {
         const std::uint8_t control = input.Byte();
@@ -130,7 +132,7 @@ void StripStatesTarget::Play(std::span<const std::uint8_t> bytes) {
             break;
         }
         world.desk.Wait(control >> 2 & 7);
-        RequireOthersKept(before, own);
+        RequireOthersKept(own);
     }
     world.desk.Wait(2);
 }
