@@ -364,7 +364,9 @@ void TQV4_StripEditSectMainMode::HandleCategoryKey(bool pressed, bool remote, Vi
         }
         if (!controller.JumpToNextPlugInOfCategory(mStrip, insert, category, false)) return;
         insertView->SetInsert(insert);
-        insertView->SelectTargetInsert();
+        // The same insert again keeps the strip's target, and SetInsert went back to the first page: the controls
+        // shown follow, or the strip would show one page while it keeps another.
+        if (!insertView->SelectTargetInsert()) insertView->SyncPlugInControlTarget(false);
         OpenPlugInWindow(insert);
         return;
     }

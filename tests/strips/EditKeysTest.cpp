@@ -114,6 +114,20 @@ TEST_F(EditKeysTest, EQAndDynamicsKeysLightByTheTrackAndFindItsPlugIns) {
     EXPECT_EQ(desk.Value("strip1.control.display1"), "\"      \"");
 }
 
+TEST_F(EditKeysTest, EQAgainOnTheOnlyEQShowsItsFirstPageAndPagesOnFromThere) {
+    desk.Tap("strip1.edit.eq");
+    desk.Tap("strip1.control.pageup");
+    ASSERT_EQ(desk.Value("strip1.control.display1"), "\"Freq3 \"");
+    desk.Tap("strip1.edit.eq"); // Kick has one EQ: the same insert, from its first page
+    EXPECT_EQ(desk.Value("strip1.control.display1"), "\"Freq1 \"");
+    EXPECT_FALSE(desk.IsLit("strip1.control.pagedown"));
+    desk.Tap("strip1.control.pagedown");
+    EXPECT_EQ(desk.Value("strip1.control.display1"), "\"Freq1 \"") << "no page below the first";
+    desk.Tap("strip1.control.pageup");
+    desk.ReopenSession();
+    EXPECT_EQ(desk.Value("strip1.control.display1"), "\"Freq3 \"") << "the page shown is the page kept";
+}
+
 TEST_F(EditKeysTest, WithDoToAllAKeyShowsItsViewOnEveryStripOfTheBank) {
     Broadcast(SSetGlobalSwitchDownToken(kDoToAll, 1));
     desk.Tap("strip1.edit.insert");
