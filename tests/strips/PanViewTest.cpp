@@ -3,6 +3,8 @@
 #include "ControlViewDesk.h"
 
 #include <array>
+#include <limits>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -113,6 +115,23 @@ TEST_F(PanViewTest, AFlippedPanRowGoesOntoTheFaderAndLetsGoWhenTheFlipEnds) {
     EXPECT_EQ(Pan(Main(kKick), kPanPosition, true, EPanValue::Touched), 0);
     desk.Release("strip1.fader.fader");
     EXPECT_FALSE(Main(kKick).IsLevelTouched(-1));
+}
+
+TEST_F(PanViewTest, AFlippedPanRowPointsToItsNullForEveryValueVandraMaySend) {
+    struct Case {
+        std::int32_t null;
+        bool up, down;
+    };
+    Broadcast(SSetGlobalFaderFlipRowToken(5));
+    for (const Case& c :
+         {Case{std::numeric_limits<std::int32_t>::min(), false, true}, Case{-1, false, true}, Case{0, false, false},
+          Case{1, true, false}, Case{std::numeric_limits<std::int32_t>::max(), true, false}}) {
+        std::ostringstream errors;
+        const std::string line = "value 2 main pan position null " + std::to_string(c.null) + "\n";
+        ASSERT_EQ(desk.PlayScript(line, "null.desk", errors), 0) << errors.str();
+        EXPECT_EQ(desk.IsLit("strip2.fader.nullup"), c.up) << c.null;
+        EXPECT_EQ(desk.IsLit("strip2.fader.nulldown"), c.down) << c.null;
+    }
 }
 
 TEST_F(PanViewTest, ATrackKeepsItsPanPageThroughAReopen) {

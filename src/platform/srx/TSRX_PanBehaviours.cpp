@@ -106,7 +106,10 @@ void TSRX_PanBehaviours::ShowAutoState(const Control& control, TSRX_Led* led) {
 }
 
 void TSRX_PanBehaviours::ShowNull(const Control& control, std::int32_t sign, TSRX_Led* led) {
-    if (led != nullptr) led->SetState(control.Get(EPanValue::Null) * sign > 0);
+    if (led == nullptr) return;
+    // The null's sign is compared, not negated: Vandra may send the lowest value its type holds.
+    const std::int32_t null = control.Get(EPanValue::Null);
+    led->SetState(sign > 0 ? null > 0 : null < 0);
 }
 
 // ---- Pan controls -------------------------------------------------------------------------------------------
