@@ -29,7 +29,10 @@ namespace fuzz {
 
 template <class Target>
 void PlayFresh(std::span<const std::uint8_t> input) {
-    Target target(Target::StartOf(input));
+    const std::size_t start = Target::StartOf(input);
+    // A start that the fork server never built would be a fault of the target's, not of the input's.
+    if (start >= Target::kStarts) std::abort();
+    Target target(start);
     target.Play(input);
 }
 

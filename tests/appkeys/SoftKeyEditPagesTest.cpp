@@ -11,7 +11,7 @@ using testing::IsEmpty;
 class SoftKeyToolsTest : public SoftKeysDesk {
 protected:
     SoftKeyToolsTest() { ShowPage("edittools"); }
-    static constexpr int kZoom = 0, kTrim = 1, kSelect = 2, kGrabber = 3, kScrub = 4, kPencil = 5;
+    static constexpr int kZoom = 0, kTrim = 1, kSelect = 2, kGrabber = 3, kPencil = 5;
 };
 using SoftKeyEditModesTest = SoftKeysDesk;
 using SoftKeyEditFuncTest = SoftKeysDesk;

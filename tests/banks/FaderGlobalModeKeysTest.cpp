@@ -10,15 +10,16 @@
 namespace {
 
 using banks::CenterDesk;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using Lines = std::vector<std::string>;
 
 class FaderGlobalModeKeysTest : public CenterDesk {
 protected:
     std::vector<bool> FlipLights(const std::string& panel) {
+        constexpr int kRows = 6;
         std::vector<bool> lit;
-        for (int row = 0; row < 6; ++row)
+        lit.reserve(kRows);
+        for (int row = 0; row < kRows; ++row)
             lit.push_back(desk.IsLit(panel + ".flip" + std::to_string(row)));
         return lit;
     }

@@ -20,7 +20,6 @@ using banks::CenterDesk;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 constexpr std::int16_t kSuperfaderStrip = -2;
 constexpr std::int16_t kFocusStrip = -1;
@@ -49,9 +48,11 @@ TEST(SuperfaderFlipRows, TheLowestRowLeavesNoRowEmptyAndNeverDividesByNothing) {
 
 TEST(SuperfaderFlipRows, FlipStepsFromTheLowestRowToTheTopAndLeavesThere) {
     using SuperfaderFlip::State;
+    constexpr int kPresses = 6;
     std::vector<State> seen;
+    seen.reserve(kPresses);
     State state{0, 0};
-    for (int press = 0; press < 6; ++press)
+    for (int press = 0; press < kPresses; ++press)
         seen.push_back(state = SuperfaderFlip::Step(state, 2, false));
     EXPECT_THAT(seen, ElementsAre(State{2, 2}, State{2, 3}, State{2, 4}, State{2, 5}, State{0, 2}, State{2, 2}));
     EXPECT_EQ(SuperfaderFlip::Step({2, 7}, 0, false), (State{0, 0})) << "a row stored past the top leaves flip";

@@ -116,7 +116,7 @@ std::string NameOf(const desk::ElementResolver& resolver, std::size_t unit, TSRX
         for (const auto& entry : layout.entries) {
             if (entry.id.Second() != id.Second() || entry.id.First() > id.First()) continue;
             const int offset = id.First() - entry.id.First();
-            const std::string name = std::string(layout.name) + "." + entry.name;
+            std::string name = std::string(layout.name) + "." + entry.name;
             if (!layout.relative) {
                 if (offset == 0) return name;
             } else if (std::string_view(layout.name) == "global") {
@@ -197,7 +197,7 @@ std::uint32_t SoakPlayer::Next() {
     return static_cast<std::uint32_t>((mState * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-void SoakPlayer::Play(std::string line) {
+void SoakPlayer::Play(const std::string& line) {
     mLines.push_back(line);
     if (line != "session reopen") {
         mDesk.Run(line);

@@ -58,7 +58,7 @@ private:
         std::vector<Input> inputs;
     };
 
-    void Play(std::string line);
+    void Play(const std::string& line);
     std::uint32_t Next();
     std::uint32_t Below(std::uint32_t bound) { return Next() % bound; }
     bool Chance(std::uint32_t percent) { return Below(100) < percent; }

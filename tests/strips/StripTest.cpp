@@ -174,7 +174,7 @@ TEST_F(StripTest, InFocusSelectModeTheSelectKeyMovesTheFocus) {
 
 TEST_F(StripTest, TrackMetersAskForTheChannelsTheyShowAndStopWhenTheTrackGoes) {
     const auto& outputs = desk.GetHost().GetMeterSubscriptions().GetOutputs();
-    EXPECT_EQ(outputs.size(), 2u * 16u * Desk::kDefaultPacks);
+    EXPECT_EQ(outputs.size(), Desk::kDefaultPacks * 2 * 16);
     desk.CloseSession();
     EXPECT_TRUE(outputs.empty());
 }
