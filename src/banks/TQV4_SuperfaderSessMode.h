@@ -14,6 +14,7 @@
 #include "core/TQV4_Mode.h"
 #include "core/TQV4_Records.h"
 #include "platform/cask/Sys_Umid.h"
+#include "platform/srx/SRX_Types.h"
 
 #include <array>
 #include <cstdint>
@@ -113,10 +114,12 @@ private:
     void SendBankFilter(std::int32_t kind, std::int32_t param, std::int32_t extra);
     std::uint32_t StripTrackId(std::int16_t strip) const;
     bool ScrubBlocks() const;
-    // The plug-in search of strip -2 and the target it leads to.
-    void ShowPlugIn(std::int16_t insert, bool found, std::int32_t windows);
+    // The plug-in search of strip -2 and the target it leads to: the plug-in found, with `plugIn` for its window, or
+    // no target, with `none`.
+    void ShowPlugIn(std::int16_t insert, bool found, EWindowManagement plugIn, EWindowManagement none);
     void JumpToNextSuperfaderPlugIn();
-    std::int32_t StreamWindowManagement() const;
+    // The window request of a plug-in that the Bank key or a stream choice brings to strip -2.
+    EWindowManagement StreamWindowManagement() const;
     // Per-track memory of what strip -2 showed.
     void RememberTrackInsert(const Sys_Umid& track, std::int16_t insert);
     bool FindTrackInsert(const Sys_Umid& track, std::int16_t& insert) const;
