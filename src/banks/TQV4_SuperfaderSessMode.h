@@ -33,6 +33,15 @@ public:
     enum Key : std::int16_t { kCustom, kWindow, kGroups, kFlip, kMasters, kMap, kLock, kPlugIn, kBank, kNumKeys };
     static constexpr std::int16_t kNumCells = 2;
 
+    // The plug-in maps per plug-in id, in the order that the records keep them: the ids compared as signed 32-bit
+    // numbers, so that an id with the top bit set comes first.
+    struct SignedPlugInOrder {
+        bool operator()(std::uint32_t a, std::uint32_t b) const {
+            return static_cast<std::int32_t>(a) < static_cast<std::int32_t>(b);
+        }
+    };
+    using PlugInMaps = std::map<std::uint32_t, SuperfaderPlugInMapBlock, SignedPlugInOrder>;
+
     TQV4_SuperfaderSessMode(TSRX_Controller* controller, TSRX_ComponentSet* set, std::int16_t strip, std::uint16_t id);
     ~TQV4_SuperfaderSessMode() override;
 
@@ -145,8 +154,8 @@ private:
     std::array<TSRX_Switch*, std::size_t{2} * kNumKeys> mKeys{};
     std::array<TSRX_Scribble*, kNumCells> mCells{};
     // The plug-in maps per plug-in id: the session's and the application's copy.
-    std::map<std::uint32_t, SuperfaderPlugInMapBlock> mAppMaps;
-    std::map<std::uint32_t, SuperfaderPlugInMapBlock> mSessionMaps;
+    PlugInMaps mAppMaps;
+    PlugInMaps mSessionMaps;
     std::map<Sys_Umid, std::map<std::int32_t, SuperfaderPlugInMapBlock>> mStates;
     std::map<Sys_Umid, std::int16_t> mInserts;
     std::int16_t mStrip;
