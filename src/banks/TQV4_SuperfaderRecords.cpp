@@ -131,8 +131,9 @@ std::vector<std::uint8_t> ReadSized(Sys_TypedInStream& stream, std::size_t capac
     return bytes;
 }
 
-using Maps = std::map<std::uint32_t, SuperfaderPlugInMapBlock>;
+using Maps = TQV4_SuperfaderSessMode::PlugInMaps;
 
+// In the maps' own order, ascending plug-in id compared as signed numbers; a reader takes them in any order.
 void WriteMaps(Sys_TypedOutStream& stream, const Maps& maps) {
     stream.Write(static_cast<std::int32_t>(maps.size()));
     for (const auto& [id, block] : maps) {

@@ -242,10 +242,10 @@ void TQV4_SuperfaderSessMode::StripTrackHasChanged(std::int16_t strip, bool flag
             found = mController->JumpToNextPlugInWithoutPageTable(mStrip, insert, PageTable::kCompressor,
                                                                   PageTable::kGate, PageTable::kEQ, true);
         }
-        // The new track's plug-in takes the place of an open window only.
+        // The new track's plug-in takes the place of an open window only; a track without one asks for no window.
         EWindowManagement windows = Center().GetWindowManagement();
         if (windows == kWindowOpenAlone && !mWindowOpen) windows = kWindowLeave;
-        ShowPlugIn(insert, found, windows);
+        ShowPlugIn(insert, found, windows, kWindowLeave);
         return;
     }
     // The host moved strip -2 itself: the focus follows it.
@@ -261,7 +261,8 @@ void TQV4_SuperfaderSessMode::StripTrackHasChanged(std::int16_t strip, bool flag
     SyncWindowLeds();
 }
 
-void TQV4_SuperfaderSessMode::ShowPlugIn(std::int16_t insert, bool found, std::int32_t windows) {
+void TQV4_SuperfaderSessMode::ShowPlugIn(std::int16_t insert, bool found, EWindowManagement plugIn,
+                                         EWindowManagement none) {
     const TTrackDataIf* track = mController->GetTrackDataIf(mStrip);
     if (track == nullptr) return;
     const TInsertSectionDataIf* data = found ? mController->GetInsertSectionDataIf(mStrip, insert) : nullptr;
@@ -270,16 +271,16 @@ void TQV4_SuperfaderSessMode::ShowPlugIn(std::int16_t insert, bool found, std::i
         RestorePlugInState(mTrack, insert, block);
         MatchPlugInStateToInsert(track, insert, block);
         mController->ChangeStripTarget(mStrip, FloatingStripTarget::kInsert, track->GetTrackID(), insert, block.stream,
-                                       static_cast<EWindowManagement>(windows), false);
+                                       plugIn, false);
     } else {
-        mController->ChangeStripTarget(mStrip, FloatingStripTarget::kNone, track->GetTrackID(), 0, 0,
-                                       static_cast<EWindowManagement>(windows), false);
+        mController->ChangeStripTarget(mStrip, FloatingStripTarget::kNone, track->GetTrackID(), 0, 0, none, false);
     }
 }
 
-std::int32_t TQV4_SuperfaderSessMode::StreamWindowManagement() const {
+EWindowManagement TQV4_SuperfaderSessMode::StreamWindowManagement() const {
+    // The plug-in's window opens beside the others, never in their place.
     if (!Center().GetGlobalOpenWindowsFromChannelStrip()) return kWindowLeave;
-    return Center().GetAppStateRecord()->IsModifier1Down() ? kWindowOpenMore : kWindowOpenAlone;
+    return Center().GetAppStateRecord()->IsModifier1Down() ? kWindowOpenMore : kWindowOpen;
 }
 
 void TQV4_SuperfaderSessMode::JumpToNextSuperfaderPlugIn() {
@@ -288,7 +289,8 @@ void TQV4_SuperfaderSessMode::JumpToNextSuperfaderPlugIn() {
     const bool first = !TSRX_Utils::ValidEffectIndex(insert);
     if (first) insert = 0;
     const bool found = mController->JumpToNextPlugIn(mStrip, insert, first, true);
-    ShowPlugIn(insert, found, StreamWindowManagement());
+    const EWindowManagement windows = StreamWindowManagement();
+    ShowPlugIn(insert, found, windows, windows);
     mController->IncChangeCount();
 }
 
@@ -299,13 +301,16 @@ void TQV4_SuperfaderSessMode::SetSuperfaderStream(std::uint16_t stream) {
     const TInsertSectionDataIf* data = mController->GetInsertSectionDataIf(mStrip, insert);
     if (data == nullptr || !data->HasPlugIn() || !data->IsActive()) return;
     mController->ChangeStripTarget(mStrip, FloatingStripTarget::kInsert, track->GetTrackID(), insert,
-                                   static_cast<std::int16_t>(stream),
-                                   static_cast<EWindowManagement>(StreamWindowManagement()), false);
+                                   static_cast<std::int16_t>(stream), StreamWindowManagement(), false);
     mController->IncChangeCount();
 }
 
 void TQV4_SuperfaderSessMode::StripTargetHasChanged(std::int16_t strip, bool /*flag*/) {
     if (strip != mStrip) return;
+    // What the last plug-in's window was opened with is not the new target's.
+    mWindowOpen = false;
+    mWindowFlag = 0;
+    mWindowValue1 = mWindowValue2 = 0;
     SuperfaderPlugInMapBlock block;
     std::int16_t insert = kNoInsert;
     const TTrackDataIf* track = mController->GetTrackDataIf(mStrip);

@@ -14,6 +14,7 @@
 #include "core/TQV4_Mode.h"
 #include "core/TQV4_Records.h"
 #include "platform/cask/Sys_Umid.h"
+#include "platform/srx/SRX_Types.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,15 @@ class TQV4_SuperfaderSessMode : public TQV4_Mode, public TQV4_LockableTarget {
 public:
     enum Key : std::int16_t { kCustom, kWindow, kGroups, kFlip, kMasters, kMap, kLock, kPlugIn, kBank, kNumKeys };
     static constexpr std::int16_t kNumCells = 2;
+
+    // The plug-in maps per plug-in id, in the order that the records keep them: the ids compared as signed 32-bit
+    // numbers, so that an id with the top bit set comes first.
+    struct SignedPlugInOrder {
+        bool operator()(std::uint32_t a, std::uint32_t b) const {
+            return static_cast<std::int32_t>(a) < static_cast<std::int32_t>(b);
+        }
+    };
+    using PlugInMaps = std::map<std::uint32_t, SuperfaderPlugInMapBlock, SignedPlugInOrder>;
 
     TQV4_SuperfaderSessMode(TSRX_Controller* controller, TSRX_ComponentSet* set, std::int16_t strip, std::uint16_t id);
     ~TQV4_SuperfaderSessMode() override;
@@ -113,10 +123,12 @@ private:
     void SendBankFilter(std::int32_t kind, std::int32_t param, std::int32_t extra);
     std::uint32_t StripTrackId(std::int16_t strip) const;
     bool ScrubBlocks() const;
-    // The plug-in search of strip -2 and the target it leads to.
-    void ShowPlugIn(std::int16_t insert, bool found, std::int32_t windows);
+    // The plug-in search of strip -2 and the target it leads to: the plug-in found, with `plugIn` for its window, or
+    // no target, with `none`.
+    void ShowPlugIn(std::int16_t insert, bool found, EWindowManagement plugIn, EWindowManagement none);
     void JumpToNextSuperfaderPlugIn();
-    std::int32_t StreamWindowManagement() const;
+    // The window request of a plug-in that the Bank key or a stream choice brings to strip -2.
+    EWindowManagement StreamWindowManagement() const;
     // Per-track memory of what strip -2 showed.
     void RememberTrackInsert(const Sys_Umid& track, std::int16_t insert);
     bool FindTrackInsert(const Sys_Umid& track, std::int16_t& insert) const;
@@ -142,8 +154,8 @@ private:
     std::array<TSRX_Switch*, std::size_t{2} * kNumKeys> mKeys{};
     std::array<TSRX_Scribble*, kNumCells> mCells{};
     // The plug-in maps per plug-in id: the session's and the application's copy.
-    std::map<std::uint32_t, SuperfaderPlugInMapBlock> mAppMaps;
-    std::map<std::uint32_t, SuperfaderPlugInMapBlock> mSessionMaps;
+    PlugInMaps mAppMaps;
+    PlugInMaps mSessionMaps;
     std::map<Sys_Umid, std::map<std::int32_t, SuperfaderPlugInMapBlock>> mStates;
     std::map<Sys_Umid, std::int16_t> mInserts;
     std::int16_t mStrip;

@@ -284,6 +284,72 @@ TEST_F(SuperfaderTest, ANewTracksPlugInTakesThePlaceOfAnOpenWindowOnly) {
     EXPECT_TRUE(desk.IsLit("superfader.window"));
 }
 
+// With the channel strip opening windows ("ChanWn"), the plug-in that the Bank key or a stream choice brings to
+// strip -2 shows its window beside those already open: never in their place, whatever the modifiers.
+TEST_F(SuperfaderTest, APlugInThatTheBankKeyOrAStreamBringsOpensItsWindowBesideTheOthers) {
+    desk.Run("offer eq 2 insert 1");
+    desk.Tap("eq.window");
+    ASSERT_TRUE(desk.IsLit("eq.window")) << "Snare's EQ window";
+    desk.Tap("eq.lock");
+    desk.Tap("dyn.lock");
+    desk.Tap("strip1.fader.select");
+    EXPECT_THAT(Traced("command OPTW", [&] { desk.Tap("superfader.bank"); }), IsEmpty()) << "\"ChanWn\" reads No";
+    desk.Tap("pages.setup2");
+    desk.Tap("softkeys.key5"); // "ChanWn" Yes
+
+    EXPECT_THAT(Traced("command OPTW", [&] { desk.Tap("superfader.bank"); }), ElementsAre("command OPTW 1 1 1 1 1 0"));
+    EXPECT_TRUE(Track(kKick).GetInsert(1)->IsWindowOpen(0)) << "the compressor's window";
+    desk.Run("host modifier1 1");
+    EXPECT_THAT(Traced("command OPTW", [&] { desk.Tap("superfader.bank"); }), ElementsAre("command OPTW 1 1 1 0 2 0"));
+    desk.Run("host modifier1 0");
+    EXPECT_TRUE(Track(kKick).GetInsert(0)->IsWindowOpen(0));
+    EXPECT_TRUE(Track(kKick).GetInsert(1)->IsWindowOpen(0));
+    EXPECT_TRUE(desk.IsLit("eq.window")) << "Snare's EQ window stays open";
+
+    // The second stream of Keys' delay, chosen on the superfader bank's setup keys.
+    desk.Tap("strip4.fader.select");
+    desk.Tap("superfader.plugin");
+    desk.Press("superfader.plugin");
+    desk.Wait(61);
+    desk.Release("superfader.plugin");
+    desk.Tap("strip18.fader.mute"); // stream select
+    EXPECT_THAT(Traced("command OPTW", [&] { desk.Tap("strip14.control.select6"); }),
+                ElementsAre("command OPTW 1 4 1 0 1 1"));
+    EXPECT_TRUE(Track(kKeys).GetInsert(0)->IsWindowOpen(1));
+    EXPECT_TRUE(desk.IsLit("eq.window"));
+    EXPECT_TRUE(Track(kKick).GetInsert(1)->IsWindowOpen(0));
+}
+
+// The window state is the shown plug-in's: strip -2 moved to another plug-in of its track asks for that one's window
+// as for a window never opened.
+TEST_F(SuperfaderTest, AnotherPlugInOfTheTrackStartsWithoutTheLastOnesWindowState) {
+    desk.Tap("eq.lock");
+    desk.Tap("dyn.lock");
+    desk.Run("offer superfader 1 insert 0");
+    desk.Run("host modifier1 1");
+    desk.Tap("superfader.window"); // Kick's EQ window opened beside the others
+    desk.Run("host modifier1 0");
+    desk.Tap("superfader.window");
+    desk.Run("offer superfader 1 insert 1");
+    EXPECT_THAT(Traced("command OPTW", [&] { desk.Tap("windows.plugin"); }),
+                ElementsAre("command OPTW 1 -2 1 1 0 0 0 0"));
+    EXPECT_TRUE(Track(kKick).GetInsert(1)->IsWindowOpen(0));
+    EXPECT_TRUE(desk.IsLit("superfader.window"));
+}
+
+// Following the focus, strip -2 passes the held modifier's window request with a plug-in it found, and none without.
+TEST_F(SuperfaderTest, ATrackWithoutAPlugInAsksForNoWindow) {
+    desk.Tap("eq.lock");
+    desk.Tap("dyn.lock");
+    desk.Run("host modifier1 1");
+    EXPECT_THAT(Traced("command OPTW", [&] { desk.Tap("strip3.fader.select"); }), IsEmpty());
+    EXPECT_EQ(SuperfaderTrack(), kBass);
+    EXPECT_EQ(desk.GetUnit(0)->GetStripTarget(kSuperfaderStrip).GetTargetType(), FloatingStripTarget::kNone);
+    EXPECT_THAT(Traced("command OPTW", [&] { desk.Tap("strip4.fader.select"); }),
+                ElementsAre("command OPTW 1 4 1 0 2 0"));
+    EXPECT_TRUE(Track(kKeys).GetInsert(0)->IsWindowOpen(0));
+}
+
 TEST_F(SuperfaderTest, WindowOpensAndClosesThePlugInsWindowAndLightsFromTheHost) {
     Focus(kKeys);
     EXPECT_THAT(Traced("command", [&] { desk.Tap("superfader.window"); }),
