@@ -27,6 +27,20 @@ constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
 constexpr const char* kMainBankName = "Main";
 constexpr std::int16_t kFirstStream = 0;
 
+// The name that an output's value is announced under: where the strips' listeners hear it. The headroom is the
+// track's, which its display hears under the track's name; the panner editor is heard under the output's pan
+// name; every other value under the output's section name.
+TSDSName OutputValueName(EOutputValue value, bool main, std::int16_t send) {
+    switch (value) {
+    case EOutputValue::Headroom:
+        return TSDSName::Base(0);
+    case EOutputValue::PannerEditor:
+        return TSDSName::Pan(0, main, send);
+    default:
+        return TSDSName::Section(0, main, send);
+    }
+}
+
 const HostStateField& SaveField() {
     static const HostStateField& field = *FindHostStateField("save");
     return field;
@@ -447,11 +461,9 @@ void Host::StoreTrackValue(Track& track, ETrackValue value, std::int32_t number,
 
 void Host::StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number) {
     Output* output = main ? &track.GetMainOutput() : track.FindSend(send);
-    // The panner editor is announced under the output's pan name, its other values under its section's.
-    const TSDSName name =
-        value == EOutputValue::PannerEditor ? TSDSName::Pan(0, main, send) : TSDSName::Section(0, main, send);
     if (output != nullptr && output->StoreValue(value, number))
-        PostTrackToken(name, track.GetTrackID(), kOutputValueTokens[static_cast<std::size_t>(value)]);
+        PostTrackToken(OutputValueName(value, main, send), track.GetTrackID(),
+                       kOutputValueTokens[static_cast<std::size_t>(value)]);
 }
 
 namespace {

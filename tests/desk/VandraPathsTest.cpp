@@ -69,6 +69,24 @@ TEST_F(VandraPathsTest, AClippingOutputShowsItsTextInTheClipColourUntilCleared) 
     EXPECT_NE(ColourOf("strip1.fader.display2"), clipped);
 }
 
+TEST_F(VandraPathsTest, TheHeadroomDisplayShowsEachNewHeadroomOfItsTrack) {
+    Play("tap global1.faderdisplay\n"
+         "tap global1.faderdisplay\n"
+         "tap global1.faderdisplay\n"
+         "tap global1.faderdisplay\n");
+    ASSERT_EQ(desk.Value("strip1.fader.display"), "\"   0.0\"") << "the fourth display mode: the headroom";
+    Play("value 1 main headroom -35\n");
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"  -3.5\"");
+    Play("value 1 send 0 headroom -70\n");
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"  -3.5\"") << "a send's headroom is not the track's";
+
+    // With the faders' display flipped onto a row, the row's display follows.
+    Play("tap global1.flip2\n"
+         "value 2 main headroom -120\n");
+    EXPECT_EQ(desk.Value("strip2.fader.display3"), "\" -12.0\"");
+    EXPECT_EQ(desk.Value("strip1.fader.display3"), "\"  -3.5\"");
+}
+
 TEST_F(VandraPathsTest, TheSuperfaderTakesAPlugInThatNoPanelWouldWhileItShowsOne) {
     const auto superfader = [&] { return desk.GetUnit(0)->GetStripTarget(-2); };
     Play("offer superfader 4 insert 0\n");

@@ -11,7 +11,8 @@
 #include <array>
 #include <cstdint>
 
-// A track value is announced under the track's name, an output value under its section's name.
+// A track value is announced under the track's name, an output value under its section's name, but for the
+// headroom, which is the track's and goes under the track's name, and the panner editor, under the output's pan name.
 inline constexpr std::array<std::uint32_t, kNumTrackValues> kTrackValueTokens = {
     FourCC("TSOL"), // Solo
     FourCC("TSEL"), // Selected
