@@ -336,9 +336,14 @@ std::string Desk::Show() const {
 
 std::vector<std::string> Desk::TakeTrace() { return std::exchange(mTrace, {}); }
 
+void Desk::SetKeepsTrace(bool keep) {
+    mKeepsTrace = keep;
+    if (!keep) mTrace = {};
+}
+
 void Desk::Trace(std::string line) {
     mOut << line << '\n';
-    mTrace.push_back(std::move(line));
+    if (mKeepsTrace) mTrace.push_back(std::move(line));
 }
 
 void Desk::OnBroadcast(const TSRX_Controller& /*from*/, const SZunSDSToken& token) {
