@@ -191,6 +191,9 @@ private:
     void ForEachOf(ETrackExtent extent, Fn&& fn);
     void StoreTrackValue(Track& track, ETrackValue value, std::int32_t number, bool& changed);
     void StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number);
+    // An output or a plug-in that clips lights the session's clip indicator, as anything that clips does, until
+    // Clear Clip clears it.
+    void NoteClip(std::int32_t clip);
     void PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId);
     // The plug-in and mic-preamp windows that the units open and close by command.
     void ApplyWindowCommand(const TSRX_Command& command);
