@@ -632,6 +632,15 @@ void Host::ConnectMicPreamp(Track& track, bool connected) {
     PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreConnectedToken);
 }
 
+void Host::RenameTrack(Track& track, std::string name) {
+    if (track.GetName() == name) return;
+    track.SetName(std::move(name));
+    IncChangeCount();
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kTrackNameToken);
+}
+
+void Host::SetTrackTargetable(Track& track, bool targetable) { track.SetTargetable(targetable); }
+
 void Host::SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
                        EPanValue value, std::int32_t number, ETrackExtent extent) {
     ForEachReached(track, extent, [&](Track& reached) {

@@ -180,6 +180,13 @@ public:
     // A track's remote mic preamp comes or goes.
     void ConnectMicPreamp(Track& track, bool connected);
 
+    // ---- Vandra's own windows ------------------------------------------------------------------------------
+    // A track renamed: the session changed, and the strips that show the track hear of it.
+    void RenameTrack(Track& track, std::string name);
+    // Whether the surface may target the track; a unit asked to take a target of one that it may not refuses.
+    // Nothing that a strip shows follows from it, so no token announces it.
+    void SetTrackTargetable(Track& track, bool targetable);
+
 private:
     void OpenOutputWindow(const TSRX_Command& command);
     // 'ARMT': the machine arms the track of that zero-based number, or disarms it when it is armed.

@@ -90,6 +90,8 @@ inline constexpr std::array<std::uint32_t, kNumPlugInControlValues> kPlugInContr
     FourCC("CANV"), // NullValue
     FourCC("CTCH"), // Touch
 };
+// A track's new name, announced under the track's name.
+inline constexpr std::uint32_t kTrackNameToken = FourCC("TNME");
 // The assignments, announced under the track's name (input), its section's name (outputs) or its insert's name.
 inline constexpr std::uint32_t kInputToken = FourCC("TINP");
 inline constexpr std::uint32_t kOutputsToken = FourCC("TOUT");
