@@ -311,7 +311,11 @@ void SoakPlayer::PlayHostEvent() {
 
 void SoakPlayer::PlayTrackEvent() {
     const std::string track = "host track " + std::to_string(1 + Below(Chance(80) ? kFeaturedTracks : 96));
-    if (Chance(50)) {
+    // The superfader bank's track-arm view hears no new name, and shows it only at its next sync: a rename is
+    // played while the bank stands in another mode.
+    const auto* center = dynamic_cast<const TQV4_Controller*>(mDesk.GetUnit(desk::ElementResolver::kCenterUnit));
+    const bool trackArm = center != nullptr && center->GetGlobalSuperfaderMode() == SuperfaderMode::TrackArm;
+    if (Chance(50) && !trackArm) {
         Play(track + " name " + kTrackNames[Below(static_cast<std::uint32_t>(kTrackNames.size()))]);
         return;
     }
