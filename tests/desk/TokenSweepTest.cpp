@@ -30,7 +30,7 @@ struct Unheard {
 };
 constexpr Unheard kUnheard[] = {
     {"main send", "panlinked paninvertfront paninvertrear paninvertfrontrear", "CURV TPLN",
-     "the pan section hears how an output's two panners are linked; the center section builds none"},
+     "the pan section hears an output's pan link and inversion flags; the center section builds none"},
     {"main send", "pannereditor", "CURV TPEC",
      "the panners hear which of an output's panner editors is shown; the center section builds no pan section"},
     {"main", "postfader", "CURV TSPR",
@@ -124,13 +124,13 @@ protected:
                   track.GetTrackValue(static_cast<ETrackValue>(v)), view);
     }
 
-    // The entries of the list, one for each holder, value and token.
-    static std::set<std::string> Listed() {
-        std::set<std::string> listed;
+    // The entries of the list, one for each holder, value and token, each with its reason.
+    static std::map<std::string, std::string> Listed() {
+        std::map<std::string, std::string> listed;
         for (const Unheard& entry : kUnheard)
             for (const std::string& holder : Words(entry.holders))
                 for (const std::string& value : Words(entry.values))
-                    listed.insert(holder + " " + value + " " + entry.token);
+                    listed[holder + " " + value + " " + entry.token] = entry.reason;
         return listed;
     }
 
@@ -167,16 +167,18 @@ TEST_F(TokenSweepTest, EveryTokenThatVandraSendsForAValueIsHeardOrListedWithItsR
     desk.SetTrace(false);
     EXPECT_EQ(mReached, mSwept) << "a value whose change reached no unit in any view";
 
-    const std::set<std::string> listed = Listed();
+    const std::map<std::string, std::string> listed = Listed();
     for (const auto& [token, sent] : mSent) {
+        const auto entry = listed.find(token);
+        const bool isListed = entry != listed.end();
         if (sent.heard == 0)
-            EXPECT_TRUE(listed.contains(token))
-                << token << ": heard by no listener of any unit, first sent by " << sent.where;
+            EXPECT_TRUE(isListed) << token << ": heard by no listener of any unit, first sent by " << sent.where;
         else
-            EXPECT_FALSE(listed.contains(token)) << token << ": listed as unheard, but heard (" << sent.where << ")";
+            EXPECT_FALSE(isListed) << token << ": listed as unheard (" << entry->second << "), but heard ("
+                                   << sent.where << ")";
     }
-    for (const std::string& entry : listed)
-        EXPECT_TRUE(mSent.contains(entry)) << entry << ": listed, but never sent";
+    for (const auto& [entry, reason] : listed)
+        EXPECT_TRUE(mSent.contains(entry)) << entry << ": listed (" << reason << "), but never sent";
 }
 
 // The pan section's tokens stand in the list because no unit of this surface builds it: a center section that does
