@@ -168,13 +168,19 @@ void Desk::Execute(const ScriptCommand& command) {
         if (!mHost.SetState(command.text, static_cast<std::uint32_t>(command.value)))
             throw DeskError("the host has no field '" + command.text + "' that takes " + std::to_string(command.value));
         break;
-    case Kind::HostTrack:
+    case Kind::HostTrack: {
+        vandra::Track& track = SessionTrack(command.track);
         if (command.text == "micpre")
-            mHost.ConnectMicPreamp(SessionTrack(command.track), command.value != 0);
+            mHost.ConnectMicPreamp(track, command.value != 0);
+        else if (command.text == "name")
+            mHost.RenameTrack(track, command.name);
+        else if (command.text == "targetable")
+            mHost.SetTrackTargetable(track, command.value != 0);
         else
-            mHost.SetTrackValue(SessionTrack(command.track), ETrackValue::MachineArmed,
-                                static_cast<std::int32_t>(command.value), kExtentThisTrack);
+            mHost.SetTrackValue(track, ETrackValue::MachineArmed, static_cast<std::int32_t>(command.value),
+                                kExtentThisTrack);
         break;
+    }
     case Kind::Value:
         SetValue(command.path, static_cast<std::int32_t>(command.value));
         break;
@@ -336,9 +342,14 @@ std::string Desk::Show() const {
 
 std::vector<std::string> Desk::TakeTrace() { return std::exchange(mTrace, {}); }
 
+void Desk::SetKeepsTrace(bool keep) {
+    mKeepsTrace = keep;
+    if (!keep) mTrace = {};
+}
+
 void Desk::Trace(std::string line) {
     mOut << line << '\n';
-    mTrace.push_back(std::move(line));
+    if (mKeepsTrace) mTrace.push_back(std::move(line));
 }
 
 void Desk::OnBroadcast(const TSRX_Controller& /*from*/, const SZunSDSToken& token) {

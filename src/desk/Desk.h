@@ -88,6 +88,10 @@ public:
     void SetTrace(bool on) { SetTrace(on ? TraceLevel::On : TraceLevel::Off); }
     // The lines traced since the last call.
     std::vector<std::string> TakeTrace();
+    // Whether the desk keeps the lines that it traces for TakeTrace, as well as writing them out (on from the
+    // start). A desk that nobody asks for its trace keeps none: a long traced script then holds no more than an
+    // untraced one.
+    void SetKeepsTrace(bool keep);
 
     vandra::Host& GetHost() { return mHost; }
     const ElementResolver& GetResolver() const { return mResolver; }
@@ -134,6 +138,7 @@ private:
     std::vector<std::unique_ptr<Unit>> mUnits;
     TraceLevel mTracing = TraceLevel::Off;
     bool mKeepsPicture = true;
+    bool mKeepsTrace = true;
     std::vector<std::string> mTrace;
 };
 

@@ -67,9 +67,11 @@ struct ScriptCommand {
     // The element as written (print) or the host field.
     std::string text;
     Element element;
-    // The position, the steps, the ticks, the host value or Vandra's value; the track of a host track line.
+    // The position, the steps, the ticks, the host value or Vandra's value; the track of a host track line, and
+    // the track's new name.
     std::int64_t value = 0;
     std::uint32_t track = 0;
+    std::string name;
     ValuePath path;
     StripOffer offer;
     // The unit of a packet.

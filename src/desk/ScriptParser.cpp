@@ -6,6 +6,7 @@
 #include "host/ValueNames.h"
 #include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_SurfaceLayout.h"
+#include "platform/srx/TTrackDataIf.h"
 
 #include <charconv>
 #include <limits>
@@ -26,6 +27,7 @@ constexpr std::int64_t kLastStream = 7;
 constexpr std::int64_t kSecondSidePan = kNumPanControlTypes;
 constexpr const char* kValueUsage = "value TRACK [main|send S] [pan CONTROL] [insert I [control C]] FIELD N";
 constexpr const char* kOfferUsage = "offer STRIP TRACK main|send S|insert I [stream K]";
+constexpr const char* kHostTrackUsage = "host track T armed|micpre|targetable 0|1, or host track T name NAME";
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -165,6 +167,25 @@ ScriptCommand ParseValue(const std::vector<std::string_view>& words) {
     return command;
 }
 
+// `host track T armed|micpre|targetable 0|1`, `host track T name NAME`
+ScriptCommand ParseHostTrack(const std::vector<std::string_view>& words) {
+    Expect(words.size() == 5, kHostTrackUsage);
+    ScriptCommand command;
+    command.kind = Kind::HostTrack;
+    command.track = static_cast<std::uint32_t>(Number(words[2], "the track", 1, kMaxTrack));
+    command.text = words[3];
+    if (command.text == "name") {
+        if (words[4].size() >= TTrackDataIf::kNameBuffer)
+            throw DeskError("a track's name has at most " + std::to_string(TTrackDataIf::kNameBuffer - 1) +
+                            " characters");
+        command.name = words[4];
+        return command;
+    }
+    Expect(command.text == "armed" || command.text == "micpre" || command.text == "targetable", kHostTrackUsage);
+    command.value = Number(words[4], command.text, 0, 1);
+    return command;
+}
+
 // `offer STRIP TRACK main|send S|insert I [stream K]`
 ScriptCommand ParseOffer(const std::vector<std::string_view>& words, const ElementResolver& resolver) {
     Expect(words.size() >= 4 && words.size() <= 7, kOfferUsage);
@@ -272,11 +293,7 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line) cons
         command.kind = Kind::Restart;
         Expect(args == 0, "restart");
     } else if (verb == "host" && args >= 1 && words[1] == "track") {
-        command.kind = Kind::HostTrack;
-        Expect(args == 4 && (words[3] == "armed" || words[3] == "micpre"), "host track T armed|micpre 0|1");
-        command.text = words[3];
-        command.track = static_cast<std::uint32_t>(Number(words[2], "the track", 1, kMaxTrack));
-        command.value = Number(words[4], command.text, 0, 1);
+        command = ParseHostTrack(words);
     } else if (verb == "value") {
         command = ParseValue(words);
     } else if (verb == "offer") {

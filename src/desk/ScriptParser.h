@@ -8,10 +8,13 @@
 //   session open|close|reopen
 //   restart
 //   host FIELD N                        modifier1..modifier4 transport machine dialog loading save, and the
-//                                       transport's settings (record loop preroll ...)
+//                                       transport's settings (record loop preroll ...), and the automation
+//                                       panel's (autovolume ... writeto autosuspended mixgroupssuspended ...)
 //                                       (dialog 0 is none, dialog N a dialog of type N - 1)
 //   host track T armed 0|1              the machine arms track T, or disarms it
 //   host track T micpre 0|1             the remote mic preamp of track T comes or goes
+//   host track T name NAME              Vandra renames track T (NAME is one word)
+//   host track T targetable 0|1         Vandra lets the surface target track T, or not
 //   value TRACK [main|send S] [pan CONTROL] [insert I [control C]] FIELD N
 //                                       one value that Vandra keeps, by its name in Vandra's value tables, set as
 //                                       Vandra's own automation or audio would set it

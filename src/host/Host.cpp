@@ -26,6 +26,22 @@ constexpr std::int16_t kFirstCommandSource = 1;
 constexpr std::int16_t kMainBank = TSRX_Controller::kMainBank;
 constexpr const char* kMainBankName = "Main";
 constexpr std::int16_t kFirstStream = 0;
+// The session's clip indicator, which the center section's clip light shows.
+constexpr std::string_view kSessionClipField = "clip";
+
+// The name that an output's value is announced under: where the strips' listeners hear it. The headroom is the
+// track's, which its display hears under the track's name; the panner editor is heard under the output's pan
+// name; every other value under the output's section name.
+TSDSName OutputValueName(EOutputValue value, bool main, std::int16_t send) {
+    switch (value) {
+    case EOutputValue::Headroom:
+        return TSDSName::Base(0);
+    case EOutputValue::PannerEditor:
+        return TSDSName::Pan(0, main, send);
+    default:
+        return TSDSName::Section(0, main, send);
+    }
+}
 
 const HostStateField& SaveField() {
     static const HostStateField& field = *FindHostStateField("save");
@@ -447,11 +463,14 @@ void Host::StoreTrackValue(Track& track, ETrackValue value, std::int32_t number,
 
 void Host::StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number) {
     Output* output = main ? &track.GetMainOutput() : track.FindSend(send);
-    // The panner editor is announced under the output's pan name, its other values under its section's.
-    const TSDSName name =
-        value == EOutputValue::PannerEditor ? TSDSName::Pan(0, main, send) : TSDSName::Section(0, main, send);
-    if (output != nullptr && output->StoreValue(value, number))
-        PostTrackToken(name, track.GetTrackID(), kOutputValueTokens[static_cast<std::size_t>(value)]);
+    if (output == nullptr || !output->StoreValue(value, number)) return;
+    PostTrackToken(OutputValueName(value, main, send), track.GetTrackID(),
+                   kOutputValueTokens[static_cast<std::size_t>(value)]);
+    if (value == EOutputValue::Clip) NoteClip(number);
+}
+
+void Host::NoteClip(std::int32_t clip) {
+    if (clip != 0) ChangeState(kSessionClipField, 1);
 }
 
 namespace {
@@ -520,6 +539,7 @@ void Host::SetInsertValue(TTrackDataIf& track, std::int16_t insert, EInsertValue
         if (value != EInsertValue::StreamCompares) {
             PostTrackToken(TSDSName::Effect(0, insert), reached.GetTrackID(),
                            kInsertValueTokens[static_cast<std::size_t>(value)]);
+            if (value == EInsertValue::Clip) NoteClip(number);
             return;
         }
         // A compare state is announced per stream, the token naming the stream.
@@ -611,6 +631,15 @@ void Host::ConnectMicPreamp(Track& track, bool connected) {
     track.SetMicPreamp(connected);
     PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kMicPreConnectedToken);
 }
+
+void Host::RenameTrack(Track& track, std::string name) {
+    if (track.GetName() == name) return;
+    track.SetName(std::move(name));
+    IncChangeCount();
+    PostTrackToken(TSDSName::Base(0), track.GetTrackID(), kTrackNameToken);
+}
+
+void Host::SetTrackTargetable(Track& track, bool targetable) { track.SetTargetable(targetable); }
 
 void Host::SetPanValue(TTrackDataIf& track, bool main, std::int16_t send, EPanControlType type, bool side,
                        EPanValue value, std::int32_t number, ETrackExtent extent) {

@@ -180,6 +180,13 @@ public:
     // A track's remote mic preamp comes or goes.
     void ConnectMicPreamp(Track& track, bool connected);
 
+    // ---- Vandra's own windows ------------------------------------------------------------------------------
+    // A track renamed: the session changed, and the strips that show the track hear of it.
+    void RenameTrack(Track& track, std::string name);
+    // Whether the surface may target the track; a unit asked to take a target of one that it may not refuses.
+    // Nothing that a strip shows follows from it, so no token announces it.
+    void SetTrackTargetable(Track& track, bool targetable);
+
 private:
     void OpenOutputWindow(const TSRX_Command& command);
     // 'ARMT': the machine arms the track of that zero-based number, or disarms it when it is armed.
@@ -191,6 +198,9 @@ private:
     void ForEachOf(ETrackExtent extent, Fn&& fn);
     void StoreTrackValue(Track& track, ETrackValue value, std::int32_t number, bool& changed);
     void StoreOutputValue(Track& track, bool main, std::int16_t send, EOutputValue value, std::int32_t number);
+    // An output or a plug-in that clips lights the session's clip indicator, as anything that clips does, until
+    // Clear Clip clears it.
+    void NoteClip(std::int32_t clip);
     void PostTrackToken(const TSDSName& name, std::uint32_t trackId, std::uint32_t tokenId);
     // The plug-in and mic-preamp windows that the units open and close by command.
     void ApplyWindowCommand(const TSRX_Command& command);

@@ -172,17 +172,28 @@ constexpr std::array kValueFields{
 };
 static_assert(kValueFields.size() == kNumAppStateValues);
 
+// What a script sets: the fields above, and those of the automation panel that Vandra also changes from its own
+// windows (the enables, write-to and the suspensions), but not what Vandra counts from its tracks.
+constexpr std::size_t kNumPanelFields = static_cast<std::size_t>(EAppStateValue::SoloCount);
+constexpr auto kScriptFields = [] {
+    std::array<HostStateField, kFields.size() + kNumPanelFields> fields{};
+    std::copy(kFields.begin(), kFields.end(), fields.begin());
+    std::copy(kValueFields.begin(), kValueFields.begin() + kNumPanelFields, fields.begin() + kFields.size());
+    return fields;
+}();
+
 } // namespace
 
-std::span<const HostStateField> HostStateFields() { return kFields; }
+std::span<const HostStateField> HostStateFields() { return kScriptFields; }
 
 const HostStateField& AppStateValueField(EAppStateValue value) {
     return kValueFields.at(static_cast<std::size_t>(value));
 }
 
 const HostStateField* FindHostStateField(std::string_view name) {
-    const auto found = std::find_if(kFields.begin(), kFields.end(), [&](const auto& f) { return f.name == name; });
-    return found == kFields.end() ? nullptr : &*found;
+    const auto found =
+        std::find_if(kScriptFields.begin(), kScriptFields.end(), [&](const auto& f) { return f.name == name; });
+    return found == kScriptFields.end() ? nullptr : &*found;
 }
 
 } // namespace vandra

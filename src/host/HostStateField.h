@@ -1,10 +1,11 @@
 // The fields of Vandra's application state that the host lets a script or a test set, each with the token that
 // announces its change to the units.
 //
-// The units change a second set of fields through the framework, and the host sums up a few from its tracks; those
-// are not for scripts. A field is one line of a table in the source: its name, its token and how it lies in the
-// application-state record. Setting one brings every unit's copy of the record up to date first and then sends the
-// token, so that a listener of the token reads the new value.
+// The units change a second set of fields through the framework, and the host sums up a few from its tracks. Of
+// those, the automation panel's (the enables, write-to and the suspensions) Vandra also changes from its own windows,
+// and a script may set them; the sums are not for scripts. A field is one line of a table in the source: its name, its
+// token and how it lies in the application-state record. Setting one brings every unit's copy of the record up to date
+// first and then sends the token, so that a listener of the token reads the new value.
 #pragma once
 
 #include "platform/srx/AppStateRecord.h"

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace vandra {
 
@@ -56,6 +57,7 @@ public:
     bool IsMicPreConnected() const override { return mMicPreamp; }
 
     const std::string& GetName() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
     TrackType GetType() const { return mType; }
     // Stores a value; true when it changed.
     bool StoreValue(ETrackValue value, std::int32_t number);

@@ -131,6 +131,11 @@ TEST_F(ScriptParserTest, ReadsVandrasValuesAndOffersByTheirPaths) {
     EXPECT_EQ(armed.kind, Kind::HostTrack);
     EXPECT_EQ(armed.track, 5u);
     EXPECT_EQ(armed.value, 1);
+    const ScriptCommand renamed = Parse("host track 3 name Sub");
+    EXPECT_EQ(renamed.kind, Kind::HostTrack);
+    EXPECT_EQ(renamed.text, "name");
+    EXPECT_EQ(renamed.name, "Sub");
+    EXPECT_EQ(Parse("host autosuspended 1").kind, Kind::Host);
     EXPECT_FALSE(parser.ParseLine(""));
 }
 
@@ -164,8 +169,13 @@ TEST_F(ScriptParserTest, SaysWhatIsWrongWithALine) {
         {"show all", "usage: show"},
         {"host track 97 armed 1", "the track must be from 1 to 96"},
         {"host track 3 armed 2", "armed must be from 0 to 1"},
-        {"host track 3 ready 1", "usage: host track T armed|micpre 0|1"},
+        {"host track 3 ready 1", "usage: host track T armed|micpre|targetable 0|1, or host track T name NAME"},
         {"host track 3 micpre 2", "micpre must be from 0 to 1"},
+        {"host track 3 targetable 2", "targetable must be from 0 to 1"},
+        {"host track 3 name", "usage: host track T"},
+        {"host track 3 name Lead Vox", "usage: host track T"},
+        {"host writeto 4", "the value of writeto must be from 0 to 3"},
+        {"host solos 1", "unknown host field 'solos'"},
         {"value 0 solo 1", "the track must be from 1 to 96"},
         {"value 1 clip", "usage: value TRACK"},
         {"value 1 main clip one", "the value of clip must be a number"},

@@ -5,6 +5,7 @@
 #include "core/TQV4_GlobalTokens.h"
 #include "desk/DeskError.h"
 #include "host/Insert.h"
+#include "platform/srx/AppStateRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -146,6 +147,65 @@ TEST_F(VandraLinesTest, AMicPreampThatComesOrGoesShowsInTheMicPreView) {
     EXPECT_TRUE(Track(kSnare).IsMicPreConnected());
     EXPECT_EQ(desk.Value("strip2.control.display6"), "\"Gain  \"");
     EXPECT_EQ(desk.Value("strip1.control.display6"), "\"No Pre\"");
+}
+
+TEST_F(VandraLinesTest, TheAutomationPanelFollowsWhatVandraChangesInItsOwnWindows) {
+    struct Case {
+        const char* line;
+        const char* light;
+    };
+    const Case cases[] = {
+        {"host autovolume 1", "global1.autovol"},        {"host autopan 1", "global1.autopan"},
+        {"host automute 1", "global1.automute"},         {"host autosendlevel 1", "global1.autosendlevel"},
+        {"host autosendmute 1", "global1.autosendmute"}, {"host autosendpan 1", "global1.autosendpan"},
+        {"host autoplugin 1", "global1.autoplugin"},     {"host writeto 1", "global2.writestart"},
+        {"host writeto 2", "global2.writeall"},          {"host writeto 3", "global2.writeend"},
+        {"host autosuspended 1", "global2.autosuspend"}, {"host mixgroupssuspended 1", "global2.suspendgroups"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Play(std::string(c.line) + "\n"), "") << c.line;
+        // A flashing light is lit in one of two flash phases.
+        bool lit = desk.IsLit(c.light);
+        desk.Wait(kFlashTicks);
+        lit = lit || desk.IsLit(c.light);
+        EXPECT_TRUE(lit) << c.line;
+    }
+    EXPECT_FALSE(desk.IsLit("global1.writestart")) << "write-to stands at the end";
+    EXPECT_EQ(Play("host autosuspended 0\n"), "");
+    desk.Wait(kFlashTicks);
+    EXPECT_FALSE(desk.IsLit("global1.autosuspend"));
+    EXPECT_EQ(Host().GetAppState().GetAutoWriteTo(), AppStateRecord::kWriteToEnd);
+    EXPECT_TRUE(Host().GetAppState().IsMixGroupsSuspended());
+    EXPECT_EQ(Play("host editgroupssuspended 1\n"), "");
+    EXPECT_TRUE(Host().GetAppState().IsEditGroupsSuspended());
+}
+
+TEST_F(VandraLinesTest, ARenamedTrackShowsItsNewNameOnItsStrips) {
+    desk.Run("tap strip2.fader.select");
+    ASSERT_EQ(desk.Value("focus.fader.display"), "\"Snare \"");
+    Host().SaveSessionPreferences();
+    EXPECT_EQ(Play("host track 2 name Rim\n"), "");
+    EXPECT_EQ(desk.Value("strip2.fader.display"), "\"Rim   \"");
+    EXPECT_EQ(desk.Value("focus.fader.display"), "\"Rim   \"");
+    EXPECT_TRUE(Host().HasUnsavedChanges()) << "a rename changes the session";
+    EXPECT_EQ(Play("session reopen\n"), "");
+    EXPECT_EQ(desk.Value("strip2.fader.display"), "\"Rim   \"") << "the session keeps the name";
+}
+
+TEST_F(VandraLinesTest, TheCenterSectionRefusesToTargetATrackThatVandraMakesUntargetable) {
+    EXPECT_EQ(Play("host track 2 targetable 0\n"
+                   "offer focus 2 insert 1\n"
+                   "offer eq 2 insert 1\n"
+                   "offer focus 2 main\n"),
+              "");
+    EXPECT_EQ(desk.GetUnit(0)->GetTrackDataIf(-9), nullptr) << "no panel took Snare's EQ";
+    EXPECT_EQ(desk.GetUnit(0)->GetTrackDataIf(-1), nullptr) << "nor did the focus move to Snare";
+    EXPECT_FALSE(Host().HasUnsavedChanges());
+
+    EXPECT_EQ(Play("host track 2 targetable 1\n"
+                   "offer focus 2 insert 1\n"),
+              "");
+    EXPECT_EQ(desk.Value("eq.bottom"), "\"Snare \"");
 }
 
 TEST_F(VandraLinesTest, TheTraceShowsEveryMeterRequest) {

@@ -49,6 +49,30 @@ TEST_F(VandraPathsTest, ClearClipClearsTheClipsOfEveryOutputAndPlugInInVandra) {
     EXPECT_FALSE(desk.IsLit("strip1.edit.insert"));
 }
 
+TEST_F(VandraPathsTest, TheSessionClipLightsWhenAnythingClipsAndStaysLitUntilClearClip) {
+    struct Case {
+        const char* clips;
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"value 1 main clip 1", "value 1 main clip 0"},
+        {"value 1 send 1 clip 1", "value 1 send 1 clip 0"},
+        {"value 2 insert 1 clip 1", "value 2 insert 1 clip 0"},
+        {"value 40 main clip -1", "value 40 main clip 0"}, // a track on no strip
+        {"host clip 1", "host clearclip 0"},
+    };
+    ASSERT_FALSE(desk.IsLit("utility.clip"));
+    for (const Case& c : cases) {
+        Play(std::string(c.clips) + "\n");
+        EXPECT_TRUE(desk.IsLit("utility.clip")) << c.clips;
+        Play(std::string(c.ends) + "\n");
+        EXPECT_TRUE(desk.IsLit("utility.clip")) << c.ends << ": lit until Clear Clip";
+        desk.Tap("utility.clearclip");
+        EXPECT_FALSE(desk.IsLit("utility.clip")) << c.clips;
+        EXPECT_EQ(Host().GetState("clip"), 0u);
+    }
+}
+
 TEST_F(VandraPathsTest, AClippingOutputShowsItsTextInTheClipColourUntilCleared) {
     const int normal = ColourOf("strip1.fader.display");
     Play("value 1 main clip 1\n");
@@ -67,6 +91,24 @@ TEST_F(VandraPathsTest, AClippingOutputShowsItsTextInTheClipColourUntilCleared) 
     desk.Tap("utility.clearclip");
     EXPECT_EQ(ColourOf("strip1.fader.display"), normal);
     EXPECT_NE(ColourOf("strip1.fader.display2"), clipped);
+}
+
+TEST_F(VandraPathsTest, TheHeadroomDisplayShowsEachNewHeadroomOfItsTrack) {
+    Play("tap global1.faderdisplay\n"
+         "tap global1.faderdisplay\n"
+         "tap global1.faderdisplay\n"
+         "tap global1.faderdisplay\n");
+    ASSERT_EQ(desk.Value("strip1.fader.display"), "\"   0.0\"") << "the fourth display mode: the headroom";
+    Play("value 1 main headroom -35\n");
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"  -3.5\"");
+    Play("value 1 send 0 headroom -70\n");
+    EXPECT_EQ(desk.Value("strip1.fader.display"), "\"  -3.5\"") << "a send's headroom is not the track's";
+
+    // With the faders' display flipped onto a row, the row's display follows.
+    Play("tap global1.flip2\n"
+         "value 2 main headroom -120\n");
+    EXPECT_EQ(desk.Value("strip2.fader.display3"), "\" -12.0\"");
+    EXPECT_EQ(desk.Value("strip1.fader.display3"), "\"  -3.5\"");
 }
 
 TEST_F(VandraPathsTest, TheSuperfaderTakesAPlugInThatNoPanelWouldWhileItShowsOne) {

@@ -51,6 +51,24 @@ constexpr std::array kHostChoices{
     HostChoice{"recordmode", 3}, HostChoice{"editmode", 4},  HostChoice{"undo", 2},       HostChoice{"redo", 2},
     HostChoice{"clip", 2},       HostChoice{"link", 2},      HostChoice{"mainformat", 4}, HostChoice{"autoinput", 2},
 };
+// What Vandra's automation window sets: the enables, write-to and the suspensions.
+constexpr std::array kAutomationChoices{
+    HostChoice{"autovolume", 2},
+    HostChoice{"autopan", 2},
+    HostChoice{"automute", 2},
+    HostChoice{"autosendlevel", 2},
+    HostChoice{"autosendmute", 2},
+    HostChoice{"autosendpan", 2},
+    HostChoice{"autoplugin", 2},
+    HostChoice{"writeto", 4},
+    HostChoice{"autosuspended", 2},
+    HostChoice{"mixgroupssuspended", 2},
+    HostChoice{"editgroupssuspended", 2},
+};
+
+// The names that Vandra gives a track from its windows: the built-in session's own, so that a track may get its name
+// back, and names longer than a display cell.
+constexpr std::array kTrackNames{"Kick", "Snare", "Bass", "Keys", "Choir", "Lead", "Pad", "Overheads", "RoomMics"};
 
 // Vandra's own values, as its automation or audio changes them, within values that the surface shows apart: a
 // value of a track, of an output, of an output's pan control, of an insert or of a plug-in control. Touches are
@@ -279,12 +297,30 @@ void SoakPlayer::PlayHostEvent() {
     } else if (mDesk.GetHost().IsSessionOpen() && roll < 62) {
         Play("host track " + std::to_string(1 + Below(Chance(80) ? kFeaturedTracks : 96)) + " armed " +
              std::to_string(Below(2)));
-    } else if (roll < 66) {
+    } else if (mDesk.GetHost().IsSessionOpen() && roll < 65) {
+        PlayTrackEvent();
+    } else if (roll < 69) {
         Play("host machinetrackenable " + std::to_string(Below(2)));
     } else {
-        const HostChoice& choice = kHostChoices[Below(static_cast<std::uint32_t>(kHostChoices.size()))];
+        const auto which = Below(static_cast<std::uint32_t>(kHostChoices.size() + kAutomationChoices.size()));
+        const HostChoice& choice =
+            which < kHostChoices.size() ? kHostChoices[which] : kAutomationChoices[which - kHostChoices.size()];
         Play("host " + std::string(choice.field) + " " + std::to_string(Below(choice.values)));
     }
+}
+
+void SoakPlayer::PlayTrackEvent() {
+    const std::string track = "host track " + std::to_string(1 + Below(Chance(80) ? kFeaturedTracks : 96));
+    // The superfader bank's track-arm view hears no new name, and shows it only at its next sync: a rename is
+    // played while the bank stands in another mode.
+    const auto* center = dynamic_cast<const TQV4_Controller*>(mDesk.GetUnit(desk::ElementResolver::kCenterUnit));
+    const bool trackArm = center != nullptr && center->GetGlobalSuperfaderMode() == SuperfaderMode::TrackArm;
+    if (Chance(50) && !trackArm) {
+        Play(track + " name " + kTrackNames[Below(static_cast<std::uint32_t>(kTrackNames.size()))]);
+        return;
+    }
+    // Mostly made targetable again, so that Vandra's offers keep reaching the strips.
+    Play(track + " targetable " + (Chance(60) ? "1" : "0"));
 }
 
 void SoakPlayer::PlayValueEvent() {

@@ -1,7 +1,8 @@
 // A seeded random player for a whole desk: it presses, holds and lets go of keys, moves faders, turns encoders,
 // changes Vandra's state and its tracks' values as its own automation and audio would, has Vandra offer the strips
-// targets and the machine arm tracks, banks, reopens the session and restarts the units, in bursts. After each burst it
-// lets go of everything, lets the surface come to rest, and checks what must hold of a surface at rest:
+// targets, rename tracks or make them untargetable, and the machine arm tracks, banks, reopens the session and
+// restarts the units, in bursts. After each burst it lets go of everything, lets the surface come to rest, and checks
+// what must hold of a surface at rest:
 //   - the token queue has drained;
 //   - Vandra holds no key or modifier down and no fader, encoder, pan or plug-in control touched;
 //   - every meter that Vandra sends is for the track that the asking strip shows;
@@ -66,6 +67,8 @@ private:
     void PlayInput(const Input& input);
     void PlayHostEvent();
     void PlayValueEvent();
+    // A track that Vandra renames, or lets the surface target or not.
+    void PlayTrackEvent();
     void PlayOffer();
     void LetGo();
     void CollectInputs();

@@ -22,7 +22,7 @@ struct TSRX_AppToken {
 
 // A track's own state, under its strip's base name.
 template <class Owner, auto M>
-using TSRX_AppTrackNameListener = TSRX_AppToken<FourCC("TNME")>::Current<Owner, M>;
+using TSRX_AppTrackNameListener = TSRX_AppToken<kTrackNameToken>::Current<Owner, M>;
 template <class Owner, auto M>
 using TSRX_AppTrackSoloListener = TSRX_AppToken<TokenOf(ETrackValue::Solo)>::Current<Owner, M>;
 template <class Owner, auto M>

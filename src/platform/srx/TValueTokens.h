@@ -11,7 +11,8 @@
 #include <array>
 #include <cstdint>
 
-// A track value is announced under the track's name, an output value under its section's name.
+// A track value is announced under the track's name, an output value under its section's name, but for the
+// headroom, which is the track's and goes under the track's name, and the panner editor, under the output's pan name.
 inline constexpr std::array<std::uint32_t, kNumTrackValues> kTrackValueTokens = {
     FourCC("TSOL"), // Solo
     FourCC("TSEL"), // Selected
@@ -89,6 +90,8 @@ inline constexpr std::array<std::uint32_t, kNumPlugInControlValues> kPlugInContr
     FourCC("CANV"), // NullValue
     FourCC("CTCH"), // Touch
 };
+// A track's new name, announced under the track's name.
+inline constexpr std::uint32_t kTrackNameToken = FourCC("TNME");
 // The assignments, announced under the track's name (input), its section's name (outputs) or its insert's name.
 inline constexpr std::uint32_t kInputToken = FourCC("TINP");
 inline constexpr std::uint32_t kOutputsToken = FourCC("TOUT");
