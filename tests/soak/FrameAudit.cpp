@@ -61,6 +61,13 @@ void FrameAudit::OnToken(const TSRX_Controller& to, const TSDSName& source, cons
 
 // ---- The frames -----------------------------------------------------------------------------------------------------
 
+void FrameAudit::OnAttach(const TSRX_Controller& unit) {
+    if (mDeskMonitor != nullptr) mDeskMonitor->OnAttach(unit);
+    // A unit started anew, perhaps where the one before it lived, knows nothing of what its hardware shows.
+    std::size_t index = 0;
+    if (Unit* shown = UnitOf(unit, index)) shown->elements.clear();
+}
+
 void FrameAudit::OnPacket(const TSRX_Controller& from, std::span<const std::uint8_t> packet) {
     if (mDeskMonitor != nullptr) mDeskMonitor->OnPacket(from, packet);
     std::size_t index = 0;
@@ -93,7 +100,6 @@ FrameAudit::Unit* FrameAudit::UnitOf(const TSRX_Controller& controller, std::siz
     for (index = 0; index < mUnits.size(); ++index) {
         if (mDesk.GetUnit(index) != &controller) continue;
         Unit& unit = mUnits[index];
-        // A unit started anew knows nothing of what its hardware shows.
         if (unit.controller != &controller) {
             unit.controller = &controller;
             unit.elements.clear();

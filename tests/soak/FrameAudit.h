@@ -60,6 +60,7 @@ private:
     bool WatchesTokens() const override;
     void OnToken(const TSRX_Controller& to, const TSDSName& source, const SZunSDSToken& token,
                  std::size_t listeners) override;
+    void OnAttach(const TSRX_Controller& unit) override;
     void OnPacket(const TSRX_Controller& from, std::span<const std::uint8_t> packet) override;
     void OnShownForgotten(const TSRX_Controller& from, TSRX_ComponentID id) override;
     void OnCallEnd() override;

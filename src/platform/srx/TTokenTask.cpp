@@ -41,7 +41,9 @@ TTokenTask::TTokenTask()
 TTokenTask::~TTokenTask() = default;
 
 void TTokenTask::Attach(TSRX_Controller* unit) {
-    if (unit != nullptr && std::find(mUnits.begin(), mUnits.end(), unit) == mUnits.end()) mUnits.push_back(unit);
+    if (unit == nullptr || std::find(mUnits.begin(), mUnits.end(), unit) != mUnits.end()) return;
+    mUnits.push_back(unit);
+    if (mMonitor != nullptr) mMonitor->OnAttach(*unit);
     // A unit holds frames at most once a call: noting it never grows the list on the way.
     mHeldUnits.reserve(mUnits.capacity());
 }

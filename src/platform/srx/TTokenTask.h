@@ -33,6 +33,8 @@ public:
     // A token about to be handed to the listeners of `source` on unit `to`, `listeners` of them.
     virtual void OnToken(const TSRX_Controller& /*to*/, const TSDSName& /*source*/, const SZunSDSToken& /*token*/,
                          std::size_t /*listeners*/) {}
+    // A unit joined the task: it knows nothing yet of what its hardware shows.
+    virtual void OnAttach(const TSRX_Controller& /*unit*/) {}
     // A packet that unit `from` sends its hardware, as it goes.
     virtual void OnPacket(const TSRX_Controller& /*from*/, std::span<const std::uint8_t> /*packet*/) {}
     // What the element `id` of unit `from` shows is no longer known (it was invalidated, or a hand moved it): its
