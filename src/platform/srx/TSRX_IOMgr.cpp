@@ -38,11 +38,12 @@ void TSRX_IOMgr::SendOutgoingMessage(const TSRX_OutMessage& message, std::uint32
 }
 
 void TSRX_IOMgr::SendFrame(std::span<const std::uint8_t> frame) {
-    if (mController->IsInCall()) {
-        if (!mShown.HasHeld()) mController->NoteHeldFrames();
-        mShown.Hold(frame);
-    } else if (mShown.Show(frame))
-        mController->SendPacketToHardware(frame, 0);
+    if (!mController->IsInCall()) {
+        if (mShown.Show(frame)) mController->SendPacketToHardware(frame, 0);
+        return;
+    }
+    if (!mShown.HasHeld()) mController->NoteHeldFrames();
+    mShown.Hold(frame);
 }
 
 void TSRX_IOMgr::SendHeldFrames() {

@@ -48,6 +48,10 @@ void TTokenTask::Attach(TSRX_Controller* unit) {
     mHeldUnits.reserve(mUnits.capacity());
 }
 
+void TTokenTask::NoteHeldFrames(TSRX_Controller* unit) {
+    if (std::find(mUnits.begin(), mUnits.end(), unit) != mUnits.end()) mHeldUnits.push_back(unit);
+}
+
 void TTokenTask::Detach(TSRX_Controller* unit) {
     std::erase(mUnits, unit);
     std::erase(mHeldUnits, unit);

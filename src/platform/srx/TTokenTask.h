@@ -90,8 +90,9 @@ public:
     void PostPlugInControlFromHost(std::uint32_t track, std::int16_t insert, std::int16_t stream, std::int32_t control,
                                    const SZunSDSToken& token);
 
-    // A unit held its first frame of the call: it sends them when the call ends, the units in this order.
-    void NoteHeldFrames(TSRX_Controller* unit) { mHeldUnits.push_back(unit); }
+    // A unit held its first frame of the call: it sends them when the call ends, the units in this order. A unit
+    // that has left (one being deleted) is sent nothing more.
+    void NoteHeldFrames(TSRX_Controller* unit);
     bool IsIdle() const { return mCount == 0; }
     // Whether a call into the system runs (a scope is open).
     bool IsInCall() const { return mDepth > 0; }
