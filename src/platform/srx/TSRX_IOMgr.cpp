@@ -52,8 +52,9 @@ void TSRX_IOMgr::SendHeldFrames() {
 }
 
 void TSRX_IOMgr::ForgetShown(TSRX_ComponentID id) {
-    mShown.Forget(static_cast<std::uint8_t>(id.First()), static_cast<std::uint8_t>(id.Second()));
-    if (mController != nullptr) mController->NoteShownForgotten(id);
+    if (mShown.Forget(static_cast<std::uint8_t>(id.First()), static_cast<std::uint8_t>(id.Second())) &&
+        mController != nullptr)
+        mController->NoteShownForgotten(id);
 }
 
 void TSRX_IOMgr::M2WRegisterComponent(TSRX_ComponentID id, TSRX_ComponentSet* set) {

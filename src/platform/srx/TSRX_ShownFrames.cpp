@@ -62,7 +62,7 @@ bool TSRX_ShownFrames::Show(std::span<const std::uint8_t> frame) {
         element.shownSize = static_cast<std::uint8_t>(frame.size());
         element.shownLong.clear();
     }
-    element.known = true;
+    Record(element);
     return true;
 }
 
@@ -76,7 +76,11 @@ void TSRX_ShownFrames::Hold(std::span<const std::uint8_t> frame) {
     mHeld.push_back(static_cast<std::uint32_t>(&element - mElements.data()));
 }
 
-void TSRX_ShownFrames::Forget(std::uint8_t first, std::uint8_t second) {
+bool TSRX_ShownFrames::Forget(std::uint8_t first, std::uint8_t second) {
+    const std::uint32_t id = KeyOf(0, first, second);
+    if (id == mForgotten) return false;
     for (const std::uint8_t type : mTypes)
         if (Element* element = Find(KeyOf(type, first, second))) element->known = false;
+    mForgotten = id;
+    return true;
 }

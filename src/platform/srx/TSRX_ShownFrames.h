@@ -36,8 +36,9 @@ public:
     template <class Send>
     void SendHeld(Send&& send);
     bool HasHeld() const { return !mHeld.empty(); }
-    // Whatever the elements with these id bytes show is unknown from now on: their next frames are sent.
-    void Forget(std::uint8_t first, std::uint8_t second);
+    // Whatever the elements with these id bytes show is unknown from now on: their next frames are sent. False when
+    // they were unknown already, nothing having been sent to them since they were last forgotten.
+    bool Forget(std::uint8_t first, std::uint8_t second);
 
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
@@ -59,6 +60,11 @@ private:
         return static_cast<std::uint32_t>(type) << 16 | static_cast<std::uint32_t>(first) << 8 | second;
     }
     static std::uint32_t KeyOf(std::span<const std::uint8_t> frame) { return KeyOf(frame[0], frame[2], frame[3]); }
+    // The element shows a frame now.
+    void Record(Element& element) {
+        element.known = true;
+        if ((element.key & 0xFFFFu) == mForgotten) mForgotten = kNone;
+    }
     static bool Same(const Element& element, std::span<const std::uint8_t> frame);
     // The slot of the index where `key` is, or the empty slot where it would go.
     std::size_t Slot(std::uint32_t key) const;
@@ -74,6 +80,9 @@ private:
     // The frame types seen, so that forgetting an id looks at each of them.
     std::bitset<256> mTypeSeen;
     std::vector<std::uint8_t> mTypes;
+    // The id bytes last forgotten, while nothing was sent to them since: a fader that a hand moves is forgotten at
+    // every step of the move.
+    std::uint32_t mForgotten = kNone;
 };
 
 template <class Send>
@@ -89,7 +98,7 @@ void TSRX_ShownFrames::SendHeld(Send&& send) {
         std::copy(frame.begin(), frame.end(), element.shown.begin());
         element.shownSize = static_cast<std::uint8_t>(frame.size());
         element.shownLong.clear();
-        element.known = true;
+        Record(element);
         // A copy: whatever the send does, the elements may move under it.
         const std::array<std::uint8_t, kMaxFrame> sent = element.shown;
         send(std::span<const std::uint8_t>(sent.data(), frame.size()));
