@@ -24,36 +24,50 @@ TEST_F(TransportTest, TransportKeysRunTheTransportAndEachLightsWhileItsStateLast
         const char* key;
         std::uint32_t state;
     };
+    // The play-state frame goes out when the transport starts or stops, not while it only changes how it runs.
+    bool running = false;
     for (const Case& c :
          {Case{"play", 1}, Case{"rewind", 2}, Case{"ffwd", 3}, Case{"shuttle", 6}, Case{"scrub", 7}, Case{"stop", 0}}) {
         Tap(c.key);
         EXPECT_EQ(Host("transport"), c.state) << c.key;
         for (const char* key : kTransportKeys)
             EXPECT_EQ(IsLit(key), std::string_view(key) == c.key) << key << " after " << c.key;
-        EXPECT_THAT(PlayFrames(Take()), ElementsAre(c.state != 0 ? kPlayingFrame : kStoppedFrame)) << c.key;
+        const bool runs = c.state != 0;
+        if (runs != running)
+            EXPECT_THAT(PlayFrames(Take()), ElementsAre(runs ? kPlayingFrame : kStoppedFrame)) << c.key;
+        else
+            EXPECT_THAT(PlayFrames(Take()), IsEmpty()) << c.key;
+        EXPECT_EQ(desk.GetImage(0).IsPlaying(), runs) << c.key;
+        running = runs;
     }
     // A key that changes nothing sends nothing to the surface.
     Tap("stop");
     EXPECT_THAT(Lines(Take(), {"frame "}), IsEmpty());
 }
 
-TEST_F(TransportTest, EveryTransportTokenSendsThePlayStateFrame) {
-    // Whatever state the token brings, and even when it brings none that is new.
+TEST_F(TransportTest, EveryTransportTokenShowsThePlayStateAndOnlyAChangeSendsIt) {
+    // Every transport token syncs the play state, whatever state it brings; the surface is sent the frame when the
+    // play light changes, and a token that brings nothing new to it sends nothing.
     struct Case {
         std::uint32_t state;
-        std::string_view frame;
+        std::string_view frame; // empty: nothing sent
     };
-    for (const Case& c : {Case{0, kStoppedFrame}, Case{0, kStoppedFrame}, Case{1, kPlayingFrame},
-                          Case{6, kPlayingFrame}, Case{7, kPlayingFrame}, Case{4, kPlayingFrame}}) {
+    for (const Case& c : {Case{0, {}}, Case{1, kPlayingFrame}, Case{6, {}}, Case{7, {}}, Case{4, {}},
+                          Case{0, kStoppedFrame}, Case{0, {}}, Case{2, kPlayingFrame}}) {
         SetHost("transport", c.state);
-        EXPECT_THAT(PlayFrames(Take()), ElementsAre(c.frame)) << c.state;
+        if (c.frame.empty())
+            EXPECT_THAT(PlayFrames(Take()), IsEmpty()) << c.state;
+        else
+            EXPECT_THAT(PlayFrames(Take()), ElementsAre(c.frame)) << c.state;
+        EXPECT_EQ(desk.GetImage(0).IsPlaying(), c.state != 0) << c.state;
     }
-    // Opening a session syncs the section, which sends the frame too.
+    // Opening a session syncs the section, which shows a transport that started while none was open.
     SetHost("transport", 0);
     desk.CloseSession();
+    SetHost("transport", 1);
     Take();
     desk.OpenSession();
-    EXPECT_THAT(PlayFrames(Take()), ElementsAre(kStoppedFrame));
+    EXPECT_THAT(PlayFrames(Take()), ElementsAre(kPlayingFrame));
 }
 
 TEST_F(TransportTest, ChoiceKeysAskForTheOtherChoiceAndLightFromVandrasAnswer) {
@@ -195,9 +209,10 @@ TEST_F(TransportTest, WindKeysLatchWhenTappedAndWindOnlyWhileHeldWhenHeld) {
 }
 
 TEST_F(TransportTest, InstantPlaybackLightsWhileHeldUntilTheTransportChanges) {
+    // The press lights the key and the transport's change that it asks for puts it out, both within the press: the
+    // light never stands, and the surface is sent nothing for it.
     Press("instant");
-    EXPECT_THAT(Lines(Take(), {"frame center 00 05 24 12 "}),
-                ElementsAre("frame center 00 05 24 12 01", "frame center 00 05 24 12 00"));
+    EXPECT_THAT(Lines(Take(), {"frame center 00 05 24 12 "}), IsEmpty());
     EXPECT_EQ(Host("transport"), 1u);
     EXPECT_FALSE(IsLit("instant")) << "put out by the transport's change while still held";
     Release("instant");

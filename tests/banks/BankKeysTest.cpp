@@ -39,7 +39,8 @@ TEST_F(BankKeysTest, StepKeysMoveTheTracksAcrossThePacksAndLightWhileHeld) {
 }
 
 TEST_F(BankKeysTest, TheKeysLightBeforeTheBankMovesAndOnlyAPressMovesIt) {
-    EXPECT_THAT(Traced("", [&] { desk.Press("bank.right8"); }).front(), "frame center 00 05 25 03 01");
+    // The key's light goes out with the press, ahead of what the bank's move shows on the packs.
+    EXPECT_THAT(Traced("frame", [&] { desk.Press("bank.right8"); }).front(), "frame center 00 05 25 03 01");
     EXPECT_THAT(Traced("command", [&] { desk.Press("bank.right8"); }), ElementsAre("command FBMV 0 8 0 0 0 0 0 0"));
     EXPECT_TRUE(Traced("command", [&] { desk.Release("bank.right8"); }).empty());
     EXPECT_THAT(Traced("command", [&] { desk.Tap("bank.left"); }), ElementsAre("command FBMV 0 -32 0 0 0 0 0 0"))

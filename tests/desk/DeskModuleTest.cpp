@@ -37,17 +37,18 @@ TEST_F(DeskModuleTest, ThePackKeysSendTheirModifierCodes) {
     EXPECT_EQ(desk.GetHost().GetCommands()[2].unit, "pack2");
 }
 
-// `trace all` follows a key press from the frame in to the lights out, through every token and who heard it;
-// `trace on` keeps to what the units send.
+// `trace all` follows a key press from the frame in to the lights out, through every token and who heard it: the
+// lights go out once everything that the press set off has run, the unit that changed first sending first. `trace
+// on` keeps to what the units send.
 TEST_F(DeskModuleTest, TraceAllShowsEachFrameInAndEachTokenWithItsListeners) {
     desk.OpenSession();
     desk.Run("trace all");
     desk.Tap("strip1.fader.mute");
     EXPECT_THAT(desk.TakeTrace(),
                 ElementsAre("input pack1 00 05 00 04 01", "token CURV TMTE pack1 strip1 main heard 1",
-                            "frame pack1 00 05 00 04 01", "token STAT MUTC center controller heard 2",
+                            "token STAT MUTC center controller heard 2", "token STAT MUTC pack1 controller heard 0",
+                            "token STAT MUTC pack2 controller heard 0", "frame pack1 00 05 00 04 01",
                             "frame center 00 05 00 2F 01", "frame center 00 05 01 2F 01",
-                            "token STAT MUTC pack1 controller heard 0", "token STAT MUTC pack2 controller heard 0",
                             "input pack1 00 05 00 04 00"));
     desk.Run("trace on");
     desk.Tap("strip1.fader.mute");

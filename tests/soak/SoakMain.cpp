@@ -1,5 +1,6 @@
 // halvern-soak: long runs of the random player. Prints a line for each failing burst and writes the script that
-// replays it; the exit status is the number of failing seeds, at most 1 per seed.
+// replays it; the exit status is the number of failing seeds, at most 1 per seed. A frame that repeats what its
+// element shows, or that a later frame of the same call undoes, fails its burst; the count of them ends the run.
 #include "LinkedUnitFactory.h"
 #include "SoakPlayer.h"
 
@@ -58,14 +59,16 @@ std::unique_ptr<desk::Desk> MakeDesk(std::size_t packs) {
     return std::make_unique<desk::Desk>(std::make_unique<soak::LinkedUnitFactory>(), packs, shown);
 }
 
-// The number of the burst after which the surface was not at rest, or -1; `played` counts the lines played.
-int PlaySeed(const Options& options, std::uint64_t seed, std::size_t& played) {
+// The number of the burst after which the surface was not at rest, or -1; `played` counts the lines played and
+// `needless` the frames repeated or undone.
+int PlaySeed(const Options& options, std::uint64_t seed, std::size_t& played, std::size_t& needless) {
     const std::unique_ptr<desk::Desk> desk = MakeDesk(options.packs);
     soak::SoakPlayer player(*desk, seed);
     for (std::size_t burst = 0; burst < options.bursts; ++burst) {
         player.PlayBurst(options.events);
         const auto problems = player.CheckAtRest();
         played = player.GetNumLines();
+        needless = player.GetNumNeedlessFrames();
         if (problems.empty()) continue;
         const std::string file = "soak-" + std::to_string(seed) + ".desk";
         std::ofstream script(file);
@@ -81,7 +84,8 @@ int PlaySeed(const Options& options, std::uint64_t seed, std::size_t& played) {
         std::cout.flush();
         return static_cast<int>(burst);
     }
-    std::cout << "seed " << seed << ": " << player.GetNumLines() << " lines, at rest after every burst" << std::endl;
+    std::cout << "seed " << seed << ": " << player.GetNumLines() << " lines, at rest after every burst, "
+              << player.GetNumNeedlessFrames() << " frames repeated or undone" << std::endl;
     return -1;
 }
 
@@ -120,11 +124,15 @@ int main(int argc, char** argv) {
     if (!options.replay.empty()) return Replay(options);
     int failing = 0;
     std::size_t played = 0;
+    std::size_t needless = 0;
     for (std::size_t i = 0; options.total > 0 ? played < options.total : i < options.seeds; ++i) {
         std::size_t lines = 0;
-        if (PlaySeed(options, options.seed + i, lines) >= 0) ++failing;
+        std::size_t frames = 0;
+        if (PlaySeed(options, options.seed + i, lines, frames) >= 0) ++failing;
         played += lines;
+        needless += frames;
     }
-    std::cout << played << " lines played, " << failing << " seeds not at rest\n";
+    std::cout << played << " lines played, " << failing << " seeds not at rest, " << needless
+              << " frames repeated or undone\n";
     return failing;
 }

@@ -163,6 +163,7 @@ bool IsLeftAsItWas(std::string_view element) { return element == "windows.pan" |
 
 SoakPlayer::SoakPlayer(desk::Desk& desk, std::uint64_t seed)
     : mDesk(desk)
+    , mAudit(desk)
     , mState(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
     CollectInputs();
 }
@@ -217,6 +218,7 @@ std::uint32_t SoakPlayer::Next() {
 
 void SoakPlayer::Play(const std::string& line) {
     mLines.push_back(line);
+    mAudit.NoteLine(line);
     if (line != "session reopen") {
         mDesk.Run(line);
         return;
@@ -463,6 +465,10 @@ std::vector<std::string> SoakPlayer::CheckAtRest() {
     CheckMeters(problems);
     CheckGlobalModes(problems);
     CheckResync(problems);
+    for (std::string& finding : mAudit.TakeFindings([this](std::size_t unit, TSRX_ComponentID id) {
+             return desk::ElementResolver::UnitName(unit) + " " + NameOf(mDesk.GetResolver(), unit, id);
+         }))
+        problems.push_back(std::move(finding));
     return problems;
 }
 

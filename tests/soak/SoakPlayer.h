@@ -8,11 +8,14 @@
 //   - every meter that Vandra sends is for the track that the asking strip shows;
 //   - every unit holds the same global modes;
 //   - a forced re-sync of every unit changes no light, ring, fader, text or counter;
+//   - no element was sent a frame that shows what it already showed, nor two frames within one call (FrameAudit);
 //   - after each reopen of the session: every saved strip state is the one it was before, every strip that shows a
 //     track in a view that keeps saved states has one, and shows what it showed before the reopen.
 //
 // Everything it does is a line of a halvern-desk script, so that a failure comes with the script that replays it.
 #pragma once
+
+#include "FrameAudit.h"
 
 #include "desk/Desk.h"
 
@@ -40,6 +43,9 @@ public:
     // Every line played since the start, as a script for a desk of the same size.
     std::string Script() const;
     std::size_t GetNumLines() const { return mLines.size(); }
+    // The frames that repeated what their element showed or that a later frame of the same call undid, since the
+    // start.
+    std::size_t GetNumNeedlessFrames() const { return mAudit.GetCount(); }
     const std::vector<std::string>& GetLines() const { return mLines; }
 
     // Plays the lines of a script as they stand, then lets go of what they left held and comes to rest.
@@ -95,6 +101,7 @@ private:
     void CheckResync(std::vector<std::string>& problems);
 
     desk::Desk& mDesk;
+    FrameAudit mAudit;
     std::uint64_t mState;
     std::vector<Section> mSections;
     std::vector<std::string> mHeld;

@@ -3,7 +3,8 @@
 //
 // Every kind follows one chain: a set operation stores the wanted state and calls the kind's sync, the sync
 // compares with what was last sent and, only on a change or after `Invalidate`, calls `SendToHardware`, which
-// builds the frame and sends it through the unit's I/O manager. So a component sends only what changed.
+// builds the frame and sends it through the unit's I/O manager. So a component sends only what changed; the I/O
+// manager sends a frame only when it shows its element something new, and `Invalidate` tells it to send the next.
 #pragma once
 
 #include "platform/srx/TSRX_ComponentID.h"
@@ -51,6 +52,9 @@ public:
 
 protected:
     TSRX_IOMgr* GetIOMgr() const { return mIOMgr; }
+    // What the element shows is unknown: the I/O manager sends its next frame, whatever the frame shows. Each kind's
+    // `Invalidate` calls it.
+    void ForgetShown();
     void SetIdleWork(bool work) { mIdleWork = work; }
 
 private:

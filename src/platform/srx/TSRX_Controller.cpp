@@ -488,7 +488,24 @@ void TSRX_Controller::DeliverPlugInControlToken(std::uint32_t track, std::int16_
     }
 }
 
+bool TSRX_Controller::IsInCall() const { return mTask != nullptr && mTask->IsInCall(); }
+
+void TSRX_Controller::NoteHeldFrames() {
+    if (mTask != nullptr) mTask->NoteHeldFrames(this);
+}
+
+void TSRX_Controller::NoteShownForgotten(TSRX_ComponentID id) {
+    if (TTokenTaskMonitor* monitor = mTask != nullptr ? mTask->GetMonitor() : nullptr; monitor != nullptr)
+        monitor->OnShownForgotten(*this, id);
+}
+
+void TSRX_Controller::SendHeldFrames() {
+    if (mIOMgr != nullptr) mIOMgr->SendHeldFrames();
+}
+
 void TSRX_Controller::SendPacketToHardware(std::span<const std::uint8_t> packet, std::uint32_t flags) {
+    if (TTokenTaskMonitor* monitor = mTask != nullptr ? mTask->GetMonitor() : nullptr; monitor != nullptr)
+        monitor->OnPacket(*this, packet);
     if (mSend != nullptr && !packet.empty())
         mSend(packet.data(), static_cast<std::int16_t>(std::min(packet.size(), kMaxPacketSize)), flags, mPersonality);
 }

@@ -258,6 +258,14 @@ public:
                                    const SZunSDSToken& token);
     // The I/O manager's road out.
     void SendPacketToHardware(std::span<const std::uint8_t> packet, std::uint32_t flags);
+    // Whether a call into the system runs, so that the frames it makes are held until it ends.
+    bool IsInCall() const;
+    // The unit's I/O manager holds its first frame of the call.
+    void NoteHeldFrames();
+    // The unit's I/O manager no longer knows what the element shows.
+    void NoteShownForgotten(TSRX_ComponentID id);
+    // The frames held while the outermost call ran go out; the token task calls it when the call ends.
+    void SendHeldFrames();
 
 protected:
     void AdoptIOMgr(TSRX_IOMgr* ioMgr);

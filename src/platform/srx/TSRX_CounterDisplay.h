@@ -20,7 +20,10 @@ public:
     TSRX_CounterDisplay(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, std::int16_t positions);
 
     void Clear() override { SetCString(""); }
-    void Invalidate() override { mDirty = true; }
+    void Invalidate() override {
+        mDirty = true;
+        ForgetShown();
+    }
 
     virtual void SetCString(const char* text);
     virtual void SetCString(const TSRX_TimeText& text, bool highlight, std::int16_t entryStart,

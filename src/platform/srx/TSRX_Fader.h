@@ -14,7 +14,10 @@ public:
         : TSRX_Component(ioMgr, id, flag) {}
 
     void Clear() override { SetPosition(kBottom, true); }
-    void Invalidate() override { mDirty = true; }
+    void Invalidate() override {
+        mDirty = true;
+        ForgetShown();
+    }
 
     virtual void SetPosition(std::int32_t position, bool flag) { SyncFader(position, flag); }
     virtual void SyncFader(std::int32_t position, bool flag);
@@ -40,7 +43,10 @@ public:
         : TSRX_Component(ioMgr, id, flag) {}
 
     void Clear() override { SetPosition(0, 0); }
-    void Invalidate() override { mDirty = true; }
+    void Invalidate() override {
+        mDirty = true;
+        ForgetShown();
+    }
 
     virtual void SetPosition(std::int32_t x, std::int32_t y) { SyncJoystick(x, y); }
     virtual void SyncJoystick(std::int32_t x, std::int32_t y);

@@ -11,7 +11,8 @@
 
 namespace {
 constexpr std::uint16_t kSwitchKind = 0;
-}
+constexpr std::uint16_t kFaderKind = 1;
+} // namespace
 
 TSRX_IOMgr::TSRX_IOMgr(std::int32_t unitNumber, std::int32_t maxPacket)
     : mUnitNumber(unitNumber)
@@ -26,7 +27,34 @@ void TSRX_IOMgr::SendOutgoingMessage(const TSRX_OutMessage& message, std::uint32
     std::array<std::uint8_t, kMaxFrameSize> frame;
     const std::size_t size = message.Serialize(frame);
     if (size == 0 || mController == nullptr) return;
-    mController->SendPacketToHardware(std::span(frame).first(size), flags);
+    const auto bytes = std::span<const std::uint8_t>(frame).first(size);
+    // Frames with flags of their own, and the long meter rows, go at once: their bridges send each pass only what
+    // changed, and the flags are the hardware's.
+    if (flags != 0 || !TSRX_ShownFrames::CanHold(bytes)) {
+        if (!TSRX_ShownFrames::Names(bytes) || mShown.Show(bytes)) mController->SendPacketToHardware(bytes, flags);
+        return;
+    }
+    SendFrame(bytes);
+}
+
+void TSRX_IOMgr::SendFrame(std::span<const std::uint8_t> frame) {
+    if (!mController->IsInCall()) {
+        if (mShown.Show(frame)) mController->SendPacketToHardware(frame, 0);
+        return;
+    }
+    if (!mShown.HasHeld()) mController->NoteHeldFrames();
+    mShown.Hold(frame);
+}
+
+void TSRX_IOMgr::SendHeldFrames() {
+    if (mController == nullptr || !mShown.HasHeld()) return;
+    mShown.SendHeld([this](std::span<const std::uint8_t> frame) { mController->SendPacketToHardware(frame, 0); });
+}
+
+void TSRX_IOMgr::ForgetShown(TSRX_ComponentID id) {
+    if (mShown.Forget(static_cast<std::uint8_t>(id.First()), static_cast<std::uint8_t>(id.Second())) &&
+        mController != nullptr)
+        mController->NoteShownForgotten(id);
 }
 
 void TSRX_IOMgr::M2WRegisterComponent(TSRX_ComponentID id, TSRX_ComponentSet* set) {
@@ -40,6 +68,9 @@ void TSRX_IOMgr::DispatchIncomingMessage(const TSRX_InMessage& message) {
     if (message.GetKind() == kSwitchKind) {
         if (TSRX_Component* component = mController->FindComponent(message.GetComponentID()))
             component->NoteTouch(message.IsPressed());
+    } else if (message.GetKind() == kFaderKind) {
+        // The hand put the fader where the motor did not: the motor's next frame goes out, whatever it says.
+        ForgetShown(message.GetComponentID());
     }
     mInputSets.ForEach(message.GetComponentID(), [&](TSRX_ComponentSet* set) { set->HandleMessage(message); });
 }
@@ -51,12 +82,22 @@ void TSRX_IOMgr::StartBatchPacket() {
 void TSRX_IOMgr::SendBatchPacket(const TSRX_OutMessage& message) {
     std::array<std::uint8_t, kMaxFrameSize> frame;
     const std::size_t size = message.Serialize(frame);
-    if (size == 0) return;
-    if (mBatchDepth == 0 || mBatch.size() + size > kBatchPacketSize) {
-        if (mController != nullptr) mController->SendPacketToHardware(std::span(frame).first(size), 0);
+    if (size == 0 || mController == nullptr) return;
+    const auto bytes = std::span<const std::uint8_t>(frame).first(size);
+    // Outside a meter pass the frame is one like any other.
+    if (mBatchDepth == 0) {
+        if (TSRX_ShownFrames::CanHold(bytes))
+            SendFrame(bytes);
+        else if (!TSRX_ShownFrames::Names(bytes) || mShown.Show(bytes))
+            mController->SendPacketToHardware(bytes, 0);
         return;
     }
-    mBatch.insert(mBatch.end(), frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(size));
+    if (TSRX_ShownFrames::Names(bytes) && !mShown.Show(bytes)) return;
+    if (mBatch.size() + size > kBatchPacketSize) {
+        mController->SendPacketToHardware(bytes, 0);
+        return;
+    }
+    mBatch.insert(mBatch.end(), bytes.begin(), bytes.end());
 }
 
 void TSRX_IOMgr::EndBatchPacket(std::uint32_t flags) {

@@ -12,7 +12,10 @@ public:
     void Clear() override;
     void DoFlashActions(bool phase) override;
     void DoQuickFlashActions(bool phase) override;
-    void Invalidate() override { mDirty = true; }
+    void Invalidate() override {
+        mDirty = true;
+        ForgetShown();
+    }
 
     virtual void SetState(bool lit);
     virtual void Flash();

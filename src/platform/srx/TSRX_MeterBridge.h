@@ -42,7 +42,10 @@ public:
     TSRX_MeterBridge(TSRX_IOMgr* ioMgr, TSRX_Controller* controller, TSRX_ComponentID id, std::int16_t meters);
 
     void Clear() override;
-    void Invalidate() override { mDirty = true; }
+    void Invalidate() override {
+        mDirty = true;
+        ForgetShown();
+    }
 
     virtual void SyncMeters();
     virtual void SetMeterSample(std::int16_t meter, std::int32_t level, std::int32_t peak, bool clip,

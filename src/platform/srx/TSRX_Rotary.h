@@ -37,7 +37,10 @@ public:
                 std::int16_t threshold);
 
     void Clear() override;
-    void Invalidate() override { mDirty = true; }
+    void Invalidate() override {
+        mDirty = true;
+        ForgetShown();
+    }
 
     virtual void SetValue(std::int32_t value);
     virtual void SetOnline(bool online);

@@ -24,7 +24,10 @@ public:
 
     void Clear() override;
     void Idle() override;
-    void Invalidate() override { mDirty = true; }
+    void Invalidate() override {
+        mDirty = true;
+        ForgetShown();
+    }
 
     virtual bool IsPropertySupported(std::int32_t /*property*/) const { return false; }
     virtual void SetString(const char* text, std::int16_t displayType = 0);

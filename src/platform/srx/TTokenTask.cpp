@@ -19,8 +19,20 @@ TTokenTask::Scope::Scope(TTokenTask* task)
 
 TTokenTask::Scope::~Scope() {
     if (mTask == nullptr) return;
-    if (mTask->mDepth == 1) mTask->Drain();
+    if (mTask->mDepth == 1) mTask->EndCall();
     --mTask->mDepth;
+}
+
+void TTokenTask::EndCall() {
+    do {
+        Drain();
+        // The frames go out after everything that the call set off has run, each element's last state alone, the
+        // unit that changed first sending first.
+        for (std::size_t i = 0; i < mHeldUnits.size(); ++i)
+            mHeldUnits[i]->SendHeldFrames();
+        mHeldUnits.clear();
+    } while (mCount > 0);
+    if (mMonitor != nullptr) mMonitor->OnCallEnd();
 }
 
 TTokenTask::TTokenTask()
@@ -29,11 +41,20 @@ TTokenTask::TTokenTask()
 TTokenTask::~TTokenTask() = default;
 
 void TTokenTask::Attach(TSRX_Controller* unit) {
-    if (unit != nullptr && std::find(mUnits.begin(), mUnits.end(), unit) == mUnits.end()) mUnits.push_back(unit);
+    if (unit == nullptr || std::find(mUnits.begin(), mUnits.end(), unit) != mUnits.end()) return;
+    mUnits.push_back(unit);
+    if (mMonitor != nullptr) mMonitor->OnAttach(*unit);
+    // A unit holds frames at most once a call: noting it never grows the list on the way.
+    mHeldUnits.reserve(mUnits.capacity());
+}
+
+void TTokenTask::NoteHeldFrames(TSRX_Controller* unit) {
+    if (std::find(mUnits.begin(), mUnits.end(), unit) != mUnits.end()) mHeldUnits.push_back(unit);
 }
 
 void TTokenTask::Detach(TSRX_Controller* unit) {
     std::erase(mUnits, unit);
+    std::erase(mHeldUnits, unit);
     // Nothing may be delivered to, or on behalf of, a unit that is gone.
     for (std::size_t i = 0; i < mCount; ++i) {
         Entry& entry = mRing[(mHead + i) % mRing.size()];

@@ -4,15 +4,18 @@
 // Whatever is sent (a broadcast, a token to one's own strips, a token or command for Vandra, Vandra's state) is
 // copied into the queue. The queue is drained when the outermost call into the system (a packet, a tick, a
 // notification) ends, so that no unit is ever seen half-way through a change and every unit holds a new setting
-// before Vandra reacts to it. Only a global setting's echo to its own unit bypasses the queue.
+// before Vandra reacts to it. Only a global setting's echo to its own unit bypasses the queue. When the queue is
+// empty, every unit sends the frames that the call held back (`TSRX_IOMgr`), each element's last state once.
 #pragma once
 
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TSDSName.h"
 #include "platform/srx/TSRX_Command.h"
+#include "platform/srx/TSRX_ComponentID.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class TSRX_Controller;
@@ -30,6 +33,15 @@ public:
     // A token about to be handed to the listeners of `source` on unit `to`, `listeners` of them.
     virtual void OnToken(const TSRX_Controller& /*to*/, const TSDSName& /*source*/, const SZunSDSToken& /*token*/,
                          std::size_t /*listeners*/) {}
+    // A unit joined the task: it knows nothing yet of what its hardware shows.
+    virtual void OnAttach(const TSRX_Controller& /*unit*/) {}
+    // A packet that unit `from` sends its hardware, as it goes.
+    virtual void OnPacket(const TSRX_Controller& /*from*/, std::span<const std::uint8_t> /*packet*/) {}
+    // What the element `id` of unit `from` shows is no longer known (it was invalidated, or a hand moved it): its
+    // next frame goes out, whatever it shows.
+    virtual void OnShownForgotten(const TSRX_Controller& /*from*/, TSRX_ComponentID /*id*/) {}
+    // The outermost call has ended: all that it queued was delivered, and the frames that it held were sent.
+    virtual void OnCallEnd() {}
 };
 
 class TTokenTask {
@@ -78,7 +90,12 @@ public:
     void PostPlugInControlFromHost(std::uint32_t track, std::int16_t insert, std::int16_t stream, std::int32_t control,
                                    const SZunSDSToken& token);
 
+    // A unit held its first frame of the call: it sends them when the call ends, the units in this order. A unit
+    // that has left (one being deleted) is sent nothing more.
+    void NoteHeldFrames(TSRX_Controller* unit);
     bool IsIdle() const { return mCount == 0; }
+    // Whether a call into the system runs (a scope is open).
+    bool IsInCall() const { return mDepth > 0; }
     std::size_t GetPending() const { return mCount; }
 
 private:
@@ -105,12 +122,15 @@ private:
     };
 
     Entry& Push(EKind kind, TSRX_Controller* unit, const SZunSDSToken* token);
+    // The outermost call ends: the queue is drained, and each unit sends what it held, until nothing is left.
+    void EndCall();
     void Drain();
     void Deliver(const Entry& entry);
 
     TVandraLink* mHost = nullptr;
     TTokenTaskMonitor* mMonitor = nullptr;
     std::vector<TSRX_Controller*> mUnits;
+    std::vector<TSRX_Controller*> mHeldUnits;
     std::vector<Entry> mRing;
     std::size_t mHead = 0;
     std::size_t mCount = 0;
