@@ -9,6 +9,7 @@
 #include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_AddressIndex.h"
 #include "platform/srx/TSRX_ComponentID.h"
+#include "platform/srx/TSRX_FlashingLeds.h"
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     void Connect(TSRX_Controller* controller) { mController = controller; }
     std::int32_t GetUnitNumber() const { return mUnitNumber; }
     std::int32_t GetMaxPacket() const { return mMaxPacket; }
+    // The unit's lights that flash now; the unit's flash ticks reach them all.
+    TSRX_FlashingLeds& GetFlashingLeds() { return mFlashingLeds; }
 
 private:
     TSRX_Controller* mController = nullptr;
@@ -48,4 +51,5 @@ private:
     std::int32_t mMaxPacket;
     int mBatchDepth = 0;
     std::vector<std::uint8_t> mBatch;
+    TSRX_FlashingLeds mFlashingLeds;
 };
