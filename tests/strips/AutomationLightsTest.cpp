@@ -1,6 +1,9 @@
 // The lights that show an automation state, wherever they are shown: lit while what they show plays automation,
-// flashing while it writes, in step with the fader's Write light, and dark while it has none.
+// flashing while it writes, in step with the fader's Write light, and dark while it has none; and the strip's own
+// automation lights while Vandra's automation is suspended.
 #include "../banks/CenterDesk.h"
+
+#include "platform/srx/TAppStateValues.h"
 
 #include <string>
 
@@ -89,5 +92,40 @@ INSTANTIATE_TEST_SUITE_P(
         LightCase{"TheStripsWriteLight", "", "value 1 automationmode 4\nvalue 1 automationrecording 0",
                   "value 1 automationrecording 1", "value 1 automationmode 0", "strip1.fader.write"}),
     [](const testing::TestParamInfo<LightCase>& param) { return std::string(param.param.name); });
+
+class SuspendedAutomationTest : public AutomationLightTest {};
+
+// While Vandra's automation is suspended no mode plays or writes: every light of a strip's automation is dark, the
+// track's mode stands in Vandra, and the lights show it again when automation resumes.
+TEST_F(SuspendedAutomationTest, DarkensEveryStripsAutomationLightsUntilAutomationResumes) {
+    Play("value 1 automationmode 4\nvalue 1 automationrecording 1\n"
+         "value 2 automationmode 1\n"
+         "value 3 automationmode 2\nvalue 3 automationtrim 1\n");
+    const char* const lights[] = {"strip1.fader.write", "strip2.fader.read", "strip3.fader.touch",
+                                  "strip3.fader.trimled"};
+    EXPECT_TRUE(IsFlashing("strip1.fader.write"));
+    EXPECT_TRUE(IsSteady("strip2.fader.read"));
+    EXPECT_TRUE(IsSteady("strip3.fader.touch"));
+    EXPECT_TRUE(IsSteady("strip3.fader.trimled"));
+
+    desk.Tap("global1.autosuspend");
+    ASSERT_TRUE(Host().GetAppState().IsAutoSuspended());
+    EXPECT_TRUE(IsFlashing("global1.autosuspend"));
+    for (const char* light : lights) {
+        EXPECT_FALSE(desk.IsLit(light)) << light;
+        EXPECT_FALSE(IsFlashing(light)) << light;
+    }
+    EXPECT_TRUE(desk.IsLit("strip3.fader.trim")) << "the trim key still shows the track's trim";
+
+    // A mode chosen while suspended shows once automation resumes, here from Vandra's own window.
+    Play("value 2 automationmode 3\n");
+    EXPECT_FALSE(desk.IsLit("strip2.fader.latch"));
+    Host().SetAppStateValue(EAppStateValue::AutoSuspended, 0);
+    EXPECT_TRUE(IsFlashing("strip1.fader.write"));
+    EXPECT_TRUE(IsSteady("strip2.fader.latch"));
+    EXPECT_FALSE(desk.IsLit("strip2.fader.read"));
+    EXPECT_TRUE(IsSteady("strip3.fader.touch"));
+    EXPECT_TRUE(IsSteady("strip3.fader.trimled"));
+}
 
 } // namespace
