@@ -262,7 +262,7 @@ void TQV4_StripCntlSectInsNameMode::ResyncInsert(std::int16_t insert, bool displ
 void TQV4_StripCntlSectInsNameMode::TrackEffectTypeHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
     if (RingMetersOn()) {
         // The old plug-in's meters went with it: nothing to stop, the new one's to start.
-        mMeters[static_cast<std::size_t>(insert)].count = 0;
+        mMeters[static_cast<std::size_t>(insert)].clear();
         Subscribe(insert);
     }
     ReleaseAllTouchControls();
