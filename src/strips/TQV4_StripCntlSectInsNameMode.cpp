@@ -53,7 +53,10 @@ bool TQV4_StripCntlSectInsNameMode::sTextsLoaded = false;
 
 TQV4_StripCntlSectInsNameMode::TQV4_StripCntlSectInsNameMode(TQV4_Controller* controller, TSRX_ComponentSet* section,
                                                              std::int16_t strip, std::int16_t id)
-    : TQV4_StripCntlSectRingMeterMode(controller, section, strip, id) {}
+    : TQV4_StripCntlSectRingMeterMode(controller, section, strip, id) {
+    for (MeterList& list : mMeters)
+        list.reserve(kInsertMetersAtStart);
+}
 
 void TQV4_StripCntlSectInsNameMode::LoadL10NStrings() {
     if (sTextsLoaded) return;
@@ -338,8 +341,8 @@ void TQV4_StripCntlSectInsNameMode::Subscribe(std::int16_t insert) {
     for (const std::int16_t kind : kRingMeterKinds) {
         for (std::int16_t index = 0; index < plugIn->GetNumMeters(kFirstStream, kind); ++index) {
             const std::uint32_t id = plugIn->GetMeterID(kFirstStream, kind, index);
-            if (id == 0 || list.count == list.ids.size()) continue;
-            list.ids[list.count++] = id;
+            if (id == 0) continue;
+            list.push_back(id);
             // The request carries the id in 16 bits.
             controller.SendEffectSectionToken(SEffectMeterRequestToken(kStart, static_cast<std::uint16_t>(insert),
                                                                        kFirstStream, static_cast<std::uint16_t>(id)),
@@ -350,12 +353,11 @@ void TQV4_StripCntlSectInsNameMode::Subscribe(std::int16_t insert) {
 
 void TQV4_StripCntlSectInsNameMode::Unsubscribe(std::int16_t insert) {
     MeterList& list = mMeters[static_cast<std::size_t>(insert)];
-    for (std::size_t i = 0; i < list.count; ++i)
+    for (const std::uint32_t id : list)
         Controller().SendEffectSectionToken(SEffectMeterRequestToken(kStop, static_cast<std::uint16_t>(insert),
-                                                                     kFirstStream,
-                                                                     static_cast<std::uint16_t>(list.ids[i])),
+                                                                     kFirstStream, static_cast<std::uint16_t>(id)),
                                             mStrip, insert);
-    list.count = 0;
+    list.clear();
 }
 
 void TQV4_StripCntlSectInsNameMode::SetUpRingMeters() {
@@ -395,16 +397,16 @@ void TQV4_StripCntlSectInsNameMode::UpdateMeters(const MeterDataRecord& /*meters
         TQV4_ChannelStripLedRingMeter* ring = mRingMeters[static_cast<std::size_t>(row)];
         const TInsertSectionDataIf* plugIn = Controller().GetInsertSectionDataIf(mStrip, *insert);
         const MeterList& list = mMeters[static_cast<std::size_t>(*insert)];
-        if (plugIn == nullptr || list.count == 0) {
+        if (plugIn == nullptr || list.empty()) {
             ring->ClearMeterSample(kRingMeter);
         } else {
             // The ring shows the quietest of the plug-in's meters, and clips when any of them clips.
             std::int32_t first = std::numeric_limits<std::int32_t>::max();
             std::int32_t second = std::numeric_limits<std::int32_t>::max();
             bool clip = false;
-            for (std::size_t i = 0; i < list.count; ++i) {
+            for (const std::uint32_t id : list) {
                 MeterDataRecord record;
-                plugIn->GetMeterData(kFirstStream, static_cast<std::int16_t>(list.ids[i]), &record);
+                plugIn->GetMeterData(kFirstStream, static_cast<std::int16_t>(id), &record);
                 first = std::min(first, static_cast<std::int32_t>(record.GetValue1(0)));
                 second = std::min(second, static_cast<std::int32_t>(record.GetValue2(0)));
                 clip = clip || record.GetClip(0) != 0;

@@ -23,14 +23,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TQV4_StripCntlSect;
 
 class TQV4_StripCntlSectInsNameMode : public TQV4_StripCntlSectRingMeterMode {
 public:
     static constexpr std::int16_t kNumSlots = 5;
-    // The meters a plug-in can show on a ring, per insert.
-    static constexpr std::size_t kMaxInsertMeters = 8;
+    // The room each insert's list of meters starts with: a plug-in with more meters grows it once, and the list
+    // keeps what it grew to, so that asking for the meters again allocates nothing.
+    static constexpr std::size_t kInsertMetersAtStart = 8;
 
     TQV4_StripCntlSectInsNameMode(TQV4_Controller* controller, TSRX_ComponentSet* section, std::int16_t strip,
                                   std::int16_t id);
@@ -99,10 +101,8 @@ private:
         std::int16_t insert = 0;
         ETrackExtent extent = kExtentThisTrack;
     };
-    struct MeterList {
-        std::array<std::uint32_t, kMaxInsertMeters> ids{};
-        std::size_t count = 0;
-    };
+    // The ids of the meters asked for, per insert, in the order they were asked for.
+    using MeterList = std::vector<std::uint32_t>;
 
     // What a row holds, as every handler and sync reads it.
     struct Row {
@@ -147,7 +147,7 @@ private:
     // A pan touch that was taken, with the side it went to.
     std::array<AcceptedPress<bool>, ControlSection::kRows> mPanTouch{};
     AcceptedPress<bool> mFlipPanTouch;
-    std::array<MeterList, kNumSlots> mMeters{};
+    std::array<MeterList, kNumSlots> mMeters;
 
     static std::string sSafeText;
     static std::string sBypassText;

@@ -12,6 +12,7 @@
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TSRX_Utils.h"
+#include "platform/srx/TTrackDataIf.h"
 #include "strips/StripFlip.h"
 
 using namespace ControlSection;
@@ -103,12 +104,21 @@ void TQV4_StripCntlSectInsNameMode::SyncInsertScribble(std::int16_t row, TSRX_Sc
     const bool info = controller.IsGlobalSwitchDown(GlobalSwitch::SwitchInfo);
     const bool safe = controller.GetGlobalSafeEnableMode();
     const auto normal = TSRX_MixingBehaviours::kNormalDisplay;
+    // The insert's name takes the clip colour while the insert clips, over the colour the row gave the cell, as
+    // an output's name and level do; the texts of its state and of its key do not.
+    const auto showClip = [&] {
+        const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
+        if (track != nullptr && track->IsEffectClipped(*insert))
+            display->SetProperty(0, TSRX_MixingBehaviours::kClipColour);
+    };
     if (!plugIn->HasPlugIn()) {
         // A hardware insert has no state to show, only its name.
-        if (plugIn->IsActive() && info)
+        if (plugIn->IsActive() && info) {
             display->SetString(kEmpty, normal);
-        else
+        } else {
+            showClip();
             controller.SyncHWInsertNameScribbleStrip(mStrip, *insert, display, normal);
+        }
         return;
     }
     if (plugIn->IsActive() && values && info) {
@@ -122,6 +132,7 @@ void TQV4_StripCntlSectInsNameMode::SyncInsertScribble(std::int16_t row, TSRX_Sc
     } else if (plugIn->IsActive() && info && !values) {
         display->SetString((safe ? sSafeText : sBypassText).c_str(), normal);
     } else {
+        showClip();
         controller.SyncInsertNameScribbleStrip(mStrip, *insert, display, normal);
     }
 }
@@ -251,7 +262,7 @@ void TQV4_StripCntlSectInsNameMode::ResyncInsert(std::int16_t insert, bool displ
 void TQV4_StripCntlSectInsNameMode::TrackEffectTypeHasChanged(std::int16_t /*strip*/, std::int16_t insert) {
     if (RingMetersOn()) {
         // The old plug-in's meters went with it: nothing to stop, the new one's to start.
-        mMeters[static_cast<std::size_t>(insert)].count = 0;
+        mMeters[static_cast<std::size_t>(insert)].clear();
         Subscribe(insert);
     }
     ReleaseAllTouchControls();

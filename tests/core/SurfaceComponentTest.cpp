@@ -77,6 +77,42 @@ TEST(SurfaceComponent, SwitchAndLedSendTheirLitState) {
     EXPECT_FALSE(TQV4_Led(&io, kID).IsPropertySupported(0));
 }
 
+// A flashing light follows its unit's flash ticks, whichever mode shows it, until it is set steady, cleared or gone;
+// a light that outlives its unit's list of flashing lights leaves it.
+TEST(SurfaceComponent, AFlashingLightFollowsItsUnitsFlashTicksUntilItStops) {
+    const TSRX_ComponentID otherID(3, 8);
+    const Bytes other0 = {0x00, 0x05, 3, 8, 0};
+    auto io = std::make_unique<FrameCapture>();
+    TQV4_Led flashing(io.get(), kID);
+    {
+        TQV4_Led quick(io.get(), otherID);
+        flashing.Flash();
+        quick.QuickFlash();
+        io->TakeFrames();
+        io->GetFlashingLeds().DoFlashActions(false);
+        EXPECT_EQ(io->TakeFrames(), Frames{Led(0)}) << "a quick flash ignores the flash phase";
+        io->GetFlashingLeds().DoQuickFlashActions(false);
+        EXPECT_EQ(io->TakeFrames(), Frames{other0});
+    }
+    io->GetFlashingLeds().DoQuickFlashActions(true);
+    EXPECT_EQ(io->TakeFrames(), Frames{}) << "a light gone leaves the list";
+
+    for (const auto stop : {+[](TSRX_Led& led) { led.SetState(false); }, +[](TSRX_Led& led) { led.Clear(); }}) {
+        flashing.Flash();
+        io->TakeFrames();
+        stop(flashing);
+        io->TakeFrames();
+        io->GetFlashingLeds().DoFlashActions(true);
+        io->GetFlashingLeds().DoFlashActions(false);
+        EXPECT_EQ(io->TakeFrames(), Frames{}) << "a light set steady or cleared no longer flashes";
+    }
+    EXPECT_TRUE(io->GetFlashingLeds().IsEmpty());
+
+    flashing.Flash();
+    io.reset();
+    EXPECT_TRUE(flashing.IsFlashing()) << "its unit's list went first";
+}
+
 TEST(SurfaceComponent, RedGreenLedSendsItsColourCodeWhenLit) {
     struct Case {
         std::int32_t colour;

@@ -5,6 +5,8 @@
 #include "core/TQV4_GlobalTokens.h"
 #include "desk/Desk.h"
 #include "desk/InputFrame.h"
+#include "host/Insert.h"
+#include "host/Track.h"
 #include "platform/srx/TSRX_Controller.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -150,6 +153,30 @@ TEST_F(HeapAllocationTest, AMeterPassOfEveryStripWithRingMetersAllocatesNothing)
     ShowSendsWithRingMeters();
     Play();
     EXPECT_EQ(AllocationsOf([this](int) { desk.Wait(2); }), 0u);
+}
+
+// Kick's compressor with twelve meters, more than an insert's list of meters holds at the start: once its list has
+// grown, neither the meter pass nor asking for the meters again allocates.
+TEST_F(HeapAllocationTest, TheInsertMetersOfAPlugInWithManyMetersAllocateNothingOnceWarm) {
+    std::vector<vandra::Insert::MeterKind> kinds(11, vandra::Insert::kLevelMeter);
+    kinds.push_back(vandra::Insert::kReductionMeter);
+    desk.GetHost().GetSession().FindTrack(1)->FindInsert(1)->SetMeters(kinds);
+    desk.GetUnit(0)->SendAllControllersToken(SSetGlobalChannelStripInsertMetersToken(1));
+    for (std::size_t strip = 1; strip <= desk.GetNumPacks() * 16; ++strip)
+        desk.Tap("strip" + std::to_string(strip) + ".edit.insert");
+    Play();
+    EXPECT_EQ(AllocationsOf([this](int) { desk.Wait(2); }), 0u) << "the meter pass";
+
+    const desk::Element sends = Find("strip1.edit.sends");
+    const desk::Element inserts = Find("strip1.edit.insert");
+    EXPECT_EQ(AllocationsOf([&](int) {
+                  Touch(sends, true);
+                  Touch(sends, false);
+                  Touch(inserts, true);
+                  Touch(inserts, false);
+              }),
+              0u)
+        << "leaving the insert names and coming back asks for the twelve meters again";
 }
 
 } // namespace

@@ -74,7 +74,8 @@ public:
     void AddIncomingMessageListener(TSRX_InMessageListener* listener);
 
 protected:
-    // The components that take part in the idle, flash and quick-flash ticks of this mode.
+    // The components that take part in the idle, flash and quick-flash ticks of this mode. A light that flashes
+    // follows its unit's flash ticks wherever it is shown, listed here or not (`TSRX_FlashingLeds`).
     void AddIdleComponent(TSRX_Component* component) { mIdleList.push_back(component); }
     void AddFlashComponent(TSRX_Component* component) { mFlashList.push_back(component); }
     void AddQuickFlashComponent(TSRX_Component* component) { mQuickFlashList.push_back(component); }

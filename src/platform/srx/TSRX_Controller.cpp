@@ -430,13 +430,17 @@ void TSRX_Controller::RunIdleTick() {
     const std::uint32_t tick = TarnTickCount();
     Idle();
     const bool flash = ((tick / kFlashTicks) & 1u) != 0;
+    // Every flashing light takes the phase first, so that a light which a mode's own flash work sets flashing
+    // shows lit until the next turn, as a light set flashing at any other time does.
     if (flash != mFlashPhase) {
         mFlashPhase = flash;
+        if (mIOMgr) mIOMgr->GetFlashingLeds().DoFlashActions(flash);
         DoFlashActions(flash);
     }
     const bool quick = ((tick / kQuickFlashTicks) & 1u) != 0;
     if (quick != mQuickFlashPhase) {
         mQuickFlashPhase = quick;
+        if (mIOMgr) mIOMgr->GetFlashingLeds().DoQuickFlashActions(quick);
         DoQuickFlashActions(quick);
     }
 }

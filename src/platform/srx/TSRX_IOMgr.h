@@ -12,6 +12,7 @@
 #include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_AddressIndex.h"
 #include "platform/srx/TSRX_ComponentID.h"
+#include "platform/srx/TSRX_FlashingLeds.h"
 #include "platform/srx/TSRX_ShownFrames.h"
 
 #include <cstdint>
@@ -50,6 +51,8 @@ public:
     void Connect(TSRX_Controller* controller) { mController = controller; }
     std::int32_t GetUnitNumber() const { return mUnitNumber; }
     std::int32_t GetMaxPacket() const { return mMaxPacket; }
+    // The unit's lights that flash now; the unit's flash ticks reach them all.
+    TSRX_FlashingLeds& GetFlashingLeds() { return mFlashingLeds; }
 
 private:
     // Sends or holds one frame that goes out with flags 0.
@@ -62,4 +65,5 @@ private:
     int mBatchDepth = 0;
     std::vector<std::uint8_t> mBatch;
     TSRX_ShownFrames mShown;
+    TSRX_FlashingLeds mFlashingLeds;
 };

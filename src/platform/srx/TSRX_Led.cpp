@@ -1,9 +1,17 @@
 #include "platform/srx/TSRX_Led.h"
 
+#include "platform/srx/TSRX_FlashingLeds.h"
+#include "platform/srx/TSRX_IOMgr.h"
+
+TSRX_Led::~TSRX_Led() {
+    if (mFlashingIn != nullptr) mFlashingIn->Remove(*this);
+}
+
 void TSRX_Led::Clear() {
     mColour = 1;
     mFlashing = false;
     mQuickFlashing = false;
+    FollowFlashTicks();
     SyncLed(false);
 }
 
@@ -18,18 +26,21 @@ void TSRX_Led::DoQuickFlashActions(bool phase) {
 void TSRX_Led::SetState(bool lit) {
     mFlashing = false;
     mQuickFlashing = false;
+    FollowFlashTicks();
     SyncLed(lit);
 }
 
 void TSRX_Led::Flash() {
     mFlashing = true;
     mQuickFlashing = false;
+    FollowFlashTicks();
     SyncLed(true);
 }
 
 void TSRX_Led::QuickFlash() {
     mQuickFlashing = true;
     mFlashing = false;
+    FollowFlashTicks();
     SyncLed(true);
 }
 
@@ -39,4 +50,12 @@ void TSRX_Led::SyncLed(bool lit) {
     mLit = lit;
     SendToHardware(lit);
     mDirty = false;
+}
+
+void TSRX_Led::FollowFlashTicks() {
+    if (!mFlashing && !mQuickFlashing) {
+        if (mFlashingIn != nullptr) mFlashingIn->Remove(*this);
+    } else if (GetIOMgr() != nullptr) {
+        GetIOMgr()->GetFlashingLeds().Add(*this);
+    }
 }

@@ -1,13 +1,17 @@
 // A light: lit or dark, steady, flashing with the flash phase or quick-flashing with the quick phase, and a
-// colour property that two-colour lights send with their next sync.
+// colour property that two-colour lights send with their next sync. While it flashes it stands among its unit's
+// flashing lights (`TSRX_FlashingLeds`), whose flash ticks it follows wherever it is shown.
 #pragma once
 
 #include "platform/srx/TSRX_Component.h"
+
+class TSRX_FlashingLeds;
 
 class TSRX_Led : public TSRX_Component {
 public:
     TSRX_Led(TSRX_IOMgr* ioMgr, TSRX_ComponentID id, bool flag = false)
         : TSRX_Component(ioMgr, id, flag) {}
+    ~TSRX_Led() override;
 
     void Clear() override;
     void DoFlashActions(bool phase) override;
@@ -37,12 +41,21 @@ protected:
     std::uint32_t GetSentColour() const { return mSentColour; }
 
 private:
+    friend class TSRX_FlashingLeds;
+
+    // Joins the unit's flashing lights while it flashes either way, and leaves them when it stops.
+    void FollowFlashTicks();
+
     bool mLit = false;
     bool mFlashing = false;
     bool mQuickFlashing = false;
     bool mDirty = true;
     std::uint32_t mSentColour = 1;
     std::uint32_t mColour = 1;
+    // Its place among the unit's flashing lights, while it stands there.
+    TSRX_FlashingLeds* mFlashingIn = nullptr;
+    TSRX_Led* mPrevFlashing = nullptr;
+    TSRX_Led* mNextFlashing = nullptr;
 };
 
 // A key with its light.

@@ -215,8 +215,10 @@ void TSRX_MixingBehaviours::SyncTrackRecordSwitch(std::int16_t strip, TSRX_Led* 
 
 void TSRX_MixingBehaviours::SyncTrackAutoLeds(std::int16_t strip, TSRX_Led* write, TSRX_Led* touch, TSRX_Led* latch,
                                               TSRX_Led* read, TSRX_Led* trim) {
-    // The light of the track's mode; while the mode writes automation its light flashes.
-    const TTrackDataIf* track = Unit().GetTrackDataIf(strip);
+    // The light of the track's mode; while the mode writes automation its light flashes. While Vandra's automation
+    // is suspended no mode plays or writes anything, and every light of the strip's automation is dark.
+    const bool suspended = Unit().GetAppStateRecord()->IsAutoSuspended();
+    const TTrackDataIf* track = suspended ? nullptr : Unit().GetTrackDataIf(strip);
     const std::int32_t mode = track != nullptr ? track->GetTrackValue(ETrackValue::AutomationMode) : kAutoOff;
     const bool recording = track != nullptr && track->GetTrackValue(ETrackValue::AutomationRecording) != 0;
     const std::array<std::pair<TSRX_Led*, std::int32_t>, 4> lights = {
@@ -231,7 +233,7 @@ void TSRX_MixingBehaviours::SyncTrackAutoLeds(std::int16_t strip, TSRX_Led* writ
         } else
             led->SetState(true);
     }
-    ShowTrackValue(strip, ETrackValue::AutomationTrim, trim);
+    if (trim != nullptr) trim->SetState(track != nullptr && track->GetTrackValue(ETrackValue::AutomationTrim) != 0);
 }
 
 void TSRX_MixingBehaviours::SyncNullVolumeUpLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* led) {

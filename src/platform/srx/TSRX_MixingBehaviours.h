@@ -59,7 +59,8 @@ public:
     void SyncTrackRecordSwitch(std::int16_t strip, TSRX_Led* key);
     void SyncTrackInputLed(std::int16_t strip, TSRX_Led* key);
     void SyncMixGroupLed(std::int16_t strip, TSRX_Led* led);
-    // One light per automation mode from write to read, and the trim light.
+    // One light per automation mode from write to read, and the trim light; all dark while automation is
+    // suspended.
     void SyncTrackAutoLeds(std::int16_t strip, TSRX_Led* write, TSRX_Led* touch, TSRX_Led* latch, TSRX_Led* read,
                            TSRX_Led* trim);
     void SyncMuteLed(std::int16_t strip, bool main, std::int16_t send, TSRX_Led* key);
