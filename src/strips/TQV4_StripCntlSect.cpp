@@ -2,6 +2,7 @@
 
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
+#include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "strips/TQV4_StripCntlSectBaseMode.h"
 #include "strips/TQV4_StripCntlSectInAssMode.h"
@@ -123,8 +124,14 @@ bool TQV4_StripCntlSect::IsInterpreterAllowedForTrack(std::int16_t index) const 
 }
 
 bool TQV4_StripCntlSect::ShowsNoPlugIn() const {
-    return IsActivated() && GetActiveInterpreterIndex() == kInsertMode &&
-           Controller().GetStripTarget(mStrip).GetTargetType() != FloatingStripTarget::kInsert;
+    if (!IsActivated() || GetActiveInterpreterIndex() != kInsertMode) return false;
+    // An insert target whose insert Vandra emptied or made inactive is no plug-in that the view can show either.
+    const FloatingStripTarget& target = Controller().GetStripTarget(mStrip);
+    const TInsertSectionDataIf* plugIn =
+        target.GetTargetType() == FloatingStripTarget::kInsert
+            ? Controller().GetInsertSectionDataIf(mStrip, target.GetEffectTarget().GetEffectIndex())
+            : nullptr;
+    return plugIn == nullptr || !plugIn->IsActive();
 }
 
 void TQV4_StripCntlSect::Activate() {
@@ -145,10 +152,9 @@ void TQV4_StripCntlSect::ChangeActiveInterpreter(std::int16_t index) {
 
 void TQV4_StripCntlSect::StripTargetHasChangedX(std::int16_t strip, bool flag) {
     TQV4_StripSection::StripTargetHasChangedX(strip, flag);
-    // The one-insert view goes back to the insert names once the strip no longer targets a plug-in.
-    if (strip == mStrip && flag && GetActiveInterpreterIndex() == kInsertMode &&
-        Controller().GetStripTarget(strip).GetTargetType() != FloatingStripTarget::kInsert)
-        ChangeActiveInterpreter(kInsertNamesMode);
+    // The one-insert view goes back to the insert names once the strip no longer targets a plug-in: when Vandra
+    // retargets it to an output, and when it tells the target anew after taking the plug-in out of the insert.
+    if (strip == mStrip && flag && ShowsNoPlugIn()) ChangeActiveInterpreter(kInsertNamesMode);
 }
 
 StripModeChoice::Strip TQV4_StripCntlSect::Now() const {

@@ -56,7 +56,8 @@ public:
 
 private:
     StripModeChoice::Strip Now() const override;
-    // The one-insert view, active on a strip that targets no plug-in: it has nothing to show.
+    // The one-insert view, active on a strip that targets no plug-in, or one on an empty or inactive insert: it
+    // has nothing to show.
     bool ShowsNoPlugIn() const;
 
     bool mPanView = true;

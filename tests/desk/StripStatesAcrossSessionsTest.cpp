@@ -132,6 +132,65 @@ TEST_F(StripStatesTest, APlugInOfferedOnAStreamThatItLacksIsTakenOnItsFirst) {
     EXPECT_EQ(StateOf(1, 1), before);
 }
 
+// ---- A plug-in taken out from under the insert view ---------------------------------------------------------------
+
+struct TakenOut {
+    const char* name;
+    const char* script;
+    const char* strip; // the strip whose insert view showed the plug-in, as the desk names it
+    std::size_t unit;
+    std::int16_t index;
+    const char* compressor; // the cell of the insert names that shows Kick's compressor
+};
+
+class PlugInTakenOutTest : public StripStatesTest, public testing::WithParamInterface<TakenOut> {
+protected:
+    std::vector<std::string> Shown() {
+        std::vector<std::string> shown;
+        for (const char* element : {"edit.insert", "edit.eq", "edit.dyn", "control.display1", "control.display2",
+                                    "control.display3", "control.display4", "control.display5", "control.display6"})
+            shown.push_back(desk.Print(std::string(GetParam().strip) + "." + element));
+        return shown;
+    }
+};
+
+TEST_P(PlugInTakenOutTest, TheStripGoesBackToTheInsertNamesAndAReopenBringsThemBack) {
+    // Each script empties Kick's first insert, an EQ, from another strip's insert names with Default held, while
+    // the strip shows that EQ in its insert view.
+    Play(GetParam().script);
+    const std::string strip = GetParam().strip;
+    EXPECT_TRUE(desk.IsLit(strip + ".edit.insert"));
+    EXPECT_EQ(desk.Value(strip + "." + GetParam().compressor), "\"Comp  \"");
+    EXPECT_EQ(desk.GetUnit(GetParam().unit)->GetStripTarget(GetParam().index).GetTargetType(),
+              FloatingStripTarget::kNone)
+        << "the strip lets go of the empty insert";
+
+    const StripState before = StateOf(GetParam().unit, GetParam().index);
+    const std::vector<std::string> shown = Shown();
+    desk.ReopenSession();
+    EXPECT_EQ(StateOf(GetParam().unit, GetParam().index), before);
+    EXPECT_EQ(Shown(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strips, PlugInTakenOutTest,
+    testing::Values(
+        // Kick's pack strip on the EQ; the focus strip empties it, with the inserts justified to the bottom.
+        TakenOut{"PackStrip",
+                 "session close\n"
+                 "session open\ntap global2.selectmode\nsession close\n"
+                 "session open\ntap global1.selectmode\ntap strip1.edit.eq\ntap strip1.fader.select\n"
+                 "session reopen\nsession close\n"
+                 "session open\ntap pages.setup2\ntap softkeys.key2\nsession close\n"
+                 "session open\ntap focus.edit.insert\ntap global2.default\ntap focus.control.select6\n",
+                 "strip1", 1, 0, "control.display5"},
+        // The focus strip on the EQ; Kick's pack strip empties it.
+        TakenOut{"FocusStrip",
+                 "tap strip1.fader.select\ntap focus.edit.eq\ntap strip1.edit.insert\n"
+                 "press global1.default\ntap strip1.control.select1\nrelease global1.default\n",
+                 "focus", 0, kFocusStrip, "control.display2"}),
+    [](const testing::TestParamInfo<TakenOut>& param) { return param.param.name; });
+
 // ---- A session reopened in each superfader mode -----------------------------------------------------------------
 
 struct ModeCase {
