@@ -52,7 +52,6 @@ public:
     // Which side of the main output's panner the pan row of the sends and insert-name views drives.
     bool GetPanView() const { return mPanView; }
     void SetPanView(bool first) { mPanView = first; }
-    std::int16_t GetStrip() const { return mStrip; }
 
 private:
     StripModeChoice::Strip Now() const override;
