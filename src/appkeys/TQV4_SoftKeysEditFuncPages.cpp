@@ -1,5 +1,6 @@
 #include "appkeys/TQV4_SoftKeysEditFuncPages.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_EditingCommands.h"

@@ -1,5 +1,6 @@
 #include "appkeys/TQV4_SoftKeysMeterPages.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "platform/srx/TSRX_AppListeners.h"

@@ -1,7 +1,6 @@
 #include "appkeys/TQV4_SoftKeysParamsMode.h"
 
 #include "core/LocalizedStrings.h"
-#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/AppStateRecord.h"
 #include "platform/srx/TSRX_AppListeners.h"

@@ -1,4 +1,5 @@
 #include "appkeys/TQV4_SoftKeysShowHidePages.h"
+#include "core/TQV4_Controller.h"
 #include "resources/LibraryStrings.h"
 
 using namespace SoftKey;

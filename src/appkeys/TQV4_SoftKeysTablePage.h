@@ -12,7 +12,6 @@
 #pragma once
 
 #include "appkeys/TQV4_SoftKeysParamsMode.h"
-#include "core/TQV4_Controller.h"
 #include "platform/srx/AppStateRecord.h"
 #include "platform/srx/TSRX_Led.h"
 
