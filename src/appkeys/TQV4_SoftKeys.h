@@ -1,4 +1,4 @@
-// The center section's soft keys: the nineteen page keys, and the six soft keys with their cells as a sub-set that
+// The center section's soft keys: the page keys, and the six soft keys with their cells as a sub-set that
 // shows one page at a time. The page keys serve with and without a session.
 #pragma once
 

@@ -1,41 +1,15 @@
 #include "appkeys/TQV4_SoftKeysEditFuncPages.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_EditingCommands.h"
+#include "resources/LibraryStrings.h"
 
 using namespace SoftKey;
 using namespace EditingCommand;
+using namespace LibraryText;
 using E = TSRX_EditingBehaviours;
-
-namespace {
-// The label texts, by their ids in the string table.
-constexpr std::int16_t kMuteText = 1;
-constexpr std::int16_t kCutText = 21;
-constexpr std::int16_t kCopyText = 22;
-constexpr std::int16_t kPasteText = 23;
-constexpr std::int16_t kFillText = 24;
-constexpr std::int16_t kSpecialText = 25;
-constexpr std::int16_t kClearText = 26;
-constexpr std::int16_t kTrimText = 27;
-constexpr std::int16_t kToSelectionText = 28;
-constexpr std::int16_t kCaptureText = 29;
-constexpr std::int16_t kRegionText = 30;
-constexpr std::int16_t kSeparateText = 31;
-constexpr std::int16_t kHealText = 32;
-constexpr std::int16_t kSeparationText = 33;
-constexpr std::int16_t kConsolText = 34;
-constexpr std::int16_t kIdateText = 35;
-constexpr std::int16_t kTimeText = 36;
-constexpr std::int16_t kStampText = 37;
-constexpr std::int16_t kDuplicText = 38;
-constexpr std::int16_t kAteText = 39;
-constexpr std::int16_t kRepeatText = 40;
-constexpr std::int16_t kShiftText = 41;
-constexpr std::int16_t kInsertText = 42;
-constexpr std::int16_t kSilenceText = 43;
-constexpr std::int16_t kLockText = 44;
-} // namespace
 
 template <class Page>
 void TQV4_SoftKeysEditFuncPage<Page>::CreateSDSListeners() {

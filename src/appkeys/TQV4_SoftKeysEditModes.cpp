@@ -1,23 +1,17 @@
 #include "appkeys/TQV4_SoftKeysEditModes.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_AppListeners.h"
+#include "resources/LibraryStrings.h"
 
 using namespace SoftKey;
+using namespace LibraryText;
 using Page = TQV4_SoftKeysEditModes;
 using E = TSRX_EditingBehaviours;
 using State = AppStateRecord;
 
 namespace {
-
-// The label texts, by their ids in the string table.
-constexpr std::int16_t kShuffleText = 45;
-constexpr std::int16_t kSlipText = 46;
-constexpr std::int16_t kSpotText = 47;
-constexpr std::int16_t kGridText = 48;
-constexpr std::int16_t kRelativeText = 49;
-constexpr std::int16_t kAbsoluteText = 50;
-
 template <std::uint32_t Mode>
 void EditModeLight(Page& page, TSRX_Switch& key) {
     page.Controller().SyncEditModeLed(&key, Mode);

@@ -1,40 +1,21 @@
 #include "appkeys/TQV4_SoftKeysEditTools.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_EditingCommands.h"
+#include "resources/LibraryStrings.h"
 
 using namespace SoftKey;
 using namespace EditingCommand;
+using namespace LibraryText;
 using Page = TQV4_SoftKeysEditTools;
 using State = AppStateRecord;
 
 namespace {
-
-// The label texts, by their ids in the string table.
-constexpr std::int16_t kSeparateText = 31;
-constexpr std::int16_t kZoomText = 51;
-constexpr std::int16_t kTrimText = 27;
-constexpr std::int16_t kSmartText = 52;
-constexpr std::int16_t kStandardText = 53;
-constexpr std::int16_t kTceText = 54;
-constexpr std::int16_t kSelectText = 55;
-constexpr std::int16_t kGrabberText = 56;
-constexpr std::int16_t kTimeText = 57;
-constexpr std::int16_t kObjectText = 58;
-constexpr std::int16_t kScrubText = 59;
-constexpr std::int16_t kPencilText = 60;
-constexpr std::int16_t kFreeText = 61;
-constexpr std::int16_t kLineText = 62;
-constexpr std::int16_t kTriangleText = 63;
-constexpr std::int16_t kSquareText = 64;
-constexpr std::int16_t kRandomText = 65;
-constexpr std::int16_t kNormalText = 1079;
-constexpr std::int16_t kSingleText = 1080;
-
 constexpr std::array<std::int16_t, 2> kZoomModes = {kNormalText, kSingleText};
 constexpr std::array<std::int16_t, 3> kTrimModes = {kStandardText, kTceText, kScrubText};
-constexpr std::array<std::int16_t, 3> kGrabberModes = {kTimeText, kSeparateText, kObjectText};
+constexpr std::array<std::int16_t, 3> kGrabberModes = {kGrabberTimeText, kSeparateText, kObjectText};
 constexpr std::array<std::int16_t, 5> kPencilShapes = {kFreeText, kLineText, kTriangleText, kSquareText, kRandomText};
 
 // The text of a variant, blank for one that has none.
@@ -108,7 +89,7 @@ std::span<const Page::Row> Page::Keys() {
 }
 
 std::span<const std::int16_t> Page::ShownTexts() {
-    static constexpr std::array kTexts = {kSmartText,    kStandardText, kTceText,    kScrubText, kTimeText,
+    static constexpr std::array kTexts = {kSmartText,    kStandardText, kTceText,    kScrubText, kGrabberTimeText,
                                           kSeparateText, kObjectText,   kFreeText,   kLineText,  kTriangleText,
                                           kSquareText,   kRandomText,   kNormalText, kSingleText};
     return kTexts;

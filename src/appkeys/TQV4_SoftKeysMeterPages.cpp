@@ -1,27 +1,17 @@
 #include "appkeys/TQV4_SoftKeysMeterPages.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_SessionCommands.h"
+#include "resources/LibraryStrings.h"
 
 using namespace SoftKey;
+using namespace LibraryText;
 using Page = TQV4_SoftKeysMeter1Mode;
 
 namespace {
-
-// The label texts, by their ids in the string table.
-constexpr std::int16_t kOnText = 1017;
-constexpr std::int16_t kOffText = 1018;
-constexpr std::int16_t kMetersText = 1081;
-constexpr std::int16_t kPreFaderText = 1082;
-constexpr std::int16_t kPostFaderText = 1083;
-constexpr std::int16_t kSendMetersText = 1086;
-constexpr std::int16_t kInsertMetersText = 1087;
-constexpr std::int16_t kOutputText = 1088;
-constexpr std::int16_t kTrackText = 1089;
-constexpr std::int16_t kCenterMetersText = 1096;
-
 constexpr std::uint16_t kPreFader = 0;
 constexpr std::uint32_t kMasterOutputs = 0;
 
@@ -38,7 +28,7 @@ void Toggle(Page& page, bool down) {
 }
 template <bool (TQV4_Controller::*Get)() const>
 std::int16_t OnOff(Page& page) {
-    return (page.Controller().*Get)() ? kOnText : kOffText;
+    return (page.Controller().*Get)() ? kOnValueText : kOffValueText;
 }
 
 void HostMeterModeKey(Page& page, bool down) {
@@ -68,14 +58,15 @@ std::span<const Page::Row> Page::Keys() {
          [](Page& p) { return p.State().GetMeterMode() == kPreFader ? kPreFaderText : kPostFaderText; }},
         {kCenterMetersText, kBlank, CenterMeterModeKey, nullptr,
          [](Page& p) {
-             return p.Controller().GetGlobalCenterSectionMeterMode() == kMasterOutputs ? kOutputText : kTrackText;
+             return p.Controller().GetGlobalCenterSectionMeterMode() == kMasterOutputs ? kOutputText : kTrackValueText;
          }},
     }};
     return kKeys;
 }
 
 std::span<const std::int16_t> Page::ShownTexts() {
-    static constexpr std::array kTexts = {kOnText, kOffText, kPreFaderText, kPostFaderText, kOutputText, kTrackText};
+    static constexpr std::array kTexts = {kOnValueText,   kOffValueText, kPreFaderText,
+                                          kPostFaderText, kOutputText,   kTrackValueText};
     return kTexts;
 }
 

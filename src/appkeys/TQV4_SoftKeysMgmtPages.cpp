@@ -1,50 +1,18 @@
 #include "appkeys/TQV4_SoftKeysMgmtPages.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_SessionCommands.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "resources/LibraryStrings.h"
 
 using namespace SoftKey;
 using namespace SessionCommand;
+using namespace LibraryText;
 using S = TSRX_SessionBehaviours;
 
 namespace {
-
-// The label texts, by their ids in the string table.
-constexpr std::int16_t kAutoText = 3;
-constexpr std::int16_t kImportText = 13;
-constexpr std::int16_t kAudioText = 14;
-constexpr std::int16_t kSessionDataText = 15;
-constexpr std::int16_t kTrackText = 16;
-constexpr std::int16_t kToTrackText = 17;
-constexpr std::int16_t kExportText = 18;
-constexpr std::int16_t kSelectedText = 19;
-constexpr std::int16_t kMidiText = 20;
-constexpr std::int16_t kDuplicText = 38;
-constexpr std::int16_t kAteText = 39;
-constexpr std::int16_t kSilenceText = 43;
-constexpr std::int16_t kSuspendText = 66;
-constexpr std::int16_t kCreateText = 67;
-constexpr std::int16_t kNewText = 68;
-constexpr std::int16_t kDeleteText = 69;
-constexpr std::int16_t kDupText = 70;
-constexpr std::int16_t kMakeText = 71;
-constexpr std::int16_t kActiveText = 72;
-constexpr std::int16_t kBounceText = 73;
-constexpr std::int16_t kEnablesText = 74;
-constexpr std::int16_t kArmText = 75;
-constexpr std::int16_t kStripText = 76;
-constexpr std::int16_t kTaskText = 79;
-constexpr std::int16_t kManagerText = 80;
-constexpr std::int16_t kProjectText = 81;
-constexpr std::int16_t kBrowserText = 82;
-constexpr std::int16_t kSessionText = 100;
-constexpr std::int16_t kMixText = 1076;
-constexpr std::int16_t kEditText = 1077;
-constexpr std::int16_t kBothText = 1078;
-constexpr std::int16_t kSetupText = 1097;
-
 // The file-menu items whose enables light the keys.
 enum FileMenuItem : std::int16_t {
     kBounceItem = 0,

@@ -1,35 +1,15 @@
 #include "appkeys/TQV4_SoftKeysMidiPages.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_AppListeners.h"
+#include "resources/LibraryStrings.h"
 
 using namespace SoftKey;
+using namespace LibraryText;
 using M = TSRX_MidiBehaviours;
 
 namespace {
-
-// The label texts, by their ids in the string table.
-constexpr std::int16_t kSelectText = 55;
-constexpr std::int16_t kWaitText = 83;
-constexpr std::int16_t kNoteText = 84;
-constexpr std::int16_t kCountText = 85;
-constexpr std::int16_t kCountOffText = 86;
-constexpr std::int16_t kMergeText = 87;
-constexpr std::int16_t kRecordText = 88;
-constexpr std::int16_t kVelocityText = 89;
-constexpr std::int16_t kClickText = 90;
-constexpr std::int16_t kOnText = 91;
-constexpr std::int16_t kOffText = 92;
-constexpr std::int16_t kChangeText = 93;
-constexpr std::int16_t kTempoText = 94;
-constexpr std::int16_t kMeterText = 95;
-constexpr std::int16_t kSplitText = 96;
-constexpr std::int16_t kNotesText = 97;
-constexpr std::int16_t kQuantizeText = 98;
-constexpr std::int16_t kInputText = 99;
-constexpr std::int16_t kTransposeText = 1094;
-constexpr std::int16_t kOseText = 1095;
-
 template <class Page, std::int32_t Panel>
 void ActionPanelLight(Page& page, TSRX_Switch& key) {
     page.Controller().SyncMIDIActionWindowPanelLed(Panel, &key);

@@ -1,40 +1,30 @@
 #include "appkeys/TQV4_SoftKeysNoMode.h"
 
-#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_StringUtils.h"
+#include "resources/LibraryStrings.h"
 
 #include <algorithm>
 #include <utility>
 
 using Page = TQV4_SoftKeysNoMode;
 
+using namespace LibraryText;
+
 namespace {
-
-// The label texts, by their ids in the string table.
-constexpr std::int16_t kBitText = 1002;
-constexpr std::int16_t k24BitText = 1003;
-constexpr std::int16_t k16BitText = 1004;
-constexpr std::int16_t kSampleRateText = 1011;
-constexpr std::int16_t kFileText = 1015;
-constexpr std::int16_t kScaleText = 1019;
-constexpr std::int16_t kScale6Text = 1020;
-constexpr std::int16_t kScale12Text = 1021;
-constexpr std::int16_t kOpenSessionText = 1024;
-
 constexpr std::array<std::pair<std::int32_t, std::int16_t>, 6> kSampleRates = {{
-    {44100, 1005},
-    {48000, 1006},
-    {88200, 1007},
-    {96000, 1008},
-    {176400, 1009},
-    {192000, 1010},
+    {44100, k44100Text},
+    {48000, k48000Text},
+    {88200, k88200Text},
+    {96000, k96000Text},
+    {176400, k176400Text},
+    {192000, k192000Text},
 }};
 constexpr std::array<std::pair<std::int32_t, std::int16_t>, 3> kFileTypes = {{
-    {SRX_SessionInfo::kZrfx, 1012},
-    {SRX_SessionInfo::kWav, 1013},
-    {SRX_SessionInfo::kAiff, 1014},
+    {SRX_SessionInfo::kZrfx, kZrfxText},
+    {SRX_SessionInfo::kWav, kWavText},
+    {SRX_SessionInfo::kAiff, kAiffText},
 }};
 
 constexpr const char* kTimecodeText = "Tcode:";

@@ -49,8 +49,8 @@ struct Row {
     KeyUse use;
 };
 
-// One row for each page and each page key, in the order in which the page-key mode binds its keys. Components 0,
-// 12, 13, 18 and 19 of the page-key set are not bound.
+// One row for each page and each page key, in the order in which the page-key mode binds its keys. A component of
+// the page-key set that no row names is not bound.
 constexpr auto kRows = std::to_array<Row>({
     {14, Make<TQV4_SoftKeysSetup1Mode, 350>, 22, KeyUse::kShows},
     {15, Make<TQV4_SoftKeysSetup2Mode, 351>, 23, KeyUse::kShows},
@@ -92,6 +92,15 @@ constexpr bool PagesAreNumberedInTurn() {
     return std::all_of(seen.begin(), seen.end(), [](int count) { return count == 1; });
 }
 static_assert(PagesAreNumberedInTurn());
+
+// No page key is given twice.
+constexpr bool PageKeysDiffer() {
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        for (std::size_t j = i + 1; j < kRows.size(); ++j)
+            if (kRows[i].key >= 0 && kRows[i].key == kRows[j].key) return false;
+    return true;
+}
+static_assert(PageKeysDiffer());
 
 constexpr std::array<MakePage, kNumPages> kFactory = [] {
     std::array<MakePage, kNumPages> factory{};

@@ -1,24 +1,24 @@
 #include "appkeys/TQV4_SoftKeysParamsMode.h"
 
 #include "core/LocalizedStrings.h"
-#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/AppStateRecord.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TSRX_StringUtils.h"
+#include "resources/LibraryStrings.h"
 
 #include <algorithm>
 #include <map>
 
 using Mode = TQV4_SoftKeysParamsMode;
+using namespace LibraryText;
 
 namespace {
 
 constexpr std::int16_t kFirstCellBase = TQV4_SoftKeysParamsMode::kNumKeys;
 constexpr std::int16_t kSecondCellBase = 2 * TQV4_SoftKeysParamsMode::kNumKeys;
-constexpr std::int16_t kTextsPerGroup = 1000;
 constexpr std::uint32_t kLoading = 1;
 // While a session loads or closes, the dots run in the first cell of this key; the keys after it are blank.
 constexpr std::int16_t kDotKey = 3;
@@ -80,9 +80,7 @@ const char* TQV4_SoftKeysParamsMode::Text(std::int16_t id) {
 
 void TQV4_SoftKeysParamsMode::LoadTexts(std::span<const std::int16_t> ids) {
     for (const std::int16_t id : ids)
-        if (id > 0 && !Texts().contains(id))
-            Texts().emplace(id, LoadLocalizedString(static_cast<std::int16_t>(id / kTextsPerGroup),
-                                                    static_cast<std::int16_t>(id % kTextsPerGroup)));
+        if (id > 0 && !Texts().contains(id)) Texts().emplace(id, LoadLocalizedText(id));
 }
 
 void TQV4_SoftKeysParamsMode::LoadL10NStrings() {

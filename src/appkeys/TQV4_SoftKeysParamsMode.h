@@ -65,7 +65,7 @@ public:
     TSRX_Scribble* FirstCell(std::int16_t key) const;
     TSRX_Scribble* SecondCell(std::int16_t key) const;
     static bool IsKey(std::int16_t key) { return key >= 0 && key < kNumKeys; }
-    // A label text of the string table, by its id (group * 1000 + index), once it is loaded; empty before.
+    // A label text of the string table, by its id (LibraryText), once it is loaded; empty before.
     static const char* Text(std::int16_t id);
     // Loads the texts that are not loaded yet.
     static void LoadTexts(std::span<const std::int16_t> ids);
@@ -73,11 +73,6 @@ public:
     static void Write(TSRX_Scribble* cell, const char* text);
     // `text` laid out over the twelve cells, as normal (0) or message (1) text.
     void LayOut(const char* text, std::int16_t displayType);
-
-    // The dialog and session texts.
-    static constexpr std::int16_t kDialogText = 1001;
-    static constexpr std::int16_t kLoadingText = 1022;
-    static constexpr std::int16_t kClosingText = 1023;
 
 private:
     template <class Fn>

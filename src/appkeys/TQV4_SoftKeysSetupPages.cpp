@@ -1,46 +1,19 @@
 #include "appkeys/TQV4_SoftKeysSetupPages.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "core/TQV4_GlobalTokens.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TSRX_StringUtils.h"
+#include "resources/LibraryStrings.h"
 
 using namespace SoftKey;
+using namespace LibraryText;
 using Setup1 = TQV4_SoftKeysSetup1Mode;
 using Setup2 = TQV4_SoftKeysSetup2Mode;
 
 namespace {
-
-// The label texts, by their ids in the string table.
-constexpr std::int16_t kSelectText = 55;
-constexpr std::int16_t kOnText = 1017;
-constexpr std::int16_t kOffText = 1018;
-constexpr std::int16_t kMaxSizeText = 1025;
-constexpr std::int16_t kBankJustifyText = 1026;
-constexpr std::int16_t kLeftText = 1027;
-constexpr std::int16_t kCenterText = 1028;
-constexpr std::int16_t kFadersText = 1029;
-constexpr std::int16_t kRotaryText = 1030;
-constexpr std::int16_t kFixedText = 1031;
-constexpr std::int16_t kVelocityText = 1032;
-constexpr std::int16_t kLatchText = 1033;
-constexpr std::int16_t kExclusiveText = 1034;
-constexpr std::int16_t kEncoderText = 1035;
-constexpr std::int16_t kBottomTopText = 1036;
-constexpr std::int16_t kTopBottomText = 1037;
-constexpr std::int16_t kPanBottomText = 1038;
-constexpr std::int16_t kYesText = 1039;
-constexpr std::int16_t kNoText = 1040;
-constexpr std::int16_t kTargetingText = 1041;
-constexpr std::int16_t kWindowsText = 1072;
-constexpr std::int16_t kRightText = 1084;
-constexpr std::int16_t kSuperfaderJustifyText = 1090;
-constexpr std::int16_t kFineText = 1091;
-constexpr std::int16_t kSlowText = 2001;
-constexpr std::int16_t kMediumText = 2002;
-constexpr std::int16_t kFastText = 2003;
-
 constexpr std::int16_t kMaxSizeKey = 2;
 constexpr std::int16_t kBankStep = 8;
 constexpr std::int16_t kNumberWidth = 6;
@@ -52,7 +25,7 @@ constexpr std::int32_t kMainBankKind = 1;
 // ---- Values ---------------------------------------------------------------------------------------------------
 
 constexpr std::array<std::int16_t, 3> kJustifications = {kLeftText, kCenterText, kRightText};
-constexpr std::array<std::int16_t, 3> kRotaryModes = {kFixedText, kVelocityText, kFineText};
+constexpr std::array<std::int16_t, 3> kRotaryModes = {kFixedText, kVelocitySensitiveText, kFineText};
 constexpr std::array<std::int16_t, 3> kRotarySpeeds = {kSlowText, kMediumText, kFastText};
 constexpr std::uint32_t kNumRotaryValues = 3;
 
@@ -166,8 +139,9 @@ std::span<const Setup1::Row> Setup1::Keys() {
 }
 
 std::span<const std::int16_t> Setup1::ShownTexts() {
-    static constexpr std::array kTexts = {kLeftText,  kCenterText,    kRightText, kFixedText,  kVelocityText, kFineText,
-                                          kLatchText, kExclusiveText, kSlowText,  kMediumText, kFastText};
+    static constexpr std::array kTexts = {kLeftText, kCenterText, kRightText,     kFixedText, kVelocitySensitiveText,
+                                          kFineText, kLatchText,  kExclusiveText, kSlowText,  kMediumText,
+                                          kFastText};
     return kTexts;
 }
 
@@ -206,7 +180,7 @@ std::span<const Setup2::Row> Setup2::Keys() {
         {kTargetingText, kBlank, Toggle<Setup2, SSetGlobalSupressAppTargetingToken, &C::GetGlobalSupressAppTargeting>,
          nullptr, FlagText<Setup2, &C::GetGlobalSupressAppTargeting, kNoText, kYesText>},
         {kFadersText, kBlank, Toggle<Setup2, SSetGlobalFadersOffModeToken, &C::GetGlobalFadersOffMode>, nullptr,
-         FlagText<Setup2, &C::GetGlobalFadersOffMode, kOffText, kOnText>, true},
+         FlagText<Setup2, &C::GetGlobalFadersOffMode, kOffValueText, kOnValueText>, true},
         {kWindowsText, kBlank,
          Toggle<Setup2, SSetGlobalOpenWindowsFromChannelStripToken, &C::GetGlobalOpenWindowsFromChannelStrip>, nullptr,
          FlagText<Setup2, &C::GetGlobalOpenWindowsFromChannelStrip, kYesText, kNoText>},
@@ -215,7 +189,8 @@ std::span<const Setup2::Row> Setup2::Keys() {
 }
 
 std::span<const std::int16_t> Setup2::ShownTexts() {
-    static constexpr std::array kTexts = {kYesText, kNoText, kBottomTopText, kTopBottomText, kOnText, kOffText};
+    static constexpr std::array kTexts = {kYesText,       kNoText,      kBottomTopText,
+                                          kTopBottomText, kOnValueText, kOffValueText};
     return kTexts;
 }
 

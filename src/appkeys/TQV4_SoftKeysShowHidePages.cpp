@@ -1,29 +1,12 @@
 #include "appkeys/TQV4_SoftKeysShowHidePages.h"
+#include "core/TQV4_Controller.h"
+#include "resources/LibraryStrings.h"
 
 using namespace SoftKey;
+using namespace LibraryText;
 using S = TSRX_SessionBehaviours;
 
 namespace {
-
-// The label texts, by their ids in the string table.
-constexpr std::int16_t kMuteText = 1;
-constexpr std::int16_t kSendText = 6;
-constexpr std::int16_t kSelectedText = 19;
-constexpr std::int16_t kShowText = 1042;
-constexpr std::int16_t kAllText = 1043;
-constexpr std::int16_t kHideText = 1044;
-constexpr std::int16_t kInactiveText = 1045;
-constexpr std::int16_t kBlocksText = 1046;
-constexpr std::int16_t kWaveformText = 1047;
-constexpr std::int16_t kVolumeText = 1048;
-constexpr std::int16_t kLeftPanText = 1049;
-constexpr std::int16_t kRightPanText = 1050;
-constexpr std::int16_t kPanText = 1051;
-constexpr std::int16_t kPlugInText = 1052;
-constexpr std::int16_t kParam1Text = 1053;
-constexpr std::int16_t kParam2Text = 1054;
-constexpr std::int16_t kParam3Text = 1055;
-
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kFirstSend = 0;
 constexpr std::int16_t kFirstInsert = 0;

@@ -2,17 +2,16 @@
 // what its light shows.
 //
 //     constexpr std::array<Row, 6> kKeys = {{
-//         {kCut, kBlank, Pass<&TSRX_EditingBehaviours::HandleCutSwitch>, LitByEditMenu<0>},
+//         {kCutText, kBlank, Pass<&TSRX_EditingBehaviours::HandleCutSwitch>, LitByEditMenu<0>},
 //         ...
 //     }};
 //
-// A label is a text id of the string table, or 0 for a blank cell; a second cell that shows Vandra's state or a
-// setting gives its text id by a function of the page instead. A key without a handler ignores its presses, a key
-// without a light is dark. Keys past the table (a table may be shorter than six) are blank, dark and do nothing.
+// A label is a text id of the string table (LibraryText), or 0 for a blank cell; a second cell that shows Vandra's
+// state or a setting gives its text id by a function of the page instead. A key without a handler ignores its presses,
+// a key without a light is dark. Keys past the table (a table may be shorter than six) are blank, dark and do nothing.
 #pragma once
 
 #include "appkeys/TQV4_SoftKeysParamsMode.h"
-#include "core/TQV4_Controller.h"
 #include "platform/srx/AppStateRecord.h"
 #include "platform/srx/TSRX_Led.h"
 

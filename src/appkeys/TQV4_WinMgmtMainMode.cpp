@@ -1,6 +1,5 @@
 #include "appkeys/TQV4_WinMgmtMainMode.h"
 
-#include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/AppStateRecord.h"

@@ -1,6 +1,5 @@
 #include "appkeys/TQV4_WinMgmtNoSessMode.h"
 
-#include "core/TQV4_Controller.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/TSRX_AppListeners.h"
 

@@ -1,7 +1,5 @@
 #include "appkeys/TQV4_ZoomNavMainMode.h"
 
-#include "core/TQV4_Controller.h"
-
 using Mode = TQV4_ZoomNavMainMode;
 
 namespace {

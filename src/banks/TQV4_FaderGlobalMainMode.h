@@ -8,7 +8,7 @@
 // ticks that tell the two apart are the mode's only state, one set per panel.
 #pragma once
 
-#include "core/TQV4_Controller.h"
+#include "core/TQV4_GlobalValues.h"
 #include "core/TQV4_HoldTimer.h"
 #include "core/TQV4_InMessageListener.h"
 #include "core/TQV4_Mode.h"

@@ -1,5 +1,6 @@
 #include "banks/TQV4_MasterMetersMainMode.h"
 
+#include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "platform/srx/TSRX_MeterBridge.h"

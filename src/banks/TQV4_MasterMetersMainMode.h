@@ -3,7 +3,6 @@
 // strip's track, whose meter data the mode asks for while the track is there and the mode lasts.
 #pragma once
 
-#include "core/TQV4_Controller.h"
 #include "core/TQV4_Mode.h"
 
 #include <cstdint>

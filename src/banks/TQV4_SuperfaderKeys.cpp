@@ -13,6 +13,7 @@
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "resources/LibraryStrings.h"
 
 #include <algorithm>
 #include <array>
@@ -615,7 +616,7 @@ void TQV4_SuperfaderSessMode::SyncSuperfaderScribbles() {
         text = Fit(mController->GetBankState(kSuperfaderBank).GetName(), kCellWidth);
         break;
     case SuperfaderMode::Masters:
-        text = Fit(LoadLocalizedString(1, 93), kCellWidth);
+        text = Fit(LoadLocalizedText(LibraryText::kMastersText), kCellWidth);
         break;
     default: {
         // The normal and plug-in modes name the plug-in that strip -2 shows.
@@ -632,7 +633,7 @@ void TQV4_SuperfaderSessMode::SyncSuperfaderScribbles() {
         if (mController->GetTrackDataIf(mStrip) == nullptr)
             clear = true;
         else
-            text = Fit(LoadLocalizedString(1, 85), kCellWidth);
+            text = Fit(LoadLocalizedText(LibraryText::kNoInsertText), kCellWidth);
         break;
     }
     }

@@ -14,13 +14,12 @@ namespace {
 
 constexpr std::int32_t kTextBufferSize = 1024;
 constexpr std::size_t kResultReserve = 1024;
-constexpr std::int32_t kIdsPerGroup = 1000;
 constexpr std::string_view kMissingArgument = "?";
 
 } // namespace
 
 std::string LoadResourceString(std::int16_t group, std::int16_t index) {
-    const auto id = static_cast<std::uint32_t>(group * kIdsPerGroup + index);
+    const auto id = static_cast<std::uint32_t>(group * kTextsPerGroup + index);
     std::array<char, kTextBufferSize> buffer;
     // Cleared first, so that an empty text, which also gives 0, is not taken for a failure left over from before.
     SetLastError(kSysErrorNone);

@@ -1,7 +1,7 @@
 // The library's texts, loaded from the resource module by group and index, with their placeholders filled.
 //
-// A text's id is group * 1000 + index. A text may hold the placeholders %1 to %10, which the arguments of a call
-// replace; a placeholder without an argument becomes "?". Classes load what they need once and keep it.
+// A text's id is group * kTextsPerGroup + index. A text may hold the placeholders %1 to %10, which the arguments of a
+// call replace; a placeholder without an argument becomes "?". Classes load what they need once and keep it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 
 inline constexpr std::int32_t kMaxLocalizedArguments = 10;
+inline constexpr std::int16_t kTextsPerGroup = 1000;
 
 // The text with the id of (group, index) from the resource module, placeholders left as they are. A text the
 // module lacks throws Sys_OSError with the system's error.
@@ -24,3 +25,9 @@ std::string GetLocalizedString(std::int16_t group, std::int16_t index,
 
 // The text of (group, index) with every placeholder given as "?".
 std::string LoadLocalizedString(std::int16_t group, std::int16_t index);
+
+// The text with id `id` (a constant of LibraryText), every placeholder given as "?": the text of its group and index.
+inline std::string LoadLocalizedText(std::int16_t id) {
+    return LoadLocalizedString(static_cast<std::int16_t>(id / kTextsPerGroup),
+                               static_cast<std::int16_t>(id % kTextsPerGroup));
+}

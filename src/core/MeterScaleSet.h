@@ -22,7 +22,6 @@ public:
                    ? &mScales[static_cast<std::size_t>(index)]
                    : nullptr;
     }
-    std::int16_t Size() const { return static_cast<std::int16_t>(mScales.size()); }
 
 private:
     std::vector<Scale> mScales;

@@ -1,7 +1,7 @@
 // Drives the motor of a fader of the surface to a position in the extended range.
 //
 // The surface takes ten bits: the top ten of the position's 14-bit value. The flag travels with the message for
-// the sender's use and is not part of the frame.
+// the sender's use and is not part of the frame; no sender in this tree reads it back.
 #pragma once
 
 #include "platform/srx/TSRX_IOMessage.h"

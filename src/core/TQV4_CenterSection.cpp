@@ -13,6 +13,7 @@
 #include "banks/TQV4_MasterMeters.h"
 #include "banks/TQV4_Superfader.h"
 #include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_GlobalTokens.h"
 #include "core/TQV4_LockableTarget.h"
 #include "core/TQV4_PanTargetRequest.h"
 #include "core/TQV4_SavedStateListeners.h"

@@ -64,7 +64,6 @@ public:
                                     std::int16_t stream, bool flag) override;
     bool HighlightStripPlugInControls(std::int16_t strip) override;
     void RequestFocusTrack(std::uint32_t trackId) override;
-    bool IsCenterUnit() const override { return true; }
 
     // ---- Component-set part -----------------------------------------------------------------------------------
     void CreateSDSListeners() override;

@@ -5,6 +5,7 @@
 #include "core/TQV4_CenterSection.h"
 
 #include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_GlobalTokens.h"
 #include "platform/cask/FF_StreamHeaderReader.h"
 #include "platform/cask/FF_StreamHeaderWriter.h"
 #include "platform/cask/Sys_TypedInStream.h"

@@ -3,7 +3,9 @@
 // and stop meter data.
 #pragma once
 
-#include "core/TQV4_GlobalTokens.h"
+#include "core/TQV4_Records.h"
+#include "core/TQV4_TokenKinds.h"
+#include "platform/srx/FourCC.h"
 #include "platform/srx/SRX_Shared.h"
 
 // Commit the pending assignments of the control sections.

@@ -5,15 +5,10 @@
 #include "core/TQV4_GlobalModeTable.h"
 #include "core/TQV4_GlobalValues.h"
 #include "core/TQV4_Records.h"
+#include "core/TQV4_TokenKinds.h"
 #include "platform/srx/FourCC.h"
-#include "platform/srx/SZunSDSToken.h"
 
 #include <cstdint>
-
-template <std::uint32_t Id, class... Fields>
-using SetToken = Token<TokenClass::kSet, Id, Fields...>;
-template <std::uint32_t Id, class... Fields>
-using CurrentToken = Token<TokenClass::kCurrent, Id, Fields...>;
 
 // 'SETV', what a section broadcasts, and 'CURV', the echo of a change: both from the table's rows. An echo is
 // header only but for the switch index and the superfader mode's flag.

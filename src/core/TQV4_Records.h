@@ -97,7 +97,6 @@ struct SoftKeysMessageText {
     explicit SoftKeysMessageText(std::string_view message) {
         std::copy_n(message.begin(), std::min(message.size(), kCapacity - 1), text.begin());
     }
-    std::string_view View() const { return std::string_view(text.data()); }
 };
 
 template <>

@@ -2,7 +2,7 @@
 // the window keys that a panner mode was shown; the window keys ask a strip to open or close its target's window.
 #pragma once
 
-#include "core/TQV4_GlobalTokens.h"
+#include "core/TQV4_TokenKinds.h"
 #include "platform/srx/FourCC.h"
 
 #include <cstdint>

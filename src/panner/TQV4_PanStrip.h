@@ -25,8 +25,6 @@ public:
     bool RequestToChangeStripTarget(std::int16_t strip, TTrackDataIf* track, FloatingStripTarget::ETargetType type,
                                     std::int16_t sendIndex, std::int16_t sideValue, bool flag) override;
 
-    std::int16_t GetStripNumber() const { return mStrip; }
-
 private:
     TQV4_Controller* mUnit;
     TQV4_Pan* mPan;

@@ -41,9 +41,7 @@ public:
     TSRX_ComponentSet* GetOtherPanStrip() const;
     TQV4_Panner* GetOtherPanner() const;
     std::int16_t GetOtherPanStripNumber() const;
-    std::int16_t GetPanStripNumber() const { return mStrip; }
     TQV4_PannerOutMode* GetOutMode() const;
-    TQV4_Pan* GetPan() const { return mPan; }
 
 private:
     TTrackDataIf* Track() const;

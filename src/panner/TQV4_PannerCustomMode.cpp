@@ -19,6 +19,7 @@
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "platform/tarnext/TarnExt.h"
+#include "resources/LibraryStrings.h"
 
 namespace {
 namespace Index {
@@ -26,11 +27,6 @@ enum : std::int16_t { kAssignX = 8, kAssignY = 9, kAutoX = 10, kAutoY = 11 };
 } // namespace Index
 
 constexpr std::int16_t kFocusStrip = -1;
-constexpr std::int16_t kLabelGroup = 0;
-constexpr std::int16_t kNoControlText = 4;
-constexpr std::int16_t kMainText = 5;
-constexpr std::int16_t kSendText = 6;
-constexpr std::int16_t kFirstSendLetter = 8;
 constexpr std::int16_t kNumSends = 5;
 // A resync armed at tick T runs at the first idle call more than this many ticks later.
 constexpr std::int32_t kResyncDelay = 4;
@@ -48,11 +44,11 @@ TQV4_PannerCustomMode::TQV4_PannerCustomMode(TQV4_Controller* controller, TQV4_P
 
 void TQV4_PannerCustomMode::LoadL10NStrings() {
     if (!sNoControl.empty()) return;
-    sNoControl = LoadLocalizedString(kLabelGroup, kNoControlText);
-    sMain = LoadLocalizedString(kLabelGroup, kMainText);
-    sSend = LoadLocalizedString(kLabelGroup, kSendText);
+    sNoControl = LoadLocalizedText(LibraryText::kNoControlText);
+    sMain = LoadLocalizedText(LibraryText::kMainText);
+    sSend = LoadLocalizedText(LibraryText::kSendText);
     for (std::int16_t send = 0; send < kNumSends; ++send)
-        sSendLetters[send] = LoadLocalizedString(kLabelGroup, static_cast<std::int16_t>(kFirstSendLetter + send));
+        sSendLetters[send] = LoadLocalizedText(static_cast<std::int16_t>(LibraryText::kSendALetterText + send));
 }
 
 void TQV4_PannerCustomMode::BindComponents(const Components& components) {

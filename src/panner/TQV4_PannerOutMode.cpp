@@ -21,6 +21,7 @@
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "platform/tarnext/TarnExt.h"
+#include "resources/LibraryStrings.h"
 
 #include <array>
 
@@ -29,8 +30,6 @@ using Mode = TQV4_PannerOutMode;
 namespace {
 constexpr std::int16_t kNumSends = 5;
 constexpr std::int16_t kNumNullTypes = 3;
-constexpr std::int16_t kMainLetter = 7; // then the sends' letters, one each
-constexpr std::int16_t kLabelGroup = 0;
 constexpr std::uint32_t kShowLastTouched = 1;
 constexpr std::int16_t kNameMargin = 2; // the space and the output's letter
 constexpr std::int16_t kNameBuffer = 256;
@@ -49,7 +48,7 @@ TQV4_PannerOutMode::TQV4_PannerOutMode(TQV4_Controller* controller, TQV4_Panner*
 void TQV4_PannerOutMode::LoadL10NStrings() {
     if (!sOutputLetters[0].empty()) return;
     for (std::int16_t i = 0; i <= kNumSends; ++i)
-        sOutputLetters[i] = LoadLocalizedString(kLabelGroup, static_cast<std::int16_t>(kMainLetter + i));
+        sOutputLetters[i] = LoadLocalizedText(static_cast<std::int16_t>(LibraryText::kMainLetterText + i));
 }
 
 void TQV4_PannerOutMode::CreateSDSListeners() {

@@ -56,8 +56,6 @@ public:
     void HandleElementRotary(std::int16_t element, std::int16_t delta);
     void HandleElementSwitch(std::int16_t element, bool pressed);
 
-    bool IsAlternateView() const { return mAlternateView; }
-
 private:
     // The components of one element: its knob or key, its type lights and its automation light.
     struct ElementParts {

@@ -103,8 +103,6 @@ public:
     void HandleLockSwitch(bool pressed);
     void HandleSaveSettingsSwitch(bool pressed);
     void HandleSelLinkBypSwitch(bool pressed);
-    // A key that this panel does not act on.
-    void IgnoreSwitch(bool /*pressed*/) {}
 
     // ---- Control knobs and keys, by section control ------------------------------------------------------------
     void HandleControlRotary(std::int16_t control, std::int16_t delta, TSRX_Rotary* rotary);
@@ -141,10 +139,6 @@ public:
     // What the channel keys do on a multi-mono plug-in.
     enum class ChannelKeyMode : std::uint32_t { Select = 0, SetEnable = 1, Bypass = 2 };
     ChannelKeyMode GetChannelKeyMode() const { return mChannelKeyMode; }
-
-    std::int16_t GetInsert() const { return mInsert; }
-    std::int16_t GetPage() const { return mPage; }
-    std::uint32_t GetPageTableType() const { return mPageTable; }
 
 protected:
     TQV4_DedicatedPISection& Section() const;

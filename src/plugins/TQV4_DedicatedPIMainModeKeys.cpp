@@ -16,6 +16,7 @@
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "plugins/TQV4_DedicatedPISection.h"
+#include "resources/LibraryStrings.h"
 
 namespace {
 using Mode = TQV4_DedicatedPIMainMode;
@@ -25,10 +26,6 @@ constexpr std::int32_t kPlugInWindows = 2;
 constexpr std::int16_t kDefaultSwitch = 1;
 constexpr std::uint32_t kJoystickPlugInControl = 4;
 constexpr std::int16_t kNumInsertsShown = 5;
-constexpr std::int16_t kLabelGroup = 0;
-constexpr std::int16_t kTextGroup = 1;
-constexpr std::int16_t kAutoTextIndex = 3;
-constexpr std::int16_t kNoInsertTextIndex = 85;
 
 using TCycleSwitchListener = SwitchListener<&Mode::HandleCycleSwitch>;
 using TSafeSwitchListener = SwitchListener<&Mode::HandleSafeSwitch>;
@@ -141,8 +138,8 @@ void TQV4_DedicatedPIMainMode::CreateSDSListeners() {
 
 void TQV4_DedicatedPIMainMode::LoadL10NStrings() {
     if (sTextsLoaded) return;
-    sNoInsertText = LoadLocalizedString(kTextGroup, kNoInsertTextIndex);
-    sAutoText = LoadLocalizedString(kLabelGroup, kAutoTextIndex);
+    sNoInsertText = LoadLocalizedText(LibraryText::kNoInsertText);
+    sAutoText = LoadLocalizedText(LibraryText::kAutoText);
     sTextsLoaded = true;
 }
 

@@ -28,7 +28,6 @@ public:
 
     bool IsLocked() const override { return mLocked; }
     void SetLocked(bool locked) { mLocked = locked; }
-    std::int16_t GetStrip() const { return mStrip; }
 
 protected:
     TQV4_Controller* mUnit;

@@ -18,7 +18,6 @@ public:
         mAccepted = false;
         return owed;
     }
-    bool IsHeld() const { return mAccepted; }
     const Kept& On() const { return mOn; }
 
 private:

@@ -50,9 +50,6 @@ public:
     std::int16_t Read(Sys_TypedInStream& stream, const Strip& strip, std::int16_t activeMode, std::int16_t modeCount,
                       std::int16_t sessionMode);
 
-    bool IsInChannelStripMode() const { return mInChannelStripMode; }
-    std::int16_t GetReturnMode() const { return mReturnMode; }
-
     // A local strip of the superfader bank: asked on every sync of a row, so inline. Only a local strip has a bank.
     static bool IsSuperfaderBankStrip(const TSRX_Controller& controller, std::int16_t strip) {
         return controller.GetBankIndex(strip) == TSRX_Controller::kSuperfaderBank;

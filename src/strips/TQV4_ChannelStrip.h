@@ -41,7 +41,6 @@ public:
     std::int16_t GetNoSessionInterpreterIndex() override { return 0; }
     std::int16_t GetSessionInterpreterIndex() override { return 0; }
 
-    std::int16_t GetStrip() const { return mStrip; }
     std::int16_t GetFaderFlipRow() const { return mFaderFlipRow; }
     // Applies a requested flip row: only on a strip that can flip, and only a change.
     void SetFaderFlipRow(std::int16_t row);

@@ -22,16 +22,26 @@
 #include "strips/TQV4_StripCntlSectSnInacMode.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 constexpr StripModeChoice::Rule kRule = {
     TQV4_StripCntlSect::kPlugInMode, TQV4_StripCntlSect::kBlankMode, TQV4_StripCntlSect::kNoSessionMode,
     TQV4_StripCntlSect::kBlankMode,  TQV4_StripCntlSect::kBlankMode,
 };
-// The interpreter id of each view, by index; 109 and 110 are not used.
+// The interpreter id of each view, by index.
 constexpr std::array<std::int16_t, TQV4_StripCntlSect::kNumModes> kModeIds = {
     117, 118, 101, 102, 103, 104, 105, 106, 100, 107, 108, 111, 112, 113, 114, 115, 116, 119, 120, 123, 121, 122,
 };
+// Every view has an id of its own (one left out would be 0).
+static_assert([] {
+    for (std::size_t i = 0; i < kModeIds.size(); ++i) {
+        if (kModeIds[i] == 0) return false;
+        for (std::size_t j = i + 1; j < kModeIds.size(); ++j)
+            if (kModeIds[i] == kModeIds[j]) return false;
+    }
+    return true;
+}());
 enum TrackType : std::int32_t { kAudio = 0, kMidi = 1, kAux = 2, kMaster = 5 };
 } // namespace
 

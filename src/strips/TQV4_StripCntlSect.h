@@ -1,5 +1,5 @@
-// The upper part of a channel strip: six paged rows of keys, encoders, displays and lights. It owns twenty-two
-// modes, one for each view that the edit keys, the global channel-strip mode or the superfader choose; refuses
+// The upper part of a channel strip: six paged rows of keys, encoders, displays and lights. It owns one mode for
+// each view that the edit keys, the global channel-strip mode or the superfader choose (`Mode`); refuses
 // views that the strip's track cannot show; and announces every accepted change of view, so that the strip's
 // saved state always holds the view it shows.
 #pragma once
@@ -52,7 +52,6 @@ public:
     // Which side of the main output's panner the pan row of the sends and insert-name views drives.
     bool GetPanView() const { return mPanView; }
     void SetPanView(bool first) { mPanView = first; }
-    std::int16_t GetStrip() const { return mStrip; }
 
 private:
     StripModeChoice::Strip Now() const override;

@@ -51,9 +51,6 @@ public:
     virtual void ResetPendingAssignment(std::int16_t row);
     virtual const SDSMenuData* GetAssignMenu(std::int16_t /*row*/) { return nullptr; }
 
-    std::uint32_t GetPendingMenuId(std::int16_t row) const { return mPendingMenuId[static_cast<std::size_t>(row)]; }
-    std::int16_t GetPendingIndex(std::int16_t row) const { return mPendingIndex[static_cast<std::size_t>(row)]; }
-
 protected:
     static constexpr std::int16_t kNoChoice = -1;
     // Re-reads every row's choice from the host, then shows the rows again.

@@ -1,7 +1,6 @@
 #include "strips/TQV4_StripCntlSectBaseMode.h"
 
 #include "core/TQV4_ChannelStripLedRingMeter.h"
-#include "core/TQV4_Controller.h"
 #include "platform/srx/TSRX_Fader.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Scribble.h"

@@ -12,6 +12,7 @@
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "resources/LibraryStrings.h"
 #include "strips/StripFlip.h"
 #include "strips/StripModeChoice.h"
 #include "strips/TQV4_ChannelStrip.h"
@@ -36,9 +37,6 @@ constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
 constexpr std::int32_t kCustomGroupBank = 1;
 constexpr std::int32_t kOpen = 1;
 constexpr std::uint32_t kNoPlugIn = 0;
-constexpr std::int16_t kTextGroup = 1;
-constexpr std::int16_t kSafeText = 56;
-constexpr std::int16_t kBypassText = 57;
 // The plug-in meters a ring shows: its levels and its gain reductions.
 constexpr std::array<std::int16_t, 2> kRingMeterKinds = {2, 3};
 constexpr std::uint8_t kStart = 1;
@@ -60,8 +58,8 @@ TQV4_StripCntlSectInsNameMode::TQV4_StripCntlSectInsNameMode(TQV4_Controller* co
 
 void TQV4_StripCntlSectInsNameMode::LoadL10NStrings() {
     if (sTextsLoaded) return;
-    sSafeText = LoadLocalizedString(kTextGroup, kSafeText);
-    sBypassText = LoadLocalizedString(kTextGroup, kBypassText);
+    sSafeText = LoadLocalizedText(LibraryText::kSafeText);
+    sBypassText = LoadLocalizedText(LibraryText::kBypassText);
     sTextsLoaded = true;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/srx/TSRX_Fader.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "resources/LibraryStrings.h"
 #include "strips/StripFlip.h"
 #include "strips/StripModeChoice.h"
 #include "strips/TQV4_ChannelStrip.h"
@@ -31,8 +32,6 @@ constexpr bool HasTwoStreamPages(ESMgr_StemFormat format) {
     return format == kStem61 || format == kStem70 || format == kStem71;
 }
 // The stream texts by ESRX_EffectStream: Left, LeftC, Center, RightC, Right, LeftS, CentS, RightS, LFE.
-constexpr std::array<std::int16_t, 9> kStreamTextIndex = {58, 59, 28, 60, 61, 62, 63, 64, 65};
-constexpr std::int16_t kTextGroup = 1;
 } // namespace
 
 std::array<std::string, TQV4_StripCntlSectInsrtMode::kNumEffectStreams> TQV4_StripCntlSectInsrtMode::sStreamTexts;
@@ -48,7 +47,7 @@ TQV4_StripCntlSectInsrtMode::TQV4_StripCntlSectInsrtMode(TQV4_Controller* contro
 void TQV4_StripCntlSectInsrtMode::LoadL10NStrings() {
     if (sStreamTextsLoaded) return;
     for (std::size_t i = 0; i < kNumEffectStreams; ++i)
-        sStreamTexts[i] = LoadLocalizedString(kTextGroup, kStreamTextIndex[i]);
+        sStreamTexts[i] = LoadLocalizedText(LibraryText::kStreamTexts[i]);
     sStreamTextsLoaded = true;
 }
 

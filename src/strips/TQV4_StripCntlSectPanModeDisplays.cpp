@@ -8,6 +8,7 @@
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
+#include "resources/LibraryStrings.h"
 #include "strips/StripFlip.h"
 
 #include <string>
@@ -36,7 +37,7 @@ void TQV4_StripCntlSectPanMode::LoadL10NStrings() {
     TQV4_StripCntlSectCmnMode::LoadL10NStrings();
     Texts& texts = ClassTexts();
     if (texts.loaded) return;
-    texts.noPan = LoadLocalizedString(1, 75);
+    texts.noPan = LoadLocalizedText(LibraryText::kNoPanText);
     texts.loaded = true;
 }
 

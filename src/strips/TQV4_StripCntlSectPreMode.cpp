@@ -9,6 +9,7 @@
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "resources/LibraryStrings.h"
 #include "strips/StripFlip.h"
 #include "strips/StripModeChoice.h"
 #include "strips/TQV4_ChannelStrip.h"
@@ -22,8 +23,6 @@ namespace {
 using Mode = TQV4_StripCntlSectPreMode;
 using B = TSRX_MicPreBehaviours;
 constexpr std::uint32_t kAllFirstColour = 0xFFFFFFFF;
-constexpr std::int16_t kTextGroup = 1;
-constexpr std::int16_t kNoPreIndex = 74;
 constexpr std::int16_t kFlopColour = 2;
 constexpr std::uint32_t kValuesMode = 1;
 constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
@@ -120,7 +119,7 @@ std::int16_t FindRow(const std::array<std::int32_t, kRows>& table, std::int32_t 
 } // namespace
 
 void TQV4_StripCntlSectPreMode::LoadL10NStrings() {
-    if (sNoPreText.empty()) sNoPreText = LoadLocalizedString(kTextGroup, kNoPreIndex);
+    if (sNoPreText.empty()) sNoPreText = LoadLocalizedText(LibraryText::kNoPreText);
 }
 
 void TQV4_StripCntlSectPreMode::CreateSDSListeners() {

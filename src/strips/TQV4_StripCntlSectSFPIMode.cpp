@@ -12,6 +12,7 @@
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "resources/LibraryStrings.h"
 #include "strips/SuperfaderPlugIn.h"
 
 using namespace ControlSection;
@@ -26,8 +27,6 @@ constexpr std::int16_t kNumInserts = 5;
 // The joystick's parameter for a plug-in control.
 constexpr std::uint32_t kJoystickPlugInParameter = 4;
 // The stream texts by ESRX_EffectStream: Left, LeftC, Center, RightC, Right, LeftS, CentS, RightS, LFE.
-constexpr std::array<std::int16_t, 9> kStreamTextIndex = {58, 59, 28, 60, 61, 62, 63, 64, 65};
-constexpr std::int16_t kTextGroup = 1;
 
 // Where the setup mode puts a multi-mono plug-in's streams: the front streams left to right on an upper row, the
 // low-frequency stream under the centre and the surround streams on the bottom row, on the first strips.
@@ -110,7 +109,7 @@ TQV4_StripCntlSectSFPIMode::TQV4_StripCntlSectSFPIMode(TQV4_Controller* controll
 void TQV4_StripCntlSectSFPIMode::LoadL10NStrings() {
     if (sStreamTextsLoaded) return;
     for (std::size_t i = 0; i < kNumEffectStreams; ++i)
-        sStreamTexts[i] = LoadLocalizedString(kTextGroup, kStreamTextIndex[i]);
+        sStreamTexts[i] = LoadLocalizedText(LibraryText::kStreamTexts[i]);
     sStreamTextsLoaded = true;
 }
 

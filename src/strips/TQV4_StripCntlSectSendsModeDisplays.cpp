@@ -12,6 +12,7 @@
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "resources/LibraryStrings.h"
 #include "strips/StripFlip.h"
 
 #include <algorithm>
@@ -58,9 +59,9 @@ void TQV4_StripCntlSectSendsMode::LoadL10NStrings() {
     TQV4_StripCntlSectCmnMode::LoadL10NStrings();
     Texts& texts = ClassTexts();
     if (texts.loaded) return;
-    texts.mute = LoadLocalizedString(0, 1);
-    texts.pre = LoadLocalizedString(0, 2);
-    texts.safe = LoadLocalizedString(1, 56);
+    texts.mute = LoadLocalizedText(LibraryText::kMuteText);
+    texts.pre = LoadLocalizedText(LibraryText::kPreText);
+    texts.safe = LoadLocalizedText(LibraryText::kSafeText);
     texts.loaded = true;
 }
 

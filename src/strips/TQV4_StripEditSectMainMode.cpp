@@ -11,6 +11,7 @@
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "platform/tarnext/TarnExt.h"
+#include "resources/LibraryStrings.h"
 #include "strips/TQV4_StripCntlSect.h"
 #include "strips/TQV4_StripCntlSectInsrtMode.h"
 
@@ -24,8 +25,6 @@ constexpr std::int32_t kMainOutput = 1;
 constexpr std::int32_t kSendOutput = 0;
 constexpr std::int16_t kNumSends = TTrackDataIf::kNumSends;
 constexpr std::int16_t kNumInserts = TTrackDataIf::kNumInserts;
-constexpr std::int16_t kTextGroup = 1;
-constexpr std::int16_t kNotAvailableText = 73;
 // The edit keys in the order of the section's components.
 enum Key : std::int16_t { kSendsKey, kPanKey, kMicPreKey, kInputKey, kInsertKey, kBypassMuteKey, kEQKey, kDYNKey };
 
@@ -48,7 +47,7 @@ TQV4_StripEditSectMainMode::TQV4_StripEditSectMainMode(TQV4_Controller* controll
 
 void TQV4_StripEditSectMainMode::LoadL10NStrings() {
     if (sTextsLoaded) return;
-    sNotAvailableText = LoadLocalizedString(kTextGroup, kNotAvailableText);
+    sNotAvailableText = LoadLocalizedText(LibraryText::kNotAvailableText);
     sTextsLoaded = true;
 }
 

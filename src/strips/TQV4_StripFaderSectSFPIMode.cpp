@@ -13,6 +13,7 @@
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TSRX_StringUtils.h"
 #include "platform/srx/TTrackDataIf.h"
+#include "resources/LibraryStrings.h"
 #include "strips/SuperfaderPlugIn.h"
 
 #include <algorithm>
@@ -33,10 +34,12 @@ constexpr std::uint8_t kOn = 1;
 constexpr std::uint8_t kOff = 0;
 constexpr std::uint32_t kPlugInItemFlag = 1u << 2;
 constexpr std::uint32_t kJoystickPlugInParameter = 4;
-// The setup keys' labels, by key, and the text of an empty insert.
-constexpr std::array<std::int16_t, Mode::kNumSetupKeys> kSetupKeyTextIndex = {57, 66, 56, 67, 68, 69, 70, 71};
-constexpr std::int16_t kNoInsertTextIndex = 85;
-constexpr std::int16_t kTextGroup = 1;
+// The setup keys' labels, by key.
+constexpr std::array<std::int16_t, Mode::kNumSetupKeys> kSetupKeyTexts = {
+    LibraryText::kBypassText,          LibraryText::kCompareText,      LibraryText::kSafeText,
+    LibraryText::kAutoEnableText,      LibraryText::kLinkText,         LibraryText::kStreamSelectText,
+    LibraryText::kSetEnableSelectText, LibraryText::kStreamBypassText,
+};
 constexpr std::int16_t kFirstMultiMonoKey = 4;
 constexpr std::int16_t kSetupStrips = 8;
 
@@ -71,8 +74,8 @@ TQV4_StripFaderSectSFPIMode::TQV4_StripFaderSectSFPIMode(TQV4_Controller* contro
 void TQV4_StripFaderSectSFPIMode::LoadL10NStrings() {
     if (sTextsLoaded) return;
     for (std::size_t key = 0; key < kNumSetupKeys; ++key)
-        sSetupKeyTexts[key] = LoadLocalizedString(kTextGroup, kSetupKeyTextIndex[key]);
-    sNoInsertText = LoadLocalizedString(kTextGroup, kNoInsertTextIndex);
+        sSetupKeyTexts[key] = LoadLocalizedText(kSetupKeyTexts[key]);
+    sNoInsertText = LoadLocalizedText(LibraryText::kNoInsertText);
     sTextsLoaded = true;
 }
 

@@ -19,7 +19,6 @@ public:
     std::int16_t GetLocalStateVersion() override { return 1; }
 
     void GlobalChannelStripModeHasChanged();
-    std::int16_t GetStrip() const { return mStrip; }
 
 protected:
     TQV4_StripSection(TQV4_Controller* controller, TSRX_ComponentSet* parent, std::int16_t strip,

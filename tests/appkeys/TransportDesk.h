@@ -3,6 +3,7 @@
 #pragma once
 
 #include "desk/Desk.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/tarnext/TarnExt.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,7 @@ namespace transporttest {
 using Trace = std::vector<std::string>;
 
 // A multiple of the flash period, so that the flash phase turns at known ticks.
-inline constexpr std::uint32_t kStartTick = 1600;
-inline constexpr std::uint32_t kFlashTicks = 16;
+inline constexpr std::uint32_t kStartTick = 100 * kFlashTicks;
 inline constexpr std::string_view kPlayingFrame = "frame center 09 05 00 00 01";
 inline constexpr std::string_view kStoppedFrame = "frame center 09 05 00 00 00";
 

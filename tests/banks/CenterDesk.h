@@ -3,6 +3,7 @@
 #pragma once
 
 #include "desk/Desk.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/SZunSDSToken.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/srx/TTrackDataIf.h"
@@ -55,7 +56,7 @@ protected:
         return lines;
     }
 
-    // A flashing light changes with the flash phase, which turns every 16 ticks; a steady one does not. A light set
+    // A flashing light changes with the flash phase, which turns every kFlashTicks; a steady one does not. A light set
     // flashing lit in the dark half of a phase stays lit through the next turn, so this looks at three phases.
     bool IsFlashing(const std::string& element) {
         const bool first = desk.IsLit(element);
@@ -68,8 +69,6 @@ protected:
         const bool lit = desk.IsLit(element);
         return lit && !IsFlashing(element);
     }
-
-    static constexpr std::uint32_t kFlashTicks = 16;
 
     std::ostringstream out;
     desk::Desk desk;

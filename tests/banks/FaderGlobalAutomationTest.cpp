@@ -3,7 +3,6 @@
 // write-to and suspend keys, and the keys that clear every solo and mute.
 #include "CenterDesk.h"
 
-#include "core/TQV4_GlobalTokens.h"
 #include "platform/srx/TOutputSectionDataIf.h"
 #include "platform/tarnext/TarnExt.h"
 

@@ -1,6 +1,7 @@
 #include "UnitFixture.h"
 
 #include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_GlobalTokens.h"
 
 #include <gtest/gtest.h>
 

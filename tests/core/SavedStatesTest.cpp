@@ -1,6 +1,7 @@
 #include "UnitFixture.h"
 
 #include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_GlobalTokens.h"
 #include "platform/cask/Cmn_MemBufferInStream.h"
 #include "platform/cask/Cmn_VectorOutStream.h"
 #include "platform/cask/FF_StreamHeaderWriter.h"

@@ -2,6 +2,7 @@
 #include "UnitFixture.h"
 
 #include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_GlobalTokens.h"
 #include "platform/cask/Cmn_Assert.h"
 #include "platform/cask/Cmn_MemBufferInStream.h"
 #include "platform/cask/Cmn_VectorOutStream.h"

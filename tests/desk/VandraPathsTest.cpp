@@ -3,6 +3,7 @@
 #include "../banks/CenterDesk.h"
 
 #include "core/TQV4_GlobalTokens.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TSRX_MixingBehaviours.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +23,7 @@ protected:
         const desk::ElementState* state = desk.StateOf(cell);
         return state != nullptr && state->cell ? state->cell->attribute : -1;
     }
-    // A quick flash turns every four ticks.
+    // A quick flash turns every kQuickFlashTicks.
     bool IsQuickFlashing(const std::string& element) {
         const bool first = desk.IsLit(element);
         desk.Wait(kQuickFlashTicks);
@@ -30,7 +31,6 @@ protected:
         desk.Wait(kQuickFlashTicks);
         return first != second || second != desk.IsLit(element);
     }
-    static constexpr std::uint32_t kQuickFlashTicks = 4;
 };
 
 TEST_F(VandraPathsTest, ClearClipClearsTheClipsOfEveryOutputAndPlugInInVandra) {

@@ -2,6 +2,7 @@
 
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalTokens.h"
+#include "platform/srx/SRX_Shared.h"
 #include "platform/tarnext/TarnExt.h"
 
 namespace panner {
@@ -34,9 +35,9 @@ protected:
     }
     bool IsFlashing(const std::string& element) {
         const bool first = desk.IsLit(element);
-        desk.Wait(16);
+        desk.Wait(kFlashTicks);
         const bool second = desk.IsLit(element);
-        desk.Wait(16);
+        desk.Wait(kFlashTicks);
         return first != second || second != desk.IsLit(element);
     }
 };

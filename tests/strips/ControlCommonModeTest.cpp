@@ -3,6 +3,7 @@
 #include "../core/UnitFixture.h"
 
 #include "core/TQV4_CoreTokens.h"
+#include "core/TQV4_GlobalTokens.h"
 #include "strips/StripFlip.h"
 #include "strips/TQV4_StripCntlSectCmnMode.h"
 

@@ -5,7 +5,6 @@
 // lead a reader past its end.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -154,12 +153,6 @@ public:
         if (!Has(bytes.size())) return false;
         if (!bytes.empty()) std::memcpy(mBytes.data() + mPosition, bytes.data(), bytes.size());
         mPosition += bytes.size();
-        return true;
-    }
-    constexpr bool Fill(std::uint8_t value, std::size_t count) {
-        if (!Has(count)) return false;
-        std::fill_n(mBytes.begin() + static_cast<std::ptrdiff_t>(mPosition), count, value);
-        mPosition += count;
         return true;
     }
 

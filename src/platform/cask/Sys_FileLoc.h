@@ -1,4 +1,5 @@
-// A file location: where a module or document lies.
+// A file location: where a module or document lies. Vandra gives a unit the location of its module; nothing in
+// this tree reads the path.
 #pragma once
 
 #include <string>

@@ -48,11 +48,8 @@ public:
         return {static_cast<std::int16_t>(mFirst), static_cast<std::int16_t>(mSecond)};
     }
     // The side and the send; they mean something only for types 2 and 3.
-    constexpr std::int16_t GetSideValue() const { return static_cast<std::int16_t>(mFirst); }
     constexpr bool IsFirstSide() const { return mFirst == 0; }
     constexpr std::int16_t GetSendIndex() const { return static_cast<std::int16_t>(mSecond); }
-    constexpr std::uint16_t GetFirst() const { return mFirst; }
-    constexpr std::uint16_t GetSecond() const { return mSecond; }
     friend constexpr bool operator==(const FloatingStripTarget&, const FloatingStripTarget&) = default;
 
 private:
@@ -91,7 +88,6 @@ public:
     constexpr std::uint32_t GetPageTableType() const { return mPageTable; }
     constexpr std::int16_t GetNumControlsPerPage() const { return mControlsPerPage; }
     constexpr bool IsValid() const { return mValid != 0; }
-    constexpr std::int16_t GetCategory() const { return mCategory; }
     // The page and index of control `control` of the strip; page -1 for a control that maps nothing.
     constexpr std::int16_t GetPage(std::int32_t control) const {
         return InRange(control) ? mPages[static_cast<std::size_t>(control)] : kNoPage;

@@ -35,6 +35,7 @@ public:
     // A touch of the element began or ended; only elements that care about a hand on them act.
     virtual void NoteTouch(bool /*touched*/) {}
     virtual TSRX_ComponentID GetID() const { return mId; }
+    // A slot of the framework's component; nothing in this tree moves a component to another id.
     virtual void SetID(TSRX_ComponentID id) {
         mId = id;
         mFrameId = id;

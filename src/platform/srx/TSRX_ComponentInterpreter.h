@@ -55,10 +55,9 @@ public:
     virtual void CreateInMessageListeners() {}
     virtual void LoadL10NStrings() {}
 
+    // The id that the framework knows the mode by, as its set gave it; nothing in this tree asks it.
     std::int16_t GetID() const { return mId; }
-    TSRX_Controller* GetController() const { return mController; }
     TSRX_ComponentSet* GetComponentSet() const { return mSet; }
-    const Components& GetUnboundComponents() const { return mUnbound; }
 
     // Sets `member` to component `index` of the set when it is of kind C, and takes it off the unbound list.
     template <class C>

@@ -119,10 +119,10 @@ public:
         return false;
     }
     virtual bool HighlightStripPlugInControls(std::int16_t /*strip*/) { return false; }
+    // Called by the framework when Vandra asks for a focus track; nothing in this tree calls it.
     virtual void RequestFocusTrack(std::uint32_t /*trackId*/) {}
     // The strips this unit lends to the banks (a pack its sixteen, the center section none).
     virtual std::int16_t GetNumBankStrips() const { return 0; }
-    virtual bool IsCenterUnit() const { return false; }
     virtual std::int32_t GetMainBankJustification() const { return 1; }
     // The layout that the unit's components are built from: its kind's, unless a unit brings its own.
     virtual const TSRX_ResourceMap& GetResourceMap() const { return TSRX_ResourceMap::ForUnit(mUnitType); }

@@ -32,8 +32,6 @@ public:
     virtual void ParseString(const char* text, std::span<char> chars, std::uint16_t& flags) const;
 
     std::int16_t GetNumPositions() const { return mPositions; }
-    const char* GetCharacters() const { return mChars.data(); }
-    std::uint16_t GetFlags() const { return mFlags; }
 
 protected:
     virtual void SendToHardware(const char* chars, std::uint16_t flags) = 0;

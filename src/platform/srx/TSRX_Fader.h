@@ -22,8 +22,6 @@ public:
     virtual void SetPosition(std::int32_t position, bool flag) { SyncFader(position, flag); }
     virtual void SyncFader(std::int32_t position, bool flag);
 
-    std::int32_t GetPosition() const { return mPosition; }
-    bool IsTouched() const { return mTouched; }
     void NoteTouch(bool touched) override;
 
 protected:

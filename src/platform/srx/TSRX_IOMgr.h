@@ -35,6 +35,7 @@ public:
     virtual bool HandlePacket(const std::uint8_t* /*data*/, std::int32_t /*size*/) { return false; }
     virtual void SendOutgoingMessage(const TSRX_OutMessage& message, std::uint32_t flags);
     virtual void M2WRegisterComponent(TSRX_ComponentID id, TSRX_ComponentSet* set);
+    // The framework's, for a set that gives up a component; nothing in this tree calls it.
     virtual void M2WUnregisterComponent(TSRX_ComponentID id, TSRX_ComponentSet* set);
     virtual void DispatchIncomingMessage(const TSRX_InMessage& message);
     virtual void StartBatchPacket();
@@ -49,6 +50,7 @@ public:
 
     // The framework connects the manager to its unit once the unit has made it.
     void Connect(TSRX_Controller* controller) { mController = controller; }
+    // The two values that the unit made the manager with, kept as they came; nothing in this tree asks them.
     std::int32_t GetUnitNumber() const { return mUnitNumber; }
     std::int32_t GetMaxPacket() const { return mMaxPacket; }
     // The unit's lights that flash now; the unit's flash ticks reach them all.

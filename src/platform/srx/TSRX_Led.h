@@ -32,9 +32,7 @@ public:
         if (property == 0) mColour = static_cast<std::uint32_t>(value);
     }
 
-    bool IsLit() const { return mLit; }
     bool IsFlashing() const { return mFlashing; }
-    bool IsQuickFlashing() const { return mQuickFlashing; }
 
 protected:
     virtual void SendToHardware(bool lit) = 0;

@@ -33,10 +33,9 @@ std::int16_t TSRX_MeterBridge::TMeterScale::Band(std::uint32_t level) const {
     return static_cast<std::int16_t>(mLevels.end() - reached);
 }
 
-TSRX_MeterBridge::TSRX_MeterBridge(TSRX_IOMgr* ioMgr, TSRX_Controller* controller, TSRX_ComponentID id,
+TSRX_MeterBridge::TSRX_MeterBridge(TSRX_IOMgr* ioMgr, TSRX_Controller* /*controller*/, TSRX_ComponentID id,
                                    std::int16_t meters)
     : TSRX_Component(ioMgr, id, false)
-    , mController(controller)
     , mMeters(static_cast<std::size_t>(std::max<std::int16_t>(meters, 0)))
     , mSent(mMeters.size()) {}
 

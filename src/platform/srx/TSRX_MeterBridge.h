@@ -65,7 +65,6 @@ protected:
     virtual void SendToHardware() = 0;
     // For bridges that lay something of their own over a meter after the framework has set it.
     void SetMasks(std::int16_t meter, std::uint32_t lit, std::uint32_t colour1, std::uint32_t colour2);
-    TSRX_Controller* GetController() const { return mController; }
 
 private:
     struct Meter {
@@ -77,7 +76,6 @@ private:
     const Meter& At(std::int16_t meter) const;
     Meter* Find(std::int16_t meter);
 
-    TSRX_Controller* mController;
     std::vector<Meter> mMeters;
     std::vector<Meter> mSent;
     bool mDirty = true;

@@ -187,55 +187,23 @@ void TSRX_MicPreBehaviours::SyncMicPrePolarityLed(std::int16_t s, TSRX_Led* l) {
 void TSRX_MicPreBehaviours::SyncMicPrePhantomLed(std::int16_t s, TSRX_Led* l) { ShowOnLed(s, kPhantom, l); }
 void TSRX_MicPreBehaviours::SyncMicPreHPFLed(std::int16_t s, TSRX_Led* l) { ShowOnLed(s, kHighPass, l); }
 void TSRX_MicPreBehaviours::SyncMicPreInsertLed(std::int16_t s, TSRX_Led* l) { ShowOnLed(s, kInsert, l); }
-void TSRX_MicPreBehaviours::SyncMicPreInputGainNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t,
-                                                            const char*) {
-    ShowName(s, kGain, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPreSourceNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t,
-                                                         const char*) {
-    ShowName(s, kSource, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPreZNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t, const char*) {
-    ShowName(s, kImpedance, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPrePadNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t, const char*) {
-    ShowName(s, kPad, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPrePolarityNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t,
-                                                           const char*) {
-    ShowName(s, kPolarity, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPrePhantomNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t,
-                                                          const char*) {
-    ShowName(s, kPhantom, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPreHPFNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t, const char*) {
-    ShowName(s, kHighPass, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPreInsrtNameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t, const char*) {
-    ShowName(s, kInsert, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPreInputGainValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {
-    ShowValue(s, kGain, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPreSourceValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {
-    ShowValue(s, kSource, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPreZValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {
-    ShowValue(s, kImpedance, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPrePadValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {
-    ShowValue(s, kPad, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPrePolarityValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {
-    ShowValue(s, kPolarity, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPrePhantomValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {
-    ShowValue(s, kPhantom, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPreHPFValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {
-    ShowValue(s, kHighPass, c, t);
-}
-void TSRX_MicPreBehaviours::SyncMicPreInsrtValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {
-    ShowValue(s, kInsert, c, t);
-}
+
+// The two cells of each parameter, one row each: its name (SyncMicPre<Name>NameScribble) and its value
+// (SyncMicPre<Name>ValueScribble).
+#define TSRX_MIC_PRE_CELLS(Name, param)                                                                                \
+    void TSRX_MicPreBehaviours::SyncMicPre##Name##NameScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t,       \
+                                                               const char*) {                                          \
+        ShowName(s, param, c, t);                                                                                      \
+    }                                                                                                                  \
+    void TSRX_MicPreBehaviours::SyncMicPre##Name##ValueScribble(std::int16_t s, TSRX_Scribble* c, std::int16_t t) {    \
+        ShowValue(s, param, c, t);                                                                                     \
+    }
+TSRX_MIC_PRE_CELLS(InputGain, kGain)
+TSRX_MIC_PRE_CELLS(Source, kSource)
+TSRX_MIC_PRE_CELLS(Z, kImpedance)
+TSRX_MIC_PRE_CELLS(Pad, kPad)
+TSRX_MIC_PRE_CELLS(Polarity, kPolarity)
+TSRX_MIC_PRE_CELLS(Phantom, kPhantom)
+TSRX_MIC_PRE_CELLS(HPF, kHighPass)
+TSRX_MIC_PRE_CELLS(Insrt, kInsert)
+#undef TSRX_MIC_PRE_CELLS

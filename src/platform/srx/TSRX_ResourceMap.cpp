@@ -12,21 +12,6 @@ const TSRX_ResourceMap::Entries& TSRX_ResourceMap::GetEntries(std::int16_t setId
     return found == mSets.end() ? kNone : found->second.entries;
 }
 
-const TSRX_ResourceMap::SetLayout* TSRX_ResourceMap::FindSet(std::int16_t setId) const {
-    const auto found = mSets.find(setId);
-    return found == mSets.end() ? nullptr : &found->second;
-}
-
-const TSRX_ResourceMap::SetLayout* TSRX_ResourceMap::FindSet(std::string_view name, std::int16_t* setId) const {
-    for (const auto& [id, layout] : mSets) {
-        if (name == layout.name) {
-            if (setId != nullptr) *setId = id;
-            return &layout;
-        }
-    }
-    return nullptr;
-}
-
 const TSRX_ResourceMap& TSRX_ResourceMap::ForUnit(ESRX_UnitType unitType) {
     static const TSRX_ResourceMap kCenter = SurfaceLayout::CenterSection();
     static const TSRX_ResourceMap kPack = SurfaceLayout::FaderPack();

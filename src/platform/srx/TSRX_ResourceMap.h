@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <map>
-#include <string_view>
 #include <vector>
 
 struct ComponentSetResourceEntry {
@@ -33,8 +32,6 @@ public:
 
     void AddSet(std::int16_t setId, const char* name, bool relative, Entries entries);
     const Entries& GetEntries(std::int16_t setId) const;
-    const SetLayout* FindSet(std::int16_t setId) const;
-    const SetLayout* FindSet(std::string_view name, std::int16_t* setId) const;
     const std::map<std::int16_t, SetLayout>& GetSets() const { return mSets; }
 
     // The layout of each kind of unit.

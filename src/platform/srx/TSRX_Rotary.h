@@ -64,9 +64,6 @@ public:
     std::int32_t GetValue() const { return mValue; }
     bool IsOnline() const { return mOnline; }
     bool IsDiscrete() const { return mDiscreteSteps > 0; }
-    bool IsVelocitySensitive() const { return mVelocitySensitive; }
-    bool IsFineAdjust() const { return mFineAdjust; }
-    double GetVelocitySpeed() const { return mSpeed; }
     std::uint32_t GetLitMask() const { return mLit; }
     std::uint32_t GetColourMask1() const { return mColour1; }
     std::uint32_t GetColourMask2() const { return mColour2; }

@@ -12,10 +12,9 @@ void CopyText(std::array<char, TSRX_Scribble::kMaxText>& to, const char* text) {
 }
 } // namespace
 
-TSRX_Scribble::TSRX_Scribble(TSRX_IOMgr* ioMgr, TSRX_StringUtils* stringUtils, TSRX_ComponentID id, std::int16_t width,
-                             std::uint8_t /*flags*/)
+TSRX_Scribble::TSRX_Scribble(TSRX_IOMgr* ioMgr, TSRX_StringUtils* /*stringUtils*/, TSRX_ComponentID id,
+                             std::int16_t width, std::uint8_t /*flags*/)
     : TSRX_Component(ioMgr, id, false)
-    , mStringUtils(stringUtils)
     , mWidth(width) {}
 
 void TSRX_Scribble::Clear() {

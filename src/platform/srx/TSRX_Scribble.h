@@ -37,12 +37,10 @@ public:
 
     std::int16_t GetWidth() const { return mWidth; }
     const char* GetShownText() const { return IsTemporaryShown() ? mTemporary.data() : mNormal.data(); }
-    const char* GetNormalText() const { return mNormal.data(); }
     bool IsTemporaryShown() const { return mTemporaryType != 0; }
 
 protected:
     virtual void SendToHardware(const char* text) = 0;
-    TSRX_StringUtils* GetStringUtils() const { return mStringUtils; }
 
 private:
     static constexpr std::int16_t kHeldValue = 2;
@@ -56,7 +54,6 @@ private:
     // A held value's control was let go: its display time runs from now, or it goes at once.
     void EndHeldValue(bool keepForItsTime);
 
-    TSRX_StringUtils* mStringUtils;
     std::int16_t mWidth;
     std::array<char, kMaxText> mNormal{};
     std::array<char, kMaxText> mTemporary{};

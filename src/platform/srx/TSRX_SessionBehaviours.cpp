@@ -1,6 +1,5 @@
 #include "platform/srx/TSRX_SessionBehaviours.h"
 
-#include "platform/srx/AppStateRecord.h"
 #include "platform/srx/TSRX_Controller.h"
 #include "platform/srx/TSRX_KeyShapes.h"
 #include "platform/srx/TSRX_SessionCommands.h"
@@ -9,9 +8,6 @@
 using namespace SessionCommand;
 
 TSRX_Controller& TSRX_SessionBehaviours::Unit() { return static_cast<TSRX_Controller&>(*this); }
-const AppStateRecord& TSRX_SessionBehaviours::State() const {
-    return *static_cast<const TSRX_Controller&>(*this).GetAppStateRecord();
-}
 
 void TSRX_SessionBehaviours::AskOnPress(std::uint32_t code, bool pressed, std::int32_t a1, std::int32_t a2,
                                         std::int32_t a3, std::int32_t a4, std::int32_t a5) {

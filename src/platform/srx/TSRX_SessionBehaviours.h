@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-struct AppStateRecord;
 class TSRX_Controller;
 class TSRX_Led;
 class TSRX_Switch;
@@ -70,7 +69,6 @@ protected:
 
 private:
     TSRX_Controller& Unit();
-    const AppStateRecord& State() const;
     // The shape: a key that asks once on its press.
     void AskOnPress(std::uint32_t code, bool pressed, std::int32_t a1 = 0, std::int32_t a2 = 0, std::int32_t a3 = 0,
                     std::int32_t a4 = 0, std::int32_t a5 = 0);

@@ -3,6 +3,9 @@
 // Component ids: a fader pack's strips use the first field 0 to 15 (their relative index), its keys 16 and its
 // meter bridge 17; the center section's focus strip uses 18, the two fader-global panels 0 and 1, and every other
 // set 32 plus its set id. Type codes are those of the surface's component factory.
+//
+// A key that is wired but has no function is named `spare` and its index in the set (`spare12`); a new key takes
+// its entry and a name of its own.
 #pragma once
 
 #include "platform/srx/TSRX_ResourceMap.h"

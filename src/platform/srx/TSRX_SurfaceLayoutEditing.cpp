@@ -43,7 +43,6 @@ void AddEditingSets(TSRX_ResourceMap& map) {
                    {{kEditRow, 18}, kSwitch, "copy"},     {{kEditRow, 19}, kSwitch, "paste"},
                    {{kEditRow, 20}, kSwitch, "repeat"},
                });
-    // Indices 2 and 4 are wired but have no function.
     map.AddSet(kUtilitySet, "utility", false,
                {
                    {{kUtilityRow, 0}, kLed, "clip"},

@@ -9,7 +9,6 @@ constexpr std::uint16_t kSoftKeysRow = kCenterSetRowBase + kSoftKeysSet;
 } // namespace
 
 void AddSoftKeySets(TSRX_ResourceMap& map) {
-    // Indices 0, 12, 13, 18 and 19 are wired but have no function.
     map.AddSet(kPageKeysSet, "pages", false,
                {
                    {{kPageKeysRow, 0}, kSwitch, "spare0"},     {{kPageKeysRow, 1}, kSwitch, "mgmtgroup"},

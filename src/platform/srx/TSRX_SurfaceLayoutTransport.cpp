@@ -6,7 +6,7 @@ constexpr std::uint16_t kRow = kCenterSetRowBase + kTransportSet;
 } // namespace
 
 // The transport keys, the machine and locate keys, the record-mode, audition and machine-master keys and the jog
-// wheel; the second id field is the index in the set. The five spare keys are wired but have no function.
+// wheel; the second id field is the index in the set.
 void AddTransportSet(TSRX_ResourceMap& map) {
     map.AddSet(
         kTransportSet, "transport", false,

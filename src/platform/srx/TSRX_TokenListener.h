@@ -34,7 +34,6 @@ public:
     std::uint32_t GetID() const { return mId; }
     std::uint32_t GetVendor() const { return mVendor; }
     std::uint32_t GetProduct() const { return mProduct; }
-    std::uint16_t GetRegistrationFlag() const { return mFlag; }
 
 private:
     TSDSName mSource;

@@ -127,11 +127,6 @@ bool TSRX_Utils::EffectStream2StreamIndex(ESRX_EffectStream stream, ESMgr_StemFo
     return false;
 }
 
-std::int16_t TSRX_Utils::GetNumStreams(ESMgr_StemFormat format) {
-    const StemLayout* layout = FindStemLayout(format);
-    return layout != nullptr ? layout->count : std::int16_t{0};
-}
-
 bool TSRX_Utils::GetZunPlugInControlIsDiscrete(const ZunControl* control) {
     std::int32_t steps = 0;
     ZunGetPlexaControlSteps(control, steps);

@@ -60,7 +60,5 @@ bool EffectHasCategory(const TInsertSectionDataIf* insert, EPlugInCategory categ
 bool StreamIndex2EffectStream(std::int16_t index, ESMgr_StemFormat format, ESRX_EffectStream& stream);
 // The other way: the stream index of channel `stream` under `format`; false for a channel the format does not have.
 bool EffectStream2StreamIndex(ESRX_EffectStream stream, ESMgr_StemFormat format, std::int16_t& index);
-// The number of streams of a format.
-std::int16_t GetNumStreams(ESMgr_StemFormat format);
 
 } // namespace TSRX_Utils

@@ -64,14 +64,12 @@ public:
     ~TTokenTask();
 
     void SetHost(TVandraLink* host) { mHost = host; }
-    TVandraLink* GetHost() const { return mHost; }
     void SetMonitor(TTokenTaskMonitor* monitor) { mMonitor = monitor; }
     // Each unit tells the monitor, if any, of every token that it hands to its listeners, queued or not.
     TTokenTaskMonitor* GetMonitor() const { return mMonitor; }
 
     void Attach(TSRX_Controller* unit);
     void Detach(TSRX_Controller* unit);
-    const std::vector<TSRX_Controller*>& GetUnits() const { return mUnits; }
 
     // To every unit's listeners of the all-controllers name, the sender's included.
     void PostToAllControllers(const TSRX_Controller& from, const SZunSDSToken& token);
