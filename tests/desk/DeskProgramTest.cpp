@@ -82,7 +82,7 @@ TEST(DeskProgramTest, ATracedScriptHoldsNoMoreThanAnUntracedOne) {
     ASSERT_EQ(RunDesk({"--module", kModule, "-"}, script, out, err), 0) << err.str();
     EXPECT_GT(watch.lines, 10000u) << "the trace went out";
     // Held, the lines of the trace would take some megabytes by the end.
-    constexpr std::size_t kMiB = 1024 * 1024;
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
     EXPECT_LT(watch.most - watch.first, kMiB)
         << "the heap grew from " << watch.first << " to " << watch.most << " bytes while the trace went out";
 }

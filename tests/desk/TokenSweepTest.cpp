@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <span>
@@ -36,6 +37,14 @@ constexpr Unheard kUnheard[] = {
     {"main", "postfader", "CURV TSPR",
      "the main output has no use for a pre or post fader tap: only a send's shows, and its row hears it"},
 };
+
+// Words joined by blanks: a script's line, or a key of the maps below.
+std::string Joined(std::initializer_list<std::string_view> words) {
+    std::string joined;
+    for (const std::string_view word : words)
+        joined.append(joined.empty() ? "" : " ").append(word);
+    return joined;
+}
 
 std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> words;
@@ -70,15 +79,15 @@ protected:
     void Sweep(const std::string& holder, const std::string& path, std::string_view value, std::int32_t now,
                const std::string& view) {
         for (const std::int32_t number : {now + 1, now}) {
-            const std::string line = "value " + path + " " + std::string(value) + " " + std::to_string(number);
+            const std::string line = Joined({"value", path, value, std::to_string(number)});
             desk.TakeTrace();
             desk.Run(line);
             const auto tokens = HeardTokens(desk.TakeTrace());
-            if (!tokens.empty()) mReached.insert(holder + " " + std::string(value));
-            mSwept.insert(holder + " " + std::string(value));
+            if (!tokens.empty()) mReached.insert(Joined({holder, value}));
+            mSwept.insert(Joined({holder, value}));
             for (const auto& [token, heard] : tokens) {
-                Sent& sent = mSent[holder + " " + std::string(value) + " " + token];
-                if (sent.where.empty()) sent.where = line + " in " + view;
+                Sent& sent = mSent[Joined({holder, value, token})];
+                if (sent.where.empty()) sent.where = Joined({line, "in", view});
                 sent.heard = std::max(sent.heard, heard);
             }
         }
@@ -130,7 +139,7 @@ protected:
         for (const Unheard& entry : kUnheard)
             for (const std::string& holder : Words(entry.holders))
                 for (const std::string& value : Words(entry.values))
-                    listed[holder + " " + value + " " + entry.token] = entry.reason;
+                    listed[Joined({holder, value, entry.token})] = entry.reason;
         return listed;
     }
 
@@ -201,7 +210,7 @@ TEST_F(PanTokensTest, APanSectionHearsTheListedPanTokens) {
         for (const Unheard& entry : kUnheard) {
             if (std::string_view(entry.token) == "CURV TSPR") continue;
             for (const std::string& value : Words(entry.values))
-                EXPECT_GE(Play("value 1 " + output + " " + value + " 1")[entry.token], 1u) << output << " " << value;
+                EXPECT_GE(Play(Joined({"value 1", output, value, "1"}))[entry.token], 1u) << output << " " << value;
         }
     }
 }
