@@ -1,8 +1,18 @@
 #include "strips/SendRowLayout.h"
 
+#include "core/TQV4_Controller.h"
+#include "platform/srx/TOutputSectionDataIf.h"
 #include "strips/ControlSectionComponents.h"
 
 namespace SendRowLayout {
+
+Settings Of(const TQV4_Controller& controller, std::int16_t strip) {
+    constexpr bool kMain = true;
+    constexpr std::int16_t kNoSend = 0;
+    const TOutputSectionDataIf* main = controller.GetOutputSectionDataIf(strip, kMain, kNoSend);
+    return {controller.GetGlobalBottomJustifySendsInserts(), controller.GetGlobalPanOnBottomEncoder(),
+            main != nullptr && main->GetPannerType() == kMonoPanner};
+}
 
 std::optional<std::int16_t> RowToSlot(std::int16_t row, const Settings& settings) {
     using ControlSection::kBottomRow;

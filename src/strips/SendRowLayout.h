@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+class TQV4_Controller;
+
 namespace SendRowLayout {
 
 inline constexpr std::int16_t kNumSendSlots = 5;
@@ -23,6 +25,10 @@ struct Settings {
     bool panOnBottom = false;
     bool panPossible = false;
 };
+
+// The settings by which a strip lays its rows: the two global settings, and whether its main output's panner is the
+// mono one that the pan row drives.
+Settings Of(const TQV4_Controller& controller, std::int16_t strip);
 
 // The slot that a row holds, or nothing.
 std::optional<std::int16_t> RowToSlot(std::int16_t row, const Settings& settings);

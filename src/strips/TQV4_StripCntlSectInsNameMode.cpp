@@ -71,20 +71,13 @@ TQV4_StripCntlSect& TQV4_StripCntlSectInsNameMode::Section() const {
 
 bool TQV4_StripCntlSectInsNameMode::GetPanView() const { return Section().GetPanView(); }
 
-SendRowLayout::Settings TQV4_StripCntlSectInsNameMode::Layout() const {
-    const TQV4_Controller& controller = Controller();
-    const TOutputSectionDataIf* main = controller.GetOutputSectionDataIf(mStrip, kMain, kNoSend);
-    return {controller.GetGlobalBottomJustifySendsInserts(), controller.GetGlobalPanOnBottomEncoder(),
-            main != nullptr && main->GetPannerType() == kMonoPanner};
-}
-
 std::optional<std::int16_t> TQV4_StripCntlSectInsNameMode::RowToInsertSlot(std::int16_t row) const {
     SwapFlopRow(row);
-    return SendRowLayout::RowToSlot(row, Layout());
+    return SendRowLayout::RowToSlot(row, SendRowLayout::Of(Controller(), mStrip));
 }
 
 std::optional<std::int16_t> TQV4_StripCntlSectInsNameMode::InsertSlotToRow(std::int16_t slot) const {
-    std::optional<std::int16_t> row = SendRowLayout::SlotToRow(slot, Layout());
+    std::optional<std::int16_t> row = SendRowLayout::SlotToRow(slot, SendRowLayout::Of(Controller(), mStrip));
     if (row) SwapFlopRow(*row);
     return row;
 }

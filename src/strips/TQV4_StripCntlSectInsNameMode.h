@@ -116,7 +116,6 @@ private:
     std::optional<std::int16_t> InsertToRow(std::int16_t insert) const {
         return InsertSlotToRow(InsertToInsertSlot(insert));
     }
-    SendRowLayout::Settings Layout() const;
     TQV4_StripCntlSect& Section() const;
     bool GetPanView() const;
     bool IsFlipRow(std::int16_t row) const { return row == GetFaderFlipRow(); }

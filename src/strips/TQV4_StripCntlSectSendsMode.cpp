@@ -63,20 +63,13 @@ void TQV4_StripCntlSectSendsMode::SendStripToken(const SZunSDSToken& token) {
 
 // ---- Rows -------------------------------------------------------------------------------------------------------
 
-SendRowLayout::Settings TQV4_StripCntlSectSendsMode::Layout() const {
-    const TQV4_Controller& controller = Controller();
-    const TOutputSectionDataIf* main = controller.GetOutputSectionDataIf(mStrip, kMain, kNoSend);
-    return {controller.GetGlobalBottomJustifySendsInserts(), controller.GetGlobalPanOnBottomEncoder(),
-            main != nullptr && main->GetPannerType() == kMonoPanner};
-}
-
 std::optional<std::int16_t> TQV4_StripCntlSectSendsMode::RowToSendSlot(std::int16_t row) const {
     SwapFlopRow(row);
-    return SendRowLayout::RowToSlot(row, Layout());
+    return SendRowLayout::RowToSlot(row, SendRowLayout::Of(Controller(), mStrip));
 }
 
 std::optional<std::int16_t> TQV4_StripCntlSectSendsMode::SendSlotToRow(std::int16_t slot) const {
-    std::optional<std::int16_t> row = SendRowLayout::SlotToRow(slot, Layout());
+    std::optional<std::int16_t> row = SendRowLayout::SlotToRow(slot, SendRowLayout::Of(Controller(), mStrip));
     if (row) SwapFlopRow(*row);
     return row;
 }

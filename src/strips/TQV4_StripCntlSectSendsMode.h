@@ -103,7 +103,6 @@ private:
     bool IsFlipRow(std::int16_t row) const { return row == GetFaderFlipRow(); }
     TQV4_StripCntlSect& Section() const;
     bool GetPanView() const;
-    SendRowLayout::Settings Layout() const;
     const TOutputSectionDataIf* SendOutput(std::int16_t send) const;
     const TOutputSectionDataIf* AssignedSend(std::int16_t send) const;
 
