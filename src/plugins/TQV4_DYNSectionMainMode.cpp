@@ -2,11 +2,9 @@
 
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
-#include "core/TQV4_DYNMeterBridge.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
-#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
@@ -14,16 +12,13 @@
 #include "platform/srx/TTrackDataIf.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 using Mode = TQV4_DYNSectionMainMode;
-constexpr std::int16_t kNumInsertsShown = 5;
 constexpr std::int16_t kCompExpKey = 24;
 constexpr std::int16_t kClipLed = 65;
 constexpr std::int16_t kMeterBridge = 66;
 constexpr std::int16_t kNone = -1;
-constexpr std::int16_t kInOffStep = 0;
 constexpr std::int16_t kAlternateControl = 1;
 constexpr std::uint32_t kMessageTime = 120;
 constexpr std::uint32_t kDisplayTime = 30;
@@ -33,7 +28,7 @@ constexpr const char* kAlternateText = "ExpGt2";
 
 // What an element is, the component that operates it, the control it works on with the compressor table (the gate
 // table's is one further on, but for Threshold), and its automation light or type lights.
-enum class Kind : std::uint8_t { Threshold, Knob, InKey, TypeKey, Key, Link };
+using Kind = Mode::PartKind;
 struct TypeLight {
     std::int16_t led;
     std::int32_t value;
@@ -51,7 +46,7 @@ constexpr std::array<TypeLight, 2> kNoLights = {{{kNone, 0}, {kNone, 0}}};
 constexpr std::array<std::int16_t, 3> kNoList = {kNone, kNone, kNone};
 enum Element : std::size_t { kThreshold = 0, kRatioRange = 1, kNumElements = 19 };
 constexpr std::array<ElementRow, kNumElements> kElements = {{
-    {Kind::Threshold, 36, 0, 58, kNoLights, kNoList},
+    {Kind::Knob, 36, 0, 58, kNoLights, kNoList}, // Threshold
     {Kind::Knob, 28, 1, 54, kNoLights, kNoList}, // Ratio / Range
     {Kind::Knob, 31, 2, 55, kNoLights, kNoList}, // Attack
     {Kind::Knob, 32, 3, 56, kNoLights, kNoList}, // Release
@@ -78,8 +73,6 @@ constexpr std::array<std::int16_t, 2> kClearedFirst = {38, 44};
 enum DualLight : std::size_t { kKnee, kHyst, kRatio, kRange, kGain, kHold };
 constexpr std::array<std::int16_t, 6> kDualLeds = {26, 27, 29, 30, 34, 35};
 
-bool IsKnob(Kind kind) { return kind == Kind::Knob || kind == Kind::Threshold; }
-
 using TCompExpSwitchListener = SwitchListener<&Mode::HandleCompExpSwitch>;
 using TElementRotaryListener = RowRotaryListener<&Mode::HandleElementRotary>;
 using TElementSwitchListener = RowSwitchListener<&Mode::HandleElementSwitch>;
@@ -100,8 +93,10 @@ void TQV4_DYNSectionMainMode::BindComponents(const Components& components) {
     BindComponent(mCompExpKey, kCompExpKey, components);
     for (std::size_t e = 0; e < kElements.size(); ++e) {
         const ElementRow& row = kElements[e];
-        ElementParts& parts = mParts[e];
-        if (IsKnob(row.kind)) BindComponent(parts.knob, row.component, components);
+        Parts& parts = mParts[e];
+        parts.clearedFirst =
+            std::find(kClearedFirst.begin(), kClearedFirst.end(), row.component) != kClearedFirst.end();
+        if (row.kind == Kind::Knob) BindComponent(parts.knob, row.component, components);
         if (row.kind == Kind::InKey || row.kind == Kind::TypeKey || row.kind == Kind::Key)
             BindComponent(parts.key, row.component, components);
         if (row.autoLed != kNone) BindComponent(parts.autoLed, row.autoLed, components);
@@ -111,8 +106,7 @@ void TQV4_DYNSectionMainMode::BindComponents(const Components& components) {
     }
     for (std::size_t i = 0; i < kDualLeds.size(); ++i)
         BindComponent(mDualLeds[i], kDualLeds[i], components);
-    BindComponent(mClipLed, kClipLed, components);
-    BindComponent(mMeters, kMeterBridge, components);
+    BindClipLedAndMeters(kClipLed, kMeterBridge, components);
 }
 
 void TQV4_DYNSectionMainMode::CreateInMessageListeners() {
@@ -129,25 +123,16 @@ void TQV4_DYNSectionMainMode::CreateInMessageListeners() {
     }
 }
 
-void TQV4_DYNSectionMainMode::CreateSDSListeners() {
-    TQV4_DedicatedPIMainMode::CreateSDSListeners();
-    TQV4_Controller& c = Controller();
-    for (std::int16_t insert = 0; insert < kNumInsertsShown; ++insert)
-        Listen<TSRX_AppEffectClipListener<Mode, &Mode::SyncInsertClipLed>>(
-            c, TSRX_Controller::GetSDSEffectName(mStrip, insert), this, mStrip, insert);
-}
-
 // ---- The two tables -------------------------------------------------------------------------------------------
 
 std::int16_t TQV4_DYNSectionMainMode::ControlOf(std::size_t element) const {
     const ElementRow& row = kElements[element];
-    if (row.kind == Kind::Threshold) return row.control;
+    if (element == kThreshold) return row.control;
     if (element == kRatioRange && mAlternateView && mPageTable == PageTable::kGate) return kAlternateControl;
     return static_cast<std::int16_t>(row.control + Shift());
 }
 
-const TQV4_DYNSectionMainMode::ElementParts* TQV4_DYNSectionMainMode::PartsOf(std::int16_t control,
-                                                                              std::size_t* element) const {
+std::size_t TQV4_DYNSectionMainMode::ElementOf(std::int16_t control) const {
     std::size_t found = kNumElements;
     if (control == 0)
         found = kThreshold;
@@ -156,21 +141,18 @@ const TQV4_DYNSectionMainMode::ElementParts* TQV4_DYNSectionMainMode::PartsOf(st
     else
         for (std::size_t e = kRatioRange; e < kElements.size() && found == kNumElements; ++e)
             if (kElements[e].control + Shift() == control) found = e;
-    if (found == kNumElements) return nullptr;
-    *element = found;
-    return &mParts[found];
+    return found;
+}
+
+TQV4_DedicatedPIMainMode::Shown TQV4_DYNSectionMainMode::FindShown(std::int16_t control) const {
+    const std::size_t element = ElementOf(control);
+    if (element == kNumElements) return {};
+    return {&mParts[element], kElements[element].kind, ControlOf(element)};
 }
 
 bool TQV4_DYNSectionMainMode::FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) {
     return Controller().JumpToNextPlugInWithEitherPageTable(strip, insert, PageTable::kCompressor, PageTable::kGate,
                                                             includeStart, true);
-}
-
-bool TQV4_DYNSectionMainMode::IsSwitchPlugInControl(std::int16_t control) const {
-    std::size_t element = 0;
-    if (PartsOf(control, &element) == nullptr) return false;
-    const Kind kind = kElements[element].kind;
-    return kind == Kind::InKey || kind == Kind::TypeKey || kind == Kind::Key || kind == Kind::Link;
 }
 
 std::uint32_t TQV4_DYNSectionMainMode::NormalizePageTableType(std::uint32_t type) const {
@@ -233,7 +215,7 @@ void TQV4_DYNSectionMainMode::HandleElementRotary(std::int16_t element, std::int
 void TQV4_DYNSectionMainMode::HandleElementSwitch(std::int16_t element, bool pressed) {
     const auto e = static_cast<std::size_t>(element);
     if (e >= mParts.size()) return;
-    if (IsKnob(kElements[e].kind))
+    if (kElements[e].kind == Kind::Knob)
         HandleControlTouch(ControlOf(e), pressed);
     else
         HandleControlSwitch(ControlOf(e), pressed);
@@ -292,57 +274,22 @@ void TQV4_DYNSectionMainMode::HandleCompExpSwitch(bool pressed) {
 
 // ---- Lights and rings -----------------------------------------------------------------------------------------
 
-void TQV4_DYNSectionMainMode::SyncKnob(std::size_t element) {
-    TSRX_Rotary* knob = mParts[element].knob;
-    if (std::find(kClearedFirst.begin(), kClearedFirst.end(), kElements[element].component) != kClearedFirst.end())
-        Clear(knob);
-    if (IsEnableView())
-        Clear(knob);
-    else
-        Controller().SyncPlugInControlRotary(mStrip, ControlOf(element), knob);
-}
+void TQV4_DYNSectionMainMode::SyncKnob(std::size_t element) { SyncControlKnob(ControlOf(element), mParts[element]); }
 
 void TQV4_DYNSectionMainMode::SyncKey(std::size_t element) {
-    TQV4_Controller& controller = Controller();
-    TSRX_Switch* key = mParts[element].key;
-    const std::int16_t control = ControlOf(element);
-    if (kElements[element].kind == Kind::Key) {
-        if (IsEnableView())
-            Clear(key);
-        else
-            controller.SyncPlugInControlSwitch(mStrip, control, key);
-        return;
-    }
-    if (IsEnableView())
-        controller.SyncPlugInControlAutoEnableLed(mStrip, control, key);
-    else if (!controller.SyncPlugInControlIsSpecificValueLed(mStrip, control, 1, kInOffStep, key))
-        controller.SyncPlugInControlSwitch(mStrip, control, key);
+    SyncControlKey(ControlOf(element), kElements[element].kind, mParts[element]);
 }
 
 void TQV4_DYNSectionMainMode::SyncTypeLed(std::size_t element, std::size_t which) {
     const ElementRow& row = kElements[element];
-    const TypeLight& light = row.typeLights[which];
-    TSRX_Led* led = mParts[element].typeLeds[which];
-    if (!IsEnableView())
-        for (const std::int16_t c : row.typeList)
-            if (Controller().SyncPlugInControlIsSpecificValueLed(mStrip, static_cast<std::int16_t>(c + Shift()), 0,
-                                                                 light.value, led))
-                return;
-    Clear(led);
+    std::array<std::int16_t, 3> controls{};
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        controls[i] = static_cast<std::int16_t>(row.typeList[i] + Shift());
+    SyncTypeLight(mParts[element].typeLeds[which], row.typeLights[which].value, controls);
 }
 
 void TQV4_DYNSectionMainMode::SyncAutoLed(std::size_t element) {
-    TQV4_Controller& controller = Controller();
-    TSRX_Led* led = mParts[element].autoLed;
-    if (led == nullptr) return;
-    if (std::find(kClearedFirst.begin(), kClearedFirst.end(), kElements[element].component) != kClearedFirst.end())
-        led->Clear();
-    if (!IsEnableView()) {
-        controller.SyncPlugInControlAutoLed(mStrip, ControlOf(element), led);
-        return;
-    }
-    led->SetProperty(0, 0);
-    controller.SyncPlugInControlAutoEnableLed(mStrip, ControlOf(element), led);
+    SyncControlAutoLed(ControlOf(element), mParts[element]);
 }
 
 void TQV4_DYNSectionMainMode::SyncCompExpLed() {
@@ -374,16 +321,8 @@ void TQV4_DYNSectionMainMode::SyncRatioRangeGroup() {
     SyncAutoLed(kRatioRange);
 }
 
-void TQV4_DYNSectionMainMode::SyncClipLed() {
-    if (HasInsertTarget())
-        Controller().SyncEffectClipLed(mStrip, TargetInsert(), mClipLed);
-    else
-        Clear(mClipLed);
-}
-
 void TQV4_DYNSectionMainMode::SyncElement(std::size_t element) {
     switch (kElements[element].kind) {
-    case Kind::Threshold:
     case Kind::Knob:
         SyncKnob(element);
         break;
@@ -397,6 +336,8 @@ void TQV4_DYNSectionMainMode::SyncElement(std::size_t element) {
         break;
     case Kind::Link:
         SyncLinkLed();
+        break;
+    case Kind::Unused:
         break;
     }
 }
@@ -414,87 +355,21 @@ void TQV4_DYNSectionMainMode::SyncComponents() {
 }
 
 void TQV4_DYNSectionMainMode::SyncControlComponents(std::int16_t /*strip*/, std::int16_t control) {
-    std::size_t element = 0;
-    if (PartsOf(control, &element) == nullptr) return;
+    const std::size_t element = ElementOf(control);
+    if (element == kNumElements) return;
     // A gate's type control shows on its lights only with a full refresh.
     if (kElements[element].kind != Kind::TypeKey || Shift() == 0) SyncElement(element);
     SyncBottomScribble();
     if (IsSwitchPlugInControl(control)) SyncTopScribble();
 }
 
-void TQV4_DYNSectionMainMode::SyncControlAutoLeds(std::int16_t /*strip*/, std::int16_t control) {
-    std::size_t element = 0;
-    if (PartsOf(control, &element) == nullptr) return;
-    switch (kElements[element].kind) {
-    case Kind::Threshold:
-    case Kind::Knob:
-        SyncAutoLed(element);
-        break;
-    case Kind::InKey:
-        SyncKey(element);
-        break;
-    case Kind::Link:
-        SyncLinkLed();
-        break;
-    default:
-        break;
-    }
-}
-
-void TQV4_DYNSectionMainMode::SyncInsertClipLed(std::int16_t /*strip*/, std::int16_t insert) {
-    if (HasInsertTarget() && TargetInsert() == insert) SyncClipLed();
-}
-
 // ---- Meters ---------------------------------------------------------------------------------------------------
 
-void TQV4_DYNSectionMainMode::Activate() {
-    TSRX_ComponentInterpreter::Activate();
-    if (mMeters == nullptr) return;
-    // The level meters take the first scale and hold their peaks; the hanging bars neither.
-    for (const TSRX_MeterBridge::EProperty property : {TSRX_MeterBridge::kScale, TSRX_MeterBridge::kPeakHold})
-        for (std::int16_t meter = 0; meter < kNumMeterGroups; ++meter)
-            mMeters->SetProperty(meter, property, meter < 2 ? 1 : 0);
-}
+// The level meters take the first scale and hold their peaks; the hanging bars neither.
+std::uint32_t TQV4_DYNSectionMainMode::GetMeterSetting(std::int16_t meter) const { return meter < 2 ? 1 : 0; }
 
-void TQV4_DYNSectionMainMode::StripTargetAboutToChange(std::int16_t strip) {
-    TQV4_DedicatedPIMainMode::StripTargetAboutToChange(strip);
-    if (strip == mStrip && HasInsertTarget()) SubscribeMeters(false);
-}
-
-void TQV4_DYNSectionMainMode::StripTargetHasChanged(std::int16_t strip, bool flag) {
-    TQV4_DedicatedPIMainMode::StripTargetHasChanged(strip, flag);
-    if (strip != mStrip) return;
-    if (HasInsertTarget()) SubscribeMeters(true);
-    Clear(mMeters);
-}
-
-void TQV4_DYNSectionMainMode::UpdateMeters(const MeterDataRecord& /*meters*/, const double& time) {
-    const TInsertSectionDataIf* plugIn = TargetPlugIn();
-    if (mMeters == nullptr || plugIn == nullptr) return;
-    const std::int16_t stream = TargetStream();
-    // Groups 0 and 1 feed meters 2 and 3 with their loudest; groups 2 and 3 feed meters 0 and 1 with their least.
+// Groups 0 and 1 feed meters 2 and 3 with their loudest; groups 2 and 3 feed meters 0 and 1 with their least.
+TQV4_DedicatedPIMainMode::MeterPlace TQV4_DYNSectionMainMode::GetMeterPlace(std::size_t group) const {
     constexpr std::array<std::int16_t, kNumMeterGroups> kMeterOf = {2, 3, 0, 1};
-    for (std::size_t group = 0; group < kNumMeterGroups; ++group) {
-        const std::vector<std::uint32_t>& ids = GetMeterIds(group);
-        const std::int16_t meter = kMeterOf[group];
-        if (ids.empty()) {
-            mMeters->ClearMeterSample(meter);
-            continue;
-        }
-        const bool loudest = group < 2;
-        std::int32_t value1 = loudest ? 0 : std::numeric_limits<std::int32_t>::max();
-        std::int32_t value2 = value1;
-        bool clip = false;
-        for (const std::uint32_t id : ids) {
-            MeterDataRecord data;
-            plugIn->GetMeterData(stream, static_cast<std::int16_t>(id), &data);
-            const auto v1 = static_cast<std::int32_t>(data.GetValue1(0));
-            const auto v2 = static_cast<std::int32_t>(data.GetValue2(0));
-            value1 = loudest ? std::max(value1, v1) : std::min(value1, v1);
-            value2 = loudest ? std::max(value2, v2) : std::min(value2, v2);
-            clip = clip || data.GetClip(0) != 0;
-        }
-        mMeters->SetMeterSample(meter, value1, value2, clip, time);
-    }
-    mMeters->SyncMeters();
+    return {kMeterOf[group], group >= 2};
 }

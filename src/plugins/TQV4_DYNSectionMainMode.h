@@ -16,9 +16,6 @@
 #include <cstdint>
 #include <vector>
 
-class TQV4_DYNMeterBridge;
-class TSRX_Rotary;
-
 class TQV4_DYNSectionMainMode : public TQV4_DedicatedPIMainMode {
 public:
     static constexpr std::int16_t kNumControls = 20;
@@ -27,28 +24,20 @@ public:
     TQV4_DYNSectionMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set, std::int16_t strip, std::int16_t id);
     ~TQV4_DYNSectionMainMode() override;
 
-    void CreateSDSListeners() override;
-    void Activate() override;
     void SyncComponents() override;
     bool SyncPlugInControlTarget(bool force) override;
     void ResetLocalState() override;
-    void StripTargetAboutToChange(std::int16_t strip) override;
-    void StripTargetHasChanged(std::int16_t strip, bool flag) override;
     std::size_t GetNumMeterGroups() const override { return kNumMeterGroups; }
     void StripPlugInControlTargetHasChanged(std::int16_t strip) override;
-    void UpdateMeters(const MeterDataRecord& meters, const double& time) override;
     void BindComponents(const Components& components) override;
     void CreateInMessageListeners() override;
 
     void SyncControlComponents(std::int16_t strip, std::int16_t control) override;
-    void SyncControlAutoLeds(std::int16_t strip, std::int16_t control) override;
     bool FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) override;
-    bool IsSwitchPlugInControl(std::int16_t control) const override;
     std::int16_t GetSectionControlCount() const override { return kNumControls; }
     std::uint32_t NormalizePageTableType(std::uint32_t type) const override;
     void HandlePageLinkSwitch(bool pressed) override;
     void SyncPageLinkLed() override;
-    virtual void SyncInsertClipLed(std::int16_t strip, std::int16_t insert);
 
     // The comp/exp key: compressor table, gate table, the gate's alternate view, and round again.
     void HandleCompExpSwitch(bool pressed);
@@ -56,21 +45,18 @@ public:
     void HandleElementRotary(std::int16_t element, std::int16_t delta);
     void HandleElementSwitch(std::int16_t element, bool pressed);
 
-private:
-    // The components of one element: its knob or key, its type lights and its automation light.
-    struct ElementParts {
-        TSRX_Rotary* knob = nullptr;
-        TSRX_Switch* key = nullptr;
-        std::array<TSRX_Led*, 2> typeLeds{};
-        TSRX_Led* autoLed = nullptr;
-    };
+protected:
+    Shown FindShown(std::int16_t control) const override;
+    std::uint32_t GetMeterSetting(std::int16_t meter) const override;
+    MeterPlace GetMeterPlace(std::size_t group) const override;
 
+private:
     // 1 while the gate table is shown: the gate's controls lie one further on.
     std::int16_t Shift() const { return mPageTable == PageTable::kCompressor ? 0 : 1; }
     // The control that an element works on now.
     std::int16_t ControlOf(std::size_t element) const;
-    // The element that shows a control of the current table, or none.
-    const ElementParts* PartsOf(std::int16_t control, std::size_t* element) const;
+    // The element that shows a control of the current table, or the number of elements for none.
+    std::size_t ElementOf(std::int16_t control) const;
     bool Offers(std::uint32_t table) const;
     bool IsMapped(std::int16_t control) const;
     static std::uint32_t OtherTable(std::uint32_t table);
@@ -87,11 +73,8 @@ private:
     void SyncCompExpLed();
     void SyncDualLeds();
     void SyncRatioRangeGroup();
-    void SyncClipLed();
 
-    std::vector<ElementParts> mParts;
+    std::vector<Parts> mParts;
     TSRX_Switch* mCompExpKey = nullptr;
     std::array<TSRX_Led*, 6> mDualLeds{};
-    TSRX_Led* mClipLed = nullptr;
-    TQV4_DYNMeterBridge* mMeters = nullptr;
 };

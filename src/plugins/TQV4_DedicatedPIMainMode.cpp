@@ -8,11 +8,16 @@
 #include "platform/cask/FF_StreamHeaderWriter.h"
 #include "platform/cask/Sys_StreamError.h"
 #include "platform/srx/AppStateRecord.h"
+#include "platform/srx/StripRecords.h"
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_Led.h"
+#include "platform/srx/TSRX_MeterBridge.h"
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "plugins/TQV4_DedicatedPISection.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 constexpr std::int32_t kRecordVersion = 4;
@@ -208,6 +213,49 @@ void TQV4_DedicatedPIMainMode::SubscribeMeters(bool on) {
     }
 }
 
+void TQV4_DedicatedPIMainMode::Activate() {
+    TSRX_ComponentInterpreter::Activate();
+    if (mMeters == nullptr) return;
+    const auto meters = static_cast<std::int16_t>(GetNumMeterGroups());
+    for (const TSRX_MeterBridge::EProperty property : {TSRX_MeterBridge::kScale, TSRX_MeterBridge::kPeakHold})
+        for (std::int16_t meter = 0; meter < meters; ++meter)
+            mMeters->SetProperty(meter, property, GetMeterSetting(meter));
+}
+
+void TQV4_DedicatedPIMainMode::UpdateMeters(const MeterDataRecord& /*meters*/, const double& time) {
+    const TInsertSectionDataIf* plugIn = TargetPlugIn();
+    if (mMeters == nullptr || plugIn == nullptr) return;
+    const std::int16_t stream = TargetStream();
+    for (std::size_t group = 0; group < GetNumMeterGroups() && group < kMaxMeterGroups; ++group) {
+        const MeterPlace place = GetMeterPlace(group);
+        const std::vector<std::uint32_t>& ids = mMeterIds[group];
+        if (ids.empty()) {
+            mMeters->ClearMeterSample(place.meter);
+            continue;
+        }
+        const auto pick = [&place](std::int32_t a, std::int32_t b) {
+            return place.lowest ? std::min(a, b) : std::max(a, b);
+        };
+        std::int32_t value1 = place.lowest ? std::numeric_limits<std::int32_t>::max() : 0;
+        std::int32_t value2 = value1;
+        bool clip = false;
+        for (const std::uint32_t id : ids) {
+            MeterDataRecord data;
+            plugIn->GetMeterData(stream, static_cast<std::int16_t>(id), &data);
+            value1 = pick(value1, static_cast<std::int32_t>(data.GetValue1(0)));
+            value2 = pick(value2, static_cast<std::int32_t>(data.GetValue2(0)));
+            clip = clip || data.GetClip(0) != 0;
+        }
+        mMeters->SetMeterSample(place.meter, value1, value2, clip, time);
+    }
+    mMeters->SyncMeters();
+}
+
+void TQV4_DedicatedPIMainMode::StripTargetAboutToChange(std::int16_t strip) {
+    TQV4_Mode::StripTargetAboutToChange(strip);
+    if (strip == mStrip && HasInsertTarget()) SubscribeMeters(false);
+}
+
 void TQV4_DedicatedPIMainMode::StripTargetHasChanged(std::int16_t strip, bool /*flag*/) {
     if (strip != mStrip) return;
     mWindow = {};
@@ -229,6 +277,8 @@ void TQV4_DedicatedPIMainMode::StripTargetHasChanged(std::int16_t strip, bool /*
     mInsert = insert;
     if (track != nullptr) SetLastInsert(track->GetUniqueID(), mInsert);
     if (!SyncPlugInControlTarget(true)) SyncComponents();
+    if (HasInsertTarget()) SubscribeMeters(true);
+    Clear(mMeters);
 }
 
 // ---- Mapping the controls ----------------------------------------------------------------------------------------

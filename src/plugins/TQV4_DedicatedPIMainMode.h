@@ -1,7 +1,8 @@
 // The session mode shared by the EQ and dynamics panels. It chooses which plug-in insert of the strip's track the
 // panel edits, maps panel control i onto control i of the chosen page of the panel's page table, and remembers the
 // choice per track and insert, also across sessions. It owns the keys that every panel has, the two displays and
-// the lights of those keys; the derived modes add their knobs, control keys, lights and meters.
+// the lights of those keys, the clip light and the meter bridge; the derived modes add their knobs, control keys and
+// lights from a table of their own, which this mode refreshes through `FindShown`, and say where their meters show.
 //
 // The mode never changes a parameter itself: it targets the strip at an insert and maps its controls, and the
 // framework's plug-in behaviours on that strip do the rest, so any other strip that shows the same control moves
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ class TInsertSectionDataIf;
 class TQV4_Controller;
 class TQV4_DedicatedPISection;
 class TSRX_Led;
+class TSRX_MeterBridge;
 class TSRX_Rotary;
 class TSRX_Scribble;
 class TSRX_Switch;
@@ -60,6 +63,7 @@ public:
     ~TQV4_DedicatedPIMainMode() override;
 
     void CreateSDSListeners() override;
+    void Activate() override;
     void Deactivate() override;
     void OpenSession(bool open) override;
     void SyncComponents() override;
@@ -67,7 +71,9 @@ public:
     bool SyncPlugInControlTarget(bool force) override;
     void ResetLocalState() override;
     void ReleaseAllTouchControls() override;
+    void StripTargetAboutToChange(std::int16_t strip) override;
     void StripTargetHasChanged(std::int16_t strip, bool flag) override;
+    void UpdateMeters(const MeterDataRecord& meters, const double& time) override;
     void StripPlugInControlTargetAboutToChange(std::int16_t strip) override;
     void StripPlugInControlTargetHasChanged(std::int16_t strip) override;
     void BindComponents(const Components& components) override;
@@ -78,10 +84,13 @@ public:
 
     // ---- What a derived panel supplies -----------------------------------------------------------------------
     virtual void SyncControlComponents(std::int16_t /*strip*/, std::int16_t /*control*/) {}
-    virtual void SyncControlAutoLeds(std::int16_t /*strip*/, std::int16_t /*control*/) {}
+    // The lights that show a control's automation: the light beside its knob, its In key in the enable view, or
+    // the Link light.
+    virtual void SyncControlAutoLeds(std::int16_t strip, std::int16_t control);
     // The next insert from `insert` on whose plug-in has the panel's table; `includeStart` lets `insert` count.
     virtual bool FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) = 0;
-    virtual bool IsSwitchPlugInControl(std::int16_t /*control*/) const { return false; }
+    // Whether a key of the panel, not a knob, shows the control.
+    virtual bool IsSwitchPlugInControl(std::int16_t control) const;
     virtual std::int16_t GetSectionControlCount() const { return 0; }
     virtual std::uint32_t NormalizePageTableType(std::uint32_t type) const { return type; }
     virtual void HandlePageLinkSwitch(bool /*pressed*/) {}
@@ -90,6 +99,8 @@ public:
     // to page n of the panel's table.
     void HandlePageChannelSwitch(ESRX_EffectStream key, bool pressed);
     void SyncPageChannelLed(ESRX_EffectStream key, TSRX_Led* led);
+    // The clip light, when the strip targets insert `insert`.
+    virtual void SyncInsertClipLed(std::int16_t strip, std::int16_t insert);
 
     // ---- Keys ------------------------------------------------------------------------------------------------
     void HandleCycleSwitch(bool pressed);
@@ -136,6 +147,26 @@ public:
     static void ValidateSectionPlugInRecord(const TTrackDataIf* track, std::int16_t insert,
                                             SectionPlugInRecord& record);
 
+    // ---- A derived panel's elements: a knob or a key each, and the lights beside it --------------------------
+    // What operates an element, and so which of its parts show the value and the automation of its control.
+    enum class PartKind : std::uint8_t { Unused, Knob, InKey, TypeKey, Key, Link };
+    // The components of one element: its knob or key, its type lights and its automation light.
+    struct Parts {
+        TSRX_Rotary* knob = nullptr;
+        TSRX_Switch* key = nullptr;
+        std::array<TSRX_Led*, 2> typeLeds{};
+        TSRX_Led* autoLed = nullptr;
+        // The ring and the automation light are cleared before every refresh.
+        bool clearedFirst = false;
+    };
+    // The element that shows a control of the table shown now: its parts, what operates it, and the control that
+    // it shows now, which may be another of the element's than the one asked for.
+    struct Shown {
+        const Parts* parts = nullptr;
+        PartKind kind = PartKind::Unused;
+        std::int16_t control = -1;
+    };
+
     // What the channel keys do on a multi-mono plug-in.
     enum class ChannelKeyMode : std::uint32_t { Select = 0, SetEnable = 1, Bypass = 2 };
     ChannelKeyMode GetChannelKeyMode() const { return mChannelKeyMode; }
@@ -153,16 +184,37 @@ protected:
     void SyncTopScribble();
     void SyncBottomScribble();
     void SyncLinkLed();
+    void SyncClipLed();
     TSRX_Switch* LinkLed() const { return mKeys.link; }
     TSRX_Scribble* BottomDisplay() const { return mKeys.bottom; }
 
+    // ---- Refreshing a derived panel's elements ---------------------------------------------------------------
+    virtual Shown FindShown(std::int16_t control) const = 0;
+    // Binds the panel's clip light and its meter bridge.
+    void BindClipLedAndMeters(std::int16_t clipLed, std::int16_t meterBridge, const Components& components);
+    // What shows a control: its knob's ring, its key, its automation light; a type light, lit while the first
+    // mapped control of `controls` (a negative number is none) stands at `value`. In the enable view, the In keys
+    // and the automation lights show the controls' automation enables, and the rest is dark.
+    void SyncControlKnob(std::int16_t control, const Parts& parts);
+    void SyncControlKey(std::int16_t control, PartKind kind, const Parts& parts);
+    void SyncControlAutoLed(std::int16_t control, const Parts& parts);
+    void SyncTypeLight(TSRX_Led* led, std::int32_t value, std::span<const std::int16_t> controls);
+
     // ---- The targeted stream's meters, by meter group (0 the input level, 1 the output level, ...) -----------
     static constexpr std::size_t kMaxMeterGroups = 4;
-    // How many groups, from group 0 on, the panel shows.
+    // How many groups, from group 0 on, the panel shows; meter n of the bridge is set up for one as Activate
+    // gives it: its scale and its peak hold.
     virtual std::size_t GetNumMeterGroups() const { return 0; }
+    virtual std::uint32_t GetMeterSetting(std::int16_t /*meter*/) const { return 0; }
+    // The meter of the bridge that shows a group, and whether it shows the group's lowest reading (else its
+    // loudest).
+    struct MeterPlace {
+        std::int16_t meter;
+        bool lowest;
+    };
+    virtual MeterPlace GetMeterPlace(std::size_t group) const { return {static_cast<std::int16_t>(group), false}; }
     // Asks Vandra for every meter of the shown groups of the targeted stream, or gives up those asked for.
     void SubscribeMeters(bool on);
-    const std::vector<std::uint32_t>& GetMeterIds(std::size_t group) const { return mMeterIds[group]; }
 
     std::int16_t mStrip;
     std::int16_t mInsert = 0;
@@ -238,6 +290,8 @@ private:
     std::map<Sys_Umid, std::int16_t> mLastInserts;
     bool mAutoView = false;
     std::array<std::vector<std::uint32_t>, kMaxMeterGroups> mMeterIds;
+    TSRX_Led* mClipLed = nullptr;
+    TSRX_MeterBridge* mMeters = nullptr;
 
     static std::string sNoInsertText;
     static std::string sAutoText;

@@ -11,6 +11,7 @@
 #include "platform/srx/TInsertSectionDataIf.h"
 #include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
+#include "platform/srx/TSRX_MeterBridge.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
 #include "platform/srx/TSRX_Utils.h"
@@ -26,6 +27,8 @@ constexpr std::int32_t kPlugInWindows = 2;
 constexpr std::int16_t kDefaultSwitch = 1;
 constexpr std::uint32_t kJoystickPlugInControl = 4;
 constexpr std::int16_t kNumInsertsShown = 5;
+// The step of an In key's control at which the key is dark.
+constexpr std::int16_t kInOffStep = 0;
 
 using TCycleSwitchListener = SwitchListener<&Mode::HandleCycleSwitch>;
 using TSafeSwitchListener = SwitchListener<&Mode::HandleSafeSwitch>;
@@ -77,6 +80,12 @@ void TQV4_DedicatedPIMainMode::BindComponents(const Components& components) {
     AddIdleComponent(mKeys.bottom);
     AddFlashComponent(mKeys.masterBypass);
     AddFlashComponent(mKeys.autoView);
+}
+
+void TQV4_DedicatedPIMainMode::BindClipLedAndMeters(std::int16_t clipLed, std::int16_t meterBridge,
+                                                    const Components& components) {
+    BindComponent(mClipLed, clipLed, components);
+    BindComponent(mMeters, meterBridge, components);
 }
 
 void TQV4_DedicatedPIMainMode::CreateInMessageListeners() {
@@ -134,6 +143,9 @@ void TQV4_DedicatedPIMainMode::CreateSDSListeners() {
                                                                                                insert);
         Listen<TSRX_AppEffectClipListener<Mode, &Mode::EffectClipHasChanged>>(c, name, this, mStrip, insert);
     }
+    for (std::int16_t insert = 0; insert < kNumInsertsShown; ++insert)
+        Listen<TSRX_AppEffectClipListener<Mode, &Mode::SyncInsertClipLed>>(
+            c, TSRX_Controller::GetSDSEffectName(mStrip, insert), this, mStrip, insert);
 }
 
 void TQV4_DedicatedPIMainMode::LoadL10NStrings() {
@@ -496,6 +508,86 @@ void TQV4_DedicatedPIMainMode::SyncComponents() {
     SyncCompareLed();
     SyncLockLed();
     SyncModeLeds();
+}
+
+void TQV4_DedicatedPIMainMode::SyncClipLed() {
+    if (HasInsertTarget())
+        Controller().SyncEffectClipLed(mStrip, TargetInsert(), mClipLed);
+    else
+        Clear(mClipLed);
+}
+
+void TQV4_DedicatedPIMainMode::SyncInsertClipLed(std::int16_t /*strip*/, std::int16_t insert) {
+    if (HasInsertTarget() && TargetInsert() == insert) SyncClipLed();
+}
+
+bool TQV4_DedicatedPIMainMode::IsSwitchPlugInControl(std::int16_t control) const {
+    const Shown shown = FindShown(control);
+    return shown.parts != nullptr && shown.kind != PartKind::Unused && shown.kind != PartKind::Knob;
+}
+
+void TQV4_DedicatedPIMainMode::SyncControlKnob(std::int16_t control, const Parts& parts) {
+    if (parts.clearedFirst) Clear(parts.knob);
+    if (IsEnableView())
+        Clear(parts.knob);
+    else
+        Controller().SyncPlugInControlRotary(mStrip, control, parts.knob);
+}
+
+void TQV4_DedicatedPIMainMode::SyncControlKey(std::int16_t control, PartKind kind, const Parts& parts) {
+    TQV4_Controller& controller = Controller();
+    TSRX_Switch* key = parts.key;
+    if (kind == PartKind::Key) {
+        if (IsEnableView())
+            Clear(key);
+        else
+            controller.SyncPlugInControlSwitch(mStrip, control, key);
+        return;
+    }
+    if (IsEnableView())
+        controller.SyncPlugInControlAutoEnableLed(mStrip, control, key);
+    else if (!controller.SyncPlugInControlIsSpecificValueLed(mStrip, control, 1, kInOffStep, key))
+        controller.SyncPlugInControlSwitch(mStrip, control, key);
+}
+
+void TQV4_DedicatedPIMainMode::SyncControlAutoLed(std::int16_t control, const Parts& parts) {
+    TQV4_Controller& controller = Controller();
+    TSRX_Led* led = parts.autoLed;
+    if (led == nullptr) return;
+    if (parts.clearedFirst) led->Clear();
+    if (!IsEnableView()) {
+        controller.SyncPlugInControlAutoLed(mStrip, control, led);
+        return;
+    }
+    led->SetProperty(0, 0);
+    controller.SyncPlugInControlAutoEnableLed(mStrip, control, led);
+}
+
+void TQV4_DedicatedPIMainMode::SyncTypeLight(TSRX_Led* led, std::int32_t value,
+                                             std::span<const std::int16_t> controls) {
+    if (!IsEnableView())
+        for (const std::int16_t control : controls)
+            if (control >= 0 && Controller().SyncPlugInControlIsSpecificValueLed(mStrip, control, 0, value, led))
+                return;
+    Clear(led);
+}
+
+void TQV4_DedicatedPIMainMode::SyncControlAutoLeds(std::int16_t /*strip*/, std::int16_t control) {
+    const Shown shown = FindShown(control);
+    if (shown.parts == nullptr) return;
+    switch (shown.kind) {
+    case PartKind::Knob:
+        SyncControlAutoLed(shown.control, *shown.parts);
+        break;
+    case PartKind::InKey:
+        SyncControlKey(shown.control, shown.kind, *shown.parts);
+        break;
+    case PartKind::Link:
+        SyncLinkLed();
+        break;
+    default:
+        break;
+    }
 }
 
 void TQV4_DedicatedPIMainMode::SyncTopScribble() {

@@ -2,25 +2,21 @@
 
 #include "core/TQV4_Controller.h"
 #include "core/TQV4_CoreTokens.h"
-#include "core/TQV4_EQMeterBridge.h"
 #include "core/TQV4_TokenListeners.h"
 #include "platform/srx/SRX_Shared.h"
 #include "platform/srx/TInsertSectionDataIf.h"
-#include "platform/srx/TSRX_AppListeners.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Utils.h"
 
 namespace {
 using Mode = TQV4_EQSectionMainMode;
-constexpr std::int16_t kNumInsertsShown = 5;
 constexpr std::int16_t kClipLed = 85;
 constexpr std::int16_t kMeterBridge = 86;
 constexpr std::int16_t kNone = -1;
-constexpr std::int16_t kInOffStep = 0;
 
 // What operates a control of the EQ table, and the automation light beside its knob.
-enum class Kind : std::uint8_t { Unused, Knob, InKey, TypeKey, Link };
+using Kind = Mode::PartKind;
 struct ControlRow {
     Kind kind;
     std::int16_t component;
@@ -119,7 +115,7 @@ void TQV4_EQSectionMainMode::BindComponents(const Components& components) {
     TQV4_DedicatedPIMainMode::BindComponents(components);
     for (std::int16_t control = 0; control < kNumControls; ++control) {
         const ControlRow& row = RowOf(control);
-        ControlParts& parts = mParts[static_cast<std::size_t>(control)];
+        Parts& parts = mParts[static_cast<std::size_t>(control)];
         if (row.kind == Kind::Knob) BindComponent(parts.knob, row.component, components);
         if (row.kind == Kind::InKey || row.kind == Kind::TypeKey) BindComponent(parts.key, row.component, components);
         if (row.autoLed != kNone) BindComponent(parts.autoLed, row.autoLed, components);
@@ -128,14 +124,13 @@ void TQV4_EQSectionMainMode::BindComponents(const Components& components) {
     for (const TypeControlRow& row : kTypeControls)
         for (std::size_t i = 0; i < row.leds.size(); ++i)
             BindComponent(mParts[static_cast<std::size_t>(row.control)].typeLeds[i], row.leds[i].led, components);
-    BindComponent(mClipLed, kClipLed, components);
-    BindComponent(mMeters, kMeterBridge, components);
+    BindClipLedAndMeters(kClipLed, kMeterBridge, components);
 }
 
 void TQV4_EQSectionMainMode::CreateInMessageListeners() {
     TQV4_DedicatedPIMainMode::CreateInMessageListeners();
     for (std::int16_t control = 0; control < kNumControls; ++control) {
-        ControlParts& parts = mParts[static_cast<std::size_t>(control)];
+        Parts& parts = mParts[static_cast<std::size_t>(control)];
         if (parts.knob != nullptr) {
             AddIncomingMessageListener(new TControlRotaryListener(parts.knob, this, control));
             AddIncomingMessageListener(new TControlTouchListener(parts.knob, this, control));
@@ -144,24 +139,15 @@ void TQV4_EQSectionMainMode::CreateInMessageListeners() {
     }
 }
 
-void TQV4_EQSectionMainMode::CreateSDSListeners() {
-    TQV4_DedicatedPIMainMode::CreateSDSListeners();
-    TQV4_Controller& c = Controller();
-    for (std::int16_t insert = 0; insert < kNumInsertsShown; ++insert)
-        Listen<TSRX_AppEffectClipListener<Mode, &Mode::SyncInsertClipLed>>(
-            c, TSRX_Controller::GetSDSEffectName(mStrip, insert), this, mStrip, insert);
-}
-
 // ---- The table ------------------------------------------------------------------------------------------------
 
 bool TQV4_EQSectionMainMode::FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) {
     return Controller().JumpToNextPlugInWithPageTable(strip, insert, PageTable::kEQ, includeStart, true);
 }
 
-bool TQV4_EQSectionMainMode::IsSwitchPlugInControl(std::int16_t control) const {
-    if (!InTable(control)) return false;
-    const Kind kind = RowOf(control).kind;
-    return kind == Kind::InKey || kind == Kind::TypeKey || kind == Kind::Link;
+TQV4_DedicatedPIMainMode::Shown TQV4_EQSectionMainMode::FindShown(std::int16_t control) const {
+    if (!InTable(control)) return {};
+    return {&mParts[static_cast<std::size_t>(control)], RowOf(control).kind, control};
 }
 
 std::uint32_t TQV4_EQSectionMainMode::NormalizePageTableType(std::uint32_t /*type*/) const { return PageTable::kEQ; }
@@ -178,60 +164,22 @@ void TQV4_EQSectionMainMode::SyncPageLinkLed() {
 
 // ---- Lights and rings -----------------------------------------------------------------------------------------
 
-void TQV4_EQSectionMainMode::SyncKnob(std::int16_t control) {
-    TSRX_Rotary* knob = mParts[static_cast<std::size_t>(control)].knob;
-    if (IsEnableView())
-        Clear(knob);
-    else
-        Controller().SyncPlugInControlRotary(mStrip, control, knob);
-}
-
-void TQV4_EQSectionMainMode::SyncKey(std::int16_t control) {
-    TQV4_Controller& controller = Controller();
-    TSRX_Switch* key = mParts[static_cast<std::size_t>(control)].key;
-    if (IsEnableView())
-        controller.SyncPlugInControlAutoEnableLed(mStrip, control, key);
-    else if (!controller.SyncPlugInControlIsSpecificValueLed(mStrip, control, 1, kInOffStep, key))
-        controller.SyncPlugInControlSwitch(mStrip, control, key);
-}
-
 void TQV4_EQSectionMainMode::SyncTypeLed(std::int16_t control, std::size_t which) {
     const TypeControlRow* row = FindTypeControl(control);
     if (row == nullptr) return;
     const TypeLedRow& light = row->leds[which];
-    TSRX_Led* led = mParts[static_cast<std::size_t>(control)].typeLeds[which];
-    if (!IsEnableView())
-        for (const std::int16_t c : light.controls)
-            if (c != kNone && Controller().SyncPlugInControlIsSpecificValueLed(mStrip, c, 0, light.value, led)) return;
-    Clear(led);
-}
-
-void TQV4_EQSectionMainMode::SyncAutoLed(std::int16_t control) {
-    TQV4_Controller& controller = Controller();
-    TSRX_Led* led = mParts[static_cast<std::size_t>(control)].autoLed;
-    if (!IsEnableView()) {
-        controller.SyncPlugInControlAutoLed(mStrip, control, led);
-        return;
-    }
-    if (led != nullptr) led->SetProperty(0, 0);
-    controller.SyncPlugInControlAutoEnableLed(mStrip, control, led);
-}
-
-void TQV4_EQSectionMainMode::SyncClipLed() {
-    if (HasInsertTarget())
-        Controller().SyncEffectClipLed(mStrip, TargetInsert(), mClipLed);
-    else
-        Clear(mClipLed);
+    SyncTypeLight(mParts[static_cast<std::size_t>(control)].typeLeds[which], light.value, light.controls);
 }
 
 bool TQV4_EQSectionMainMode::SyncControlParts(std::int16_t control, bool link) {
     if (!InTable(control)) return false;
+    const Parts& parts = mParts[static_cast<std::size_t>(control)];
     switch (RowOf(control).kind) {
     case Kind::Knob:
-        SyncKnob(control);
+        SyncControlKnob(control, parts);
         return true;
     case Kind::InKey:
-        SyncKey(control);
+        SyncControlKey(control, Kind::InKey, parts);
         return true;
     case Kind::TypeKey:
         SyncTypeLed(control, 0);
@@ -241,6 +189,7 @@ bool TQV4_EQSectionMainMode::SyncControlParts(std::int16_t control, bool link) {
         if (link) SyncLinkLed();
         return true;
     case Kind::Unused:
+    case Kind::Key:
         break;
     }
     return false;
@@ -252,7 +201,7 @@ void TQV4_EQSectionMainMode::SyncComponents() {
     for (std::int16_t control = 0; control < kNumControls; ++control)
         SyncControlParts(control, false);
     for (std::int16_t control = 0; control < kNumControls; ++control)
-        if (RowOf(control).kind == Kind::Knob) SyncAutoLed(control);
+        if (RowOf(control).kind == Kind::Knob) SyncControlAutoLed(control, mParts[static_cast<std::size_t>(control)]);
     SyncClipLed();
 }
 
@@ -260,73 +209,4 @@ void TQV4_EQSectionMainMode::SyncControlComponents(std::int16_t /*strip*/, std::
     if (!SyncControlParts(control, true)) return;
     SyncBottomScribble();
     if (IsSwitchPlugInControl(control)) SyncTopScribble();
-}
-
-void TQV4_EQSectionMainMode::SyncControlAutoLeds(std::int16_t /*strip*/, std::int16_t control) {
-    if (!InTable(control)) return;
-    switch (RowOf(control).kind) {
-    case Kind::Knob:
-        SyncAutoLed(control);
-        break;
-    case Kind::InKey:
-        SyncKey(control);
-        break;
-    case Kind::Link:
-        SyncLinkLed();
-        break;
-    default:
-        break;
-    }
-}
-
-void TQV4_EQSectionMainMode::SyncInsertClipLed(std::int16_t /*strip*/, std::int16_t insert) {
-    if (HasInsertTarget() && TargetInsert() == insert) SyncClipLed();
-}
-
-// ---- Meters ---------------------------------------------------------------------------------------------------
-
-void TQV4_EQSectionMainMode::Activate() {
-    TSRX_ComponentInterpreter::Activate();
-    if (mMeters == nullptr) return;
-    for (std::int16_t meter = 0; meter < kNumMeterGroups; ++meter)
-        mMeters->SetProperty(meter, TSRX_MeterBridge::kScale, 0);
-    for (std::int16_t meter = 0; meter < kNumMeterGroups; ++meter)
-        mMeters->SetProperty(meter, TSRX_MeterBridge::kPeakHold, 0);
-}
-
-void TQV4_EQSectionMainMode::StripTargetAboutToChange(std::int16_t strip) {
-    TQV4_DedicatedPIMainMode::StripTargetAboutToChange(strip);
-    if (strip == mStrip && HasInsertTarget()) SubscribeMeters(false);
-}
-
-void TQV4_EQSectionMainMode::StripTargetHasChanged(std::int16_t strip, bool flag) {
-    TQV4_DedicatedPIMainMode::StripTargetHasChanged(strip, flag);
-    if (strip != mStrip) return;
-    if (HasInsertTarget()) SubscribeMeters(true);
-    Clear(mMeters);
-}
-
-void TQV4_EQSectionMainMode::UpdateMeters(const MeterDataRecord& /*meters*/, const double& time) {
-    const TInsertSectionDataIf* plugIn = TargetPlugIn();
-    if (mMeters == nullptr || plugIn == nullptr) return;
-    const std::int16_t stream = TargetStream();
-    for (std::int16_t group = 0; group < kNumMeterGroups; ++group) {
-        const std::vector<std::uint32_t>& ids = GetMeterIds(static_cast<std::size_t>(group));
-        if (ids.empty()) {
-            mMeters->ClearMeterSample(group);
-            continue;
-        }
-        std::int32_t value1 = 0;
-        std::int32_t value2 = 0;
-        bool clip = false;
-        for (const std::uint32_t id : ids) {
-            MeterDataRecord data;
-            plugIn->GetMeterData(stream, static_cast<std::int16_t>(id), &data);
-            value1 = std::max(value1, static_cast<std::int32_t>(data.GetValue1(0)));
-            value2 = std::max(value2, static_cast<std::int32_t>(data.GetValue2(0)));
-            clip = clip || data.GetClip(0) != 0;
-        }
-        mMeters->SetMeterSample(group, value1, value2, clip, time);
-    }
-    mMeters->SyncMeters();
 }

@@ -10,10 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
-
-class TQV4_EQMeterBridge;
-class TSRX_Rotary;
 
 class TQV4_EQSectionMainMode : public TQV4_DedicatedPIMainMode {
 public:
@@ -24,45 +20,26 @@ public:
     TQV4_EQSectionMainMode(TQV4_Controller* controller, TSRX_ComponentSet* set, std::int16_t strip, std::int16_t id);
     ~TQV4_EQSectionMainMode() override;
 
-    void CreateSDSListeners() override;
-    void Activate() override;
     void SyncComponents() override;
-    void StripTargetAboutToChange(std::int16_t strip) override;
-    void StripTargetHasChanged(std::int16_t strip, bool flag) override;
     std::size_t GetNumMeterGroups() const override { return kNumMeterGroups; }
-    void UpdateMeters(const MeterDataRecord& meters, const double& time) override;
     void BindComponents(const Components& components) override;
     void CreateInMessageListeners() override;
 
     void SyncControlComponents(std::int16_t strip, std::int16_t control) override;
-    void SyncControlAutoLeds(std::int16_t strip, std::int16_t control) override;
     bool FindNextSectionPlugIn(std::int16_t strip, std::int16_t& insert, bool includeStart) override;
-    bool IsSwitchPlugInControl(std::int16_t control) const override;
     std::int16_t GetSectionControlCount() const override { return kNumControls; }
     std::uint32_t NormalizePageTableType(std::uint32_t type) const override;
     void HandlePageLinkSwitch(bool pressed) override;
     void SyncPageLinkLed() override;
-    virtual void SyncInsertClipLed(std::int16_t strip, std::int16_t insert);
+
+protected:
+    Shown FindShown(std::int16_t control) const override;
 
 private:
-    // The components of one control: its knob or key, and its lights.
-    struct ControlParts {
-        TSRX_Rotary* knob = nullptr;
-        TSRX_Switch* key = nullptr;
-        std::array<TSRX_Led*, 2> typeLeds{};
-        TSRX_Led* autoLed = nullptr;
-    };
-
     // Refreshes what shows the control (its ring, key or type lights; the Link light with `link`); false for a
     // number the table does not use.
     bool SyncControlParts(std::int16_t control, bool link);
-    void SyncKnob(std::int16_t control);
-    void SyncKey(std::int16_t control);
     void SyncTypeLed(std::int16_t control, std::size_t which);
-    void SyncAutoLed(std::int16_t control);
-    void SyncClipLed();
 
-    std::array<ControlParts, kNumControls> mParts{};
-    TSRX_Led* mClipLed = nullptr;
-    TQV4_EQMeterBridge* mMeters = nullptr;
+    std::array<Parts, kNumControls> mParts{};
 };
