@@ -41,9 +41,8 @@ std::string ModuleUnitFactory::DefaultPath() {
 
 TSRX_Controller* ModuleUnitFactory::Create(ESRX_UnitType kind) {
     void* object = nullptr;
-    mLastResult = mCreate(kind, &object);
-    // The object is the unit seen as its framework controller.
-    return mLastResult == 0 ? static_cast<TSRX_Controller*>(object) : nullptr;
+    // 0 done, -1 a kind the module does not know; the object is the unit seen as its framework controller.
+    return mCreate(kind, &object) == 0 ? static_cast<TSRX_Controller*>(object) : nullptr;
 }
 
 void ModuleUnitFactory::Destroy(ESRX_UnitType kind, TSRX_Controller* unit) {

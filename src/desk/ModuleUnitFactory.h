@@ -22,9 +22,6 @@ public:
     void Destroy(ESRX_UnitType kind, TSRX_Controller* unit) override;
     Sys_FileLoc GetLocation() const override { return Sys_FileLoc(mPath); }
 
-    // What the last Create got from the module: 0 done, -1 a kind the module does not know.
-    std::int32_t GetLastResult() const { return mLastResult; }
-
 private:
     using CreateFn = std::int32_t (*)(std::int32_t, void**);
     using DeleteFn = std::int32_t (*)(std::int32_t, void*);
@@ -33,7 +30,6 @@ private:
     void* mHandle = nullptr;
     CreateFn mCreate = nullptr;
     DeleteFn mDelete = nullptr;
-    std::int32_t mLastResult = 0;
 };
 
 } // namespace desk

@@ -96,12 +96,6 @@ void Host::LoadAppPreferences() {
         mPreferences.Load(*unit.controller, unit.name, PreferenceStore::Kind::Application);
 }
 
-void Host::RemoveUnit(const TSRX_Controller& controller) {
-    std::erase_if(mRequests, [&](const StripRequest& r) { return r.unit == &controller; });
-    mMeterSubscriptions.Forget(controller);
-    std::erase_if(mUnits, [&](const Unit& unit) { return unit.controller == &controller; });
-}
-
 void Host::RemoveAllUnits() {
     mRequests.clear();
     mMeterSubscriptions = MeterSubscriptions();

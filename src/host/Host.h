@@ -72,10 +72,8 @@ public:
     // Starts one unit; the host keeps it until it is removed.
     void AddUnit(const UnitStart& unit);
     void LoadAppPreferences();
-    // Forgets a unit before it is deleted; its preferences stay.
-    void RemoveUnit(const TSRX_Controller& unit);
+    // Forgets every unit before they are deleted; their preferences stay.
     void RemoveAllUnits();
-    std::size_t GetNumUnits() const { return mUnits.size(); }
     TSRX_Controller& GetUnit(std::size_t index) const { return *mUnits.at(index).controller; }
     const std::string& GetUnitName(std::size_t index) const { return mUnits.at(index).name; }
     TSRX_Controller* FindUnit(std::string_view name) const;
@@ -106,13 +104,8 @@ public:
     // The strips that the units lend to the main bank, in unit order, show the session's tracks from the bank's
     // offset on; with fewer tracks than strips the tracks lie as the main bank's justification says. A move or
     // Home that changes the tracks on the strips announces the bank's state to every unit, then 'CURV' 'HCBS'.
-    std::int32_t GetMainBankOffset() const { return mBankOffset; }
     void MoveMainBank(std::int32_t strips);
     void HomeMainBank();
-
-    // ---- The superfader bank -------------------------------------------------------------------------------
-    // Bank 1 as the surface's last filter command left it, with the session's custom groups.
-    const SuperfaderBank& GetSuperfaderBank() const { return mSuperfader; }
 
     // ---- Application state ---------------------------------------------------------------------------------
     // Every unit's copy of the record first, then the field's token.
@@ -139,7 +132,6 @@ public:
     // Told of every meter request that a unit sends, after the host took it in.
     using MeterMonitor = std::function<void(const MeterRequest&)>;
     void SetMeterMonitor(MeterMonitor monitor) { mMeterMonitor = std::move(monitor); }
-    void ClearCommands() { mCommands.clear(); }
     TTokenTask& GetTokenTask() { return mTask; }
 
     // ---- TVandraLink ---------------------------------------------------------------------------------------

@@ -96,7 +96,6 @@ public:
     const std::string& GetName() const { return mPlugIn.name; }
     std::int16_t GetNumControls() const { return static_cast<std::int16_t>(mPlugIn.controls.size()); }
     std::int16_t GetNumStreams() const { return mNumStreams; }
-    const std::vector<PageTable>& GetPageTables() const { return mPageTables; }
     void SetActive(bool active) { mActive = active; }
 
     // Stores a value; true when it changed.

@@ -56,11 +56,6 @@ std::optional<MeterRequest> MeterSubscriptions::EffectRequest(const TSRX_Control
                         .meterId = meterId};
 }
 
-void MeterSubscriptions::Forget(const TSRX_Controller& unit) {
-    std::erase_if(mOutputs, [&unit](const Output& o) { return o.unit == &unit; });
-    std::erase_if(mPlugIns, [&unit](const PlugIn& p) { return p.unit == &unit; });
-}
-
 void MeterSubscriptions::ForgetPlugIn(std::uint32_t track, std::int16_t insert) {
     std::erase_if(mPlugIns, [&](const PlugIn& p) { return p.track == track && p.insert == insert; });
 }

@@ -61,8 +61,6 @@ public:
                                              const SZunSDSToken& token);
     std::optional<MeterRequest> EffectRequest(const TSRX_Controller& unit, std::int16_t strip, std::uint32_t track,
                                               std::int16_t insert, const SZunSDSToken& token);
-    // A unit that goes away asks for nothing more.
-    void Forget(const TSRX_Controller& unit);
     // A plug-in taken out of its insert, or replaced, takes the requests for its meters along.
     void ForgetPlugIn(std::uint32_t track, std::int16_t insert);
 

@@ -113,9 +113,4 @@ std::uint32_t SuperfaderBank::CustomGroupMemberAt(std::uint32_t group, std::int3
     return index < mCustomGroups[group].size() ? mCustomGroups[group][index] : 0;
 }
 
-void SuperfaderBank::ClearCustomGroups() {
-    for (auto& members : mCustomGroups)
-        members.clear();
-}
-
 } // namespace vandra

@@ -55,7 +55,6 @@ public:
     bool RemoveFromCustomGroup(std::uint32_t group, std::uint32_t track);
     // The member at a place of the bank as it now shows the custom group, 0 for none.
     std::uint32_t CustomGroupMemberAt(std::uint32_t group, std::int32_t place, std::int32_t strips) const;
-    void ClearCustomGroups();
 
 private:
     Filter mFilter;
