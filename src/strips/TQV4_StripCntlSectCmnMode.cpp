@@ -4,10 +4,12 @@
 #include "core/TQV4_CoreTokens.h"
 #include "core/TQV4_GlobalEchoListeners.h"
 #include "platform/srx/TSRX_AppListeners.h"
+#include "platform/srx/TSRX_BankBehaviours.h"
 #include "platform/srx/TSRX_Fader.h"
 #include "platform/srx/TSRX_Led.h"
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TSRX_Scribble.h"
+#include "platform/srx/TTrackDataIf.h"
 #include "strips/StripFlip.h"
 #include "strips/StripModeChoice.h"
 #include "strips/TQV4_ChannelStrip.h"
@@ -121,6 +123,22 @@ bool TQV4_StripCntlSectCmnMode::IsFlopRow(std::int16_t row) const {
 
 bool TQV4_StripCntlSectCmnMode::IsSuperfaderBankStrip() const {
     return StripModeChoice::IsSuperfaderBankStrip(Controller(), mStrip);
+}
+
+bool TQV4_StripCntlSectCmnMode::AddOrRemoveCustomGroupMember() {
+    TQV4_Controller& controller = Controller();
+    if (!controller.IsLocalStrip(mStrip) || controller.GetGlobalSuperfaderMode() != SuperfaderMode::CustomGroups ||
+        !controller.GetGlobalSuperfaderCustomGroupAssignMode())
+        return false;
+    const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
+    if (track == nullptr) return true;
+    if (IsSuperfaderBankStrip())
+        controller.SendCommandToken(BankCommand::kRemoveFromCustomGroup, TSRX_Controller::kSuperfaderBank,
+                                    controller.GetBankStripRelBankOffset(mStrip));
+    else
+        controller.SendCommandToken(BankCommand::kAddToCustomGroup, TSRX_Controller::kSuperfaderBank,
+                                    static_cast<std::int32_t>(track->GetTrackID()));
+    return true;
 }
 
 void TQV4_StripCntlSectCmnMode::AnnounceState() {

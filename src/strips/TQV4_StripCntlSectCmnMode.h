@@ -113,6 +113,11 @@ protected:
     void AnnounceState();
     bool IsSuperfaderBankStrip() const;
     void Page(std::int16_t step);
+    // A press of the flipped row's select key while the superfader's custom groups are being assigned, on a local
+    // strip: the strip's track joins the custom group, or, on a strip of the superfader bank, the member at the
+    // strip's place leaves it. True when the assignment took the press, also when the strip shows no track and
+    // nothing is sent; false otherwise, and the view acts on the press itself.
+    bool AddOrRemoveCustomGroupMember();
 
     std::int16_t mPage = 0;
     std::array<TSRX_Switch*, ControlSection::kRows> mSelectKeys{};

@@ -32,9 +32,6 @@ constexpr bool kFirstSide = true;
 constexpr bool kSecondSide = false;
 // What the joystick's custom assignment takes from a touched pan row.
 constexpr std::uint32_t kJoystickPan = 2;
-constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
-constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
-constexpr std::int32_t kCustomGroupBank = 1;
 constexpr std::int32_t kOpen = 1;
 constexpr std::uint32_t kNoPlugIn = 0;
 // The plug-in meters a ring shows: its levels and its gain reductions.
@@ -198,22 +195,8 @@ void TQV4_StripCntlSectInsNameMode::HandleFlipFuncSwitch(bool pressed) {
 }
 
 void TQV4_StripCntlSectInsNameMode::HandleFlipSelectSwitch(bool pressed) {
-    TQV4_Controller& controller = Controller();
     const std::int16_t row = GetFaderFlipRow();
-    if (row < 0) return;
-    if (pressed && controller.IsLocalStrip(mStrip) &&
-        controller.GetGlobalSuperfaderMode() == SuperfaderMode::CustomGroups &&
-        controller.GetGlobalSuperfaderCustomGroupAssignMode()) {
-        const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
-        if (track == nullptr) return;
-        if (IsSuperfaderBankStrip())
-            controller.SendCommandToken(kRemoveFromCustomGroup, kCustomGroupBank,
-                                        controller.GetBankStripRelBankOffset(mStrip));
-        else
-            controller.SendCommandToken(kAddToCustomGroup, kCustomGroupBank,
-                                        static_cast<std::int32_t>(track->GetTrackID()));
-        return;
-    }
+    if (row < 0 || (pressed && AddOrRemoveCustomGroupMember())) return;
     HandleInsertSelect(row, pressed);
 }
 

@@ -19,9 +19,6 @@
 using namespace ControlSection;
 
 namespace {
-constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
-constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
-constexpr std::int32_t kCustomGroupBank = 1;
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kLocalStateVersion = 3;
 constexpr std::int32_t kOpen = 1;
@@ -371,20 +368,7 @@ void TQV4_StripCntlSectInsrtMode::HandleFlipFader(std::int32_t position) {
 }
 
 void TQV4_StripCntlSectInsrtMode::HandleFlipSelectSwitch(bool pressed) {
-    TQV4_Controller& controller = Controller();
-    if (!pressed || !HasFlipRow()) return;
-    if (controller.IsLocalStrip(mStrip) && controller.GetGlobalSuperfaderMode() == SuperfaderMode::CustomGroups &&
-        controller.GetGlobalSuperfaderCustomGroupAssignMode()) {
-        const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
-        if (track == nullptr) return;
-        if (IsSuperfaderBankStrip())
-            controller.SendCommandToken(kRemoveFromCustomGroup, kCustomGroupBank,
-                                        controller.GetBankStripRelBankOffset(mStrip));
-        else
-            controller.SendCommandToken(kAddToCustomGroup, kCustomGroupBank,
-                                        static_cast<std::int32_t>(track->GetTrackID()));
-        return;
-    }
+    if (!pressed || !HasFlipRow() || AddOrRemoveCustomGroupMember()) return;
     if (mChannelSelect && HasPlugInTarget()) SelectStream(GetFaderFlipRow());
 }
 

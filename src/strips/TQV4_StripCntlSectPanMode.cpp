@@ -21,9 +21,6 @@ using namespace ControlSection;
 namespace {
 constexpr std::int16_t kFocusStrip = -1;
 constexpr std::int16_t kStereo = 2;
-constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
-constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
-constexpr std::int32_t kCustomGroupBank = 1;
 // What the joystick's custom assignment takes from a touched row.
 constexpr std::uint32_t kJoystickPan = 2;
 constexpr std::uint32_t kJoystickLFE = 3;
@@ -265,21 +262,8 @@ void TQV4_StripCntlSectPanMode::HandleFlipFader(std::int32_t position) {
 }
 
 void TQV4_StripCntlSectPanMode::HandleFlipSelectSwitch(bool pressed) {
-    TQV4_Controller& controller = Controller();
     const std::int16_t flip = GetFaderFlipRow();
-    if (flip == StripFlip::kNoRow || !pressed) return;
-    if (controller.IsLocalStrip(mStrip) && controller.GetGlobalSuperfaderMode() == SuperfaderMode::CustomGroups &&
-        controller.GetGlobalSuperfaderCustomGroupAssignMode()) {
-        const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
-        if (track == nullptr) return;
-        if (StripModeChoice::IsSuperfaderBankStrip(controller, mStrip))
-            controller.SendCommandToken(kRemoveFromCustomGroup, kCustomGroupBank,
-                                        controller.GetBankStripRelBankOffset(mStrip));
-        else
-            controller.SendCommandToken(kAddToCustomGroup, kCustomGroupBank,
-                                        static_cast<std::int32_t>(track->GetTrackID()));
-        return;
-    }
+    if (flip == StripFlip::kNoRow || !pressed || AddOrRemoveCustomGroupMember()) return;
     if (const std::optional<std::int16_t> code = RowToPanControl(flip)) HandleDefault(*code);
 }
 

@@ -25,9 +25,6 @@ using B = TSRX_MicPreBehaviours;
 constexpr std::uint32_t kAllFirstColour = 0xFFFFFFFF;
 constexpr std::int16_t kFlopColour = 2;
 constexpr std::uint32_t kValuesMode = 1;
-constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
-constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
-constexpr std::int32_t kCustomGroupBank = 1;
 constexpr std::int32_t kNone = TQV4_StripCntlSectPreMode::kNoParam;
 
 // What each row carries before the flop: the encoder's parameter and the function key's.
@@ -258,16 +255,8 @@ void TQV4_StripCntlSectPreMode::HandleFlipFader(std::int32_t position) {
 void TQV4_StripCntlSectPreMode::HandleFlipSelectSwitch(bool pressed) {
     const std::int16_t flip = GetFaderFlipRow();
     if (!pressed || flip == StripFlip::kNoRow) return;
-    TQV4_Controller& c = Controller();
-    const TTrackDataIf* track = c.GetTrackDataIf(mStrip);
-    if (c.IsLocalStrip(mStrip) && c.GetGlobalSuperfaderMode() == SuperfaderMode::CustomGroups &&
-        c.GetGlobalSuperfaderCustomGroupAssignMode() && track != nullptr) {
-        if (IsSuperfaderBankStrip())
-            c.SendCommandToken(kRemoveFromCustomGroup, kCustomGroupBank, c.GetBankStripRelBankOffset(mStrip));
-        else
-            c.SendCommandToken(kAddToCustomGroup, kCustomGroupBank, static_cast<std::int32_t>(track->GetTrackID()));
-        return;
-    }
+    // Here a strip that shows no track leaves the press to its default key.
+    if (Controller().GetTrackDataIf(mStrip) != nullptr && AddOrRemoveCustomGroupMember()) return;
     ResetRotaryParamToDefault(RowToMicPreRotaryParam(flip));
 }
 

@@ -29,9 +29,6 @@ constexpr std::int16_t kNoSend = 0;
 constexpr std::int16_t kFocusStrip = -1;
 constexpr bool kFirstSide = true;
 constexpr bool kSecondSide = false;
-constexpr std::uint32_t kAddToCustomGroup = FourCC("FBAC");
-constexpr std::uint32_t kRemoveFromCustomGroup = FourCC("FBAR");
-constexpr std::int32_t kCustomGroupBank = 1;
 enum MutePrePostMode : std::uint32_t { kMuteKeys = 0, kPrePostKeys = 1 };
 // What the joystick's custom assignment takes from a touched row.
 constexpr std::uint32_t kJoystickLevel = 1;
@@ -268,22 +265,9 @@ void TQV4_StripCntlSectSendsMode::HandleFlipFader(std::int32_t position) {
 }
 
 void TQV4_StripCntlSectSendsMode::HandleFlipSelectSwitch(bool pressed) {
-    TQV4_Controller& controller = Controller();
     const std::int16_t flip = GetFaderFlipRow();
-    if (flip == StripFlip::kNoRow) return;
-    if (pressed && controller.IsLocalStrip(mStrip) &&
-        controller.GetGlobalSuperfaderMode() == SuperfaderMode::CustomGroups &&
-        controller.GetGlobalSuperfaderCustomGroupAssignMode()) {
-        const TTrackDataIf* track = controller.GetTrackDataIf(mStrip);
-        if (track == nullptr) return;
-        if (StripModeChoice::IsSuperfaderBankStrip(controller, mStrip))
-            controller.SendCommandToken(kRemoveFromCustomGroup, kCustomGroupBank,
-                                        controller.GetBankStripRelBankOffset(mStrip));
-        else
-            controller.SendCommandToken(kAddToCustomGroup, kCustomGroupBank,
-                                        static_cast<std::int32_t>(track->GetTrackID()));
-        return;
-    }
+    // A release still puts the key's light out.
+    if (flip == StripFlip::kNoRow || (pressed && AddOrRemoveCustomGroupMember())) return;
     HandleSendSelect(flip, pressed, mFlipSelectKey);
 }
 
