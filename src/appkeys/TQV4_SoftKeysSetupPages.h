@@ -1,4 +1,4 @@
-// The two setup pages of the soft keys: eleven of the global surface modes that every unit shares and that the
+// The two setup pages of the soft keys: global surface modes that every unit shares and that the
 // center section keeps in Vandra's preferences.
 //
 // Page 14 sets the justifications of the main and the superfader bank, the superfader's largest bank, the rotary

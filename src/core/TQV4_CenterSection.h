@@ -2,7 +2,7 @@
 //
 // It has no strips of its own and works through ten virtual ones: -1 the focus strip on the selected track, -2 the
 // superfader, -3 to -8 the two pan strips with their panner axes, -9 the dedicated EQ and -10 the dedicated
-// dynamics section. It builds the unit's seventeen sections, routes each strip notification and meter pass to the
+// dynamics section. It builds the unit's sections, routes each strip notification and meter pass to the
 // sections that show that strip, decides which virtual strip takes a plug-in that Vandra asks to show, keeps the
 // focus track across sessions, and owns the unit's preference records and the focus strip's saved states.
 #pragma once
