@@ -46,6 +46,13 @@ std::int16_t StripModeChoice::ChannelStripModeChanged(const Strip& strip, std::i
     return strip.channelStripModeView;
 }
 
+bool StripModeChoice::IsGroupMapAssigning(const TQV4_Controller& controller, std::int16_t strip) {
+    const SuperfaderMode mode = controller.GetGlobalSuperfaderMode();
+    return IsSuperfaderBankStrip(controller, strip) &&
+           ((mode == SuperfaderMode::Groups && controller.GetGlobalSuperfaderGroupMapAssignMode()) ||
+            (mode == SuperfaderMode::CustomGroups && controller.GetGlobalSuperfaderCustomGroupMapAssignMode()));
+}
+
 void StripModeChoice::Write(Sys_TypedOutStream& stream, const TQV4_Controller& controller) const {
     stream.Write(static_cast<std::int16_t>(controller.GetGlobalChannelStripMode()));
     stream.Write(mReturnMode);

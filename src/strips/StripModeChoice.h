@@ -54,6 +54,9 @@ public:
     static bool IsSuperfaderBankStrip(const TSRX_Controller& controller, std::int16_t strip) {
         return controller.GetBankIndex(strip) == TSRX_Controller::kSuperfaderBank;
     }
+    // A strip of the superfader bank while the maps of the groups or of the custom groups, whichever the superfader
+    // shows, are assigned: a row that a key or a touch of the strip chooses then goes onto the fader.
+    static bool IsGroupMapAssigning(const TQV4_Controller& controller, std::int16_t strip);
 
 private:
     const Rule& mRule;

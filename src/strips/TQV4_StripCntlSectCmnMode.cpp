@@ -125,6 +125,12 @@ bool TQV4_StripCntlSectCmnMode::IsSuperfaderBankStrip() const {
     return StripModeChoice::IsSuperfaderBankStrip(Controller(), mStrip);
 }
 
+bool TQV4_StripCntlSectCmnMode::FlipRowWhileMapAssigning(std::int16_t row) {
+    if (!StripModeChoice::IsGroupMapAssigning(Controller(), mStrip)) return false;
+    Controller().SendControllerStripToken(SSetChannelStripFaderFlipRowToken(row), mStrip);
+    return true;
+}
+
 bool TQV4_StripCntlSectCmnMode::AddOrRemoveCustomGroupMember() {
     TQV4_Controller& controller = Controller();
     if (!controller.IsLocalStrip(mStrip) || controller.GetGlobalSuperfaderMode() != SuperfaderMode::CustomGroups ||

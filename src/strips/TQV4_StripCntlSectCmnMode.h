@@ -112,6 +112,9 @@ protected:
     // The strip's saved state follows a change of page.
     void AnnounceState();
     bool IsSuperfaderBankStrip() const;
+    // While the strip assigns a group's map (StripModeChoice::IsGroupMapAssigning), puts `row` on the fader: true
+    // when it did, and the key or touch that chose the row does nothing more.
+    bool FlipRowWhileMapAssigning(std::int16_t row);
     void Page(std::int16_t step);
     // A press of the flipped row's select key while the superfader's custom groups are being assigned, on a local
     // strip: the strip's track joins the custom group, or, on a strip of the superfader bank, the member at the

@@ -91,22 +91,11 @@ TQV4_StripCntlSectInsNameMode::Row TQV4_StripCntlSectInsNameMode::Content(std::i
     return {false, InsertSlotToInsert(*slot)};
 }
 
-bool TQV4_StripCntlSectInsNameMode::IsMapAssigning() const {
-    const TQV4_Controller& controller = Controller();
-    const SuperfaderMode mode = controller.GetGlobalSuperfaderMode();
-    return IsSuperfaderBankStrip() &&
-           ((mode == SuperfaderMode::Groups && controller.GetGlobalSuperfaderGroupMapAssignMode()) ||
-            (mode == SuperfaderMode::CustomGroups && controller.GetGlobalSuperfaderCustomGroupMapAssignMode()));
-}
-
 // ---- Keys -----------------------------------------------------------------------------------------------------
 
 void TQV4_StripCntlSectInsNameMode::HandleRowSelectSwitch(std::int16_t row, bool pressed) {
     if (IsFlipRow(row)) return;
-    if (pressed && IsMapAssigning()) {
-        Controller().SendControllerStripToken(SSetChannelStripFaderFlipRowToken(row), mStrip);
-        return;
-    }
+    if (pressed && FlipRowWhileMapAssigning(row)) return;
     HandleInsertSelect(row, pressed);
 }
 
@@ -222,10 +211,7 @@ void TQV4_StripCntlSectInsNameMode::HandleRowRotaryTouch(std::int16_t row, bool 
         return;
     }
     if (IsFlipRow(row)) return;
-    if (IsMapAssigning()) {
-        controller.SendControllerStripToken(SSetChannelStripFaderFlipRowToken(row), mStrip);
-        return;
-    }
+    if (FlipRowWhileMapAssigning(row)) return;
     if (!Content(row).pan) return;
     if (mStrip == kFocusStrip && controller.GetGlobalJoystickCustomAssignMode()) {
         const JoystickAxisAssignment pan(JoystickAxisAssignment::kMainOutput, kNoSend, GetPanView() ? 0 : 1,

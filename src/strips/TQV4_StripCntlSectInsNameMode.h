@@ -119,7 +119,6 @@ private:
     TQV4_StripCntlSect& Section() const;
     bool GetPanView() const;
     bool IsFlipRow(std::int16_t row) const { return row == GetFaderFlipRow(); }
-    bool IsMapAssigning() const;
 
     void HandleInsertSelect(std::int16_t row, bool pressed);
     void TogglePanView();

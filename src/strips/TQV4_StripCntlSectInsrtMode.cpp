@@ -104,14 +104,6 @@ bool TQV4_StripCntlSectInsrtMode::AllAutoModifiersDown() const {
     return state.IsModifier4Down() && state.IsModifier3Down() && state.IsModifier2Down();
 }
 
-bool TQV4_StripCntlSectInsrtMode::IsMapAssigning() const {
-    const TQV4_Controller& controller = Controller();
-    const SuperfaderMode mode = controller.GetGlobalSuperfaderMode();
-    return IsSuperfaderBankStrip() &&
-           ((mode == SuperfaderMode::Groups && controller.GetGlobalSuperfaderGroupMapAssignMode()) ||
-            (mode == SuperfaderMode::CustomGroups && controller.GetGlobalSuperfaderCustomGroupMapAssignMode()));
-}
-
 bool TQV4_StripCntlSectInsrtMode::IsTouched(std::int16_t control) const {
     return control >= 0 && control < kMaxControls && mTouchMasks[static_cast<std::size_t>(control)] != 0;
 }
@@ -268,10 +260,7 @@ void TQV4_StripCntlSectInsrtMode::SelectStream(std::int16_t row) {
 
 void TQV4_StripCntlSectInsrtMode::HandleRowSelectSwitch(std::int16_t row, bool pressed) {
     if (!pressed || IsFlipRow(row)) return;
-    if (IsMapAssigning()) {
-        Controller().SendControllerStripToken(SSetChannelStripFaderFlipRowToken(row), mStrip);
-        return;
-    }
+    if (FlipRowWhileMapAssigning(row)) return;
     if (mChannelSelect && HasPlugInTarget()) SelectStream(row);
 }
 
@@ -307,8 +296,8 @@ void TQV4_StripCntlSectInsrtMode::HandleFlipFuncSwitch(bool pressed) {
 
 void TQV4_StripCntlSectInsrtMode::HandleRowRotary(std::int16_t row, std::int16_t delta) {
     TQV4_Controller& controller = Controller();
-    if (IsFlipRow(row) || IsMapAssigning() || mChannelSelect || controller.GetGlobalPIAutoEnableMode() ||
-        AllAutoModifiersDown())
+    if (IsFlipRow(row) || StripModeChoice::IsGroupMapAssigning(controller, mStrip) || mChannelSelect ||
+        controller.GetGlobalPIAutoEnableMode() || AllAutoModifiersDown())
         return;
     controller.HandlePlugInControlRotary(mStrip, RowToRotaryControl(row), delta,
                                          mRotaries[static_cast<std::size_t>(row)]);
@@ -346,10 +335,7 @@ void TQV4_StripCntlSectInsrtMode::TouchRotary(std::int16_t row, bool touched, Pe
 void TQV4_StripCntlSectInsrtMode::HandleRowRotaryTouch(std::int16_t row, bool touched) {
     Pending& pending = mRotaryTouches[static_cast<std::size_t>(row)];
     if (touched && IsFlipRow(row)) return;
-    if (touched && IsMapAssigning()) {
-        Controller().SendControllerStripToken(SSetChannelStripFaderFlipRowToken(row), mStrip);
-        return;
-    }
+    if (touched && FlipRowWhileMapAssigning(row)) return;
     TouchRotary(row, touched, pending);
 }
 

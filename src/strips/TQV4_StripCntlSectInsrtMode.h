@@ -108,7 +108,6 @@ private:
     // The target insert's plug-in when it is multi-mono.
     const TInsertSectionDataIf* MultiMonoTarget() const;
     bool AllAutoModifiersDown() const;
-    bool IsMapAssigning() const;
     bool IsTouched(std::int16_t control) const;
     // Saves the new insert and, while shown, tells the edit keys, whose lights show the insert's state.
     void AnnounceInsert();

@@ -140,14 +140,6 @@ bool TQV4_StripCntlSectPanMode::CanPageUp() {
 
 // ---- Keys and encoders ------------------------------------------------------------------------------------------
 
-bool TQV4_StripCntlSectPanMode::IsMapAssigningStrip() const {
-    const TQV4_Controller& controller = Controller();
-    const SuperfaderMode mode = controller.GetGlobalSuperfaderMode();
-    return StripModeChoice::IsSuperfaderBankStrip(controller, mStrip) &&
-           ((mode == SuperfaderMode::Groups && controller.GetGlobalSuperfaderGroupMapAssignMode()) ||
-            (mode == SuperfaderMode::CustomGroups && controller.GetGlobalSuperfaderCustomGroupMapAssignMode()));
-}
-
 void TQV4_StripCntlSectPanMode::HandleDefault(std::int16_t code) {
     TQV4_Controller& controller = Controller();
     if (!controller.IsGlobalSwitchDown(GlobalSwitch::Default)) return;
@@ -162,11 +154,8 @@ void TQV4_StripCntlSectPanMode::HandleDefault(std::int16_t code) {
 
 void TQV4_StripCntlSectPanMode::HandleRowSelectSwitch(std::int16_t row, bool pressed) {
     if (IsFlipRow(row) || !pressed) return;
-    if (IsMapAssigningStrip()) {
-        // While a group's map is assigned, the key puts its row on the fader.
-        Controller().SendControllerStripToken(SSetChannelStripFaderFlipRowToken(row), mStrip);
-        return;
-    }
+    // While a group's map is assigned, the key puts its row on the fader.
+    if (FlipRowWhileMapAssigning(row)) return;
     if (const std::optional<std::int16_t> code = RowToPanControl(row)) HandleDefault(*code);
 }
 
@@ -225,10 +214,7 @@ void TQV4_StripCntlSectPanMode::HandleRowRotaryTouch(std::int16_t row, bool touc
         return;
     }
     if (IsFlipRow(row)) return;
-    if (IsMapAssigningStrip()) {
-        Controller().SendControllerStripToken(SSetChannelStripFaderFlipRowToken(row), mStrip);
-        return;
-    }
+    if (FlipRowWhileMapAssigning(row)) return;
     if (const std::optional<std::int16_t> code = RowToPanControl(row))
         Touch(*code, mRotaries[r], mLFETouch[r], mPanTouch[r]);
 }

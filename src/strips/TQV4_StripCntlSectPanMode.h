@@ -86,7 +86,6 @@ private:
     const TOutputSectionDataIf* Output() const;
     bool IsStereoTrack() const;
     bool IsFlipRow(std::int16_t row) const { return row == GetFaderFlipRow(); }
-    bool IsMapAssigningStrip() const;
     bool IsOwnOutput(bool main, std::int16_t send) const;
     void HandleDefault(std::int16_t code);
     void Touch(std::int16_t code, TSRX_Component* component, AcceptedPress<bool>& lfe, AcceptedPress<PanControl>& pan);

@@ -179,18 +179,6 @@ std::int16_t TQV4_StripCntlSectPreMode::MicPreSwitchParamToRow(std::int32_t para
     return row;
 }
 
-bool TQV4_StripCntlSectPreMode::IsMapAssigning() const {
-    const TQV4_Controller& c = Controller();
-    const SuperfaderMode mode = c.GetGlobalSuperfaderMode();
-    return IsSuperfaderBankStrip() &&
-           ((mode == SuperfaderMode::Groups && c.GetGlobalSuperfaderGroupMapAssignMode()) ||
-            (mode == SuperfaderMode::CustomGroups && c.GetGlobalSuperfaderCustomGroupMapAssignMode()));
-}
-
-void TQV4_StripCntlSectPreMode::SetFlipRowOnStrip(std::int16_t row) {
-    Controller().SendControllerStripToken(SSetChannelStripFaderFlipRowToken(row), mStrip);
-}
-
 bool TQV4_StripCntlSectPreMode::ResetRotaryParamToDefault(std::int32_t param) {
     TQV4_Controller& c = Controller();
     if (!c.IsGlobalSwitchDown(GlobalSwitch::Default) || (param != kGain && param != kSource && param != kImpedance))
@@ -210,10 +198,7 @@ void TQV4_StripCntlSectPreMode::HandleRowRotary(std::int16_t row, std::int16_t d
 void TQV4_StripCntlSectPreMode::HandleRowRotaryTouch(std::int16_t row, bool touched) {
     mRotaries[static_cast<std::size_t>(row)]->SetHeld(touched);
     if (row == GetFaderFlipRow()) return;
-    if (touched && IsMapAssigning())
-        SetFlipRowOnStrip(row);
-    else
-        SyncRowScribble(row);
+    if (!touched || !FlipRowWhileMapAssigning(row)) SyncRowScribble(row);
 }
 
 void TQV4_StripCntlSectPreMode::HandleRowFuncSwitch(std::int16_t row, bool pressed) {
@@ -234,10 +219,7 @@ void TQV4_StripCntlSectPreMode::HandleRowFuncSwitch(std::int16_t row, bool press
 
 void TQV4_StripCntlSectPreMode::HandleRowSelectSwitch(std::int16_t row, bool pressed) {
     if (!pressed || row == GetFaderFlipRow()) return;
-    if (IsMapAssigning())
-        SetFlipRowOnStrip(row);
-    else
-        ResetRotaryParamToDefault(RowToMicPreRotaryParam(row));
+    if (!FlipRowWhileMapAssigning(row)) ResetRotaryParamToDefault(RowToMicPreRotaryParam(row));
 }
 
 void TQV4_StripCntlSectPreMode::HandleFlipFaderTouch(bool touched) {

@@ -60,11 +60,8 @@ private:
     void SyncMicPreSwitchValueScribble(std::int16_t row, TSRX_Scribble* scribble, std::int16_t type);
     void SyncMicPreRotaryNameScribble(std::int16_t row, TSRX_Scribble* scribble, std::int16_t type);
     void SyncMicPreRotaryValueScribble(std::int16_t row, TSRX_Scribble* scribble, std::int16_t type);
-    // A superfader-bank strip whose group map is being assigned takes the row's touch as the flip row instead.
-    bool IsMapAssigning() const;
     // The Default form of an encoder parameter's reset (gain, source, impedance), when Default is down.
     bool ResetRotaryParamToDefault(std::int32_t param);
-    void SetFlipRowOnStrip(std::int16_t row);
 
     std::array<std::uint8_t, ControlSection::kRows> mRotaryValueChanged{};
     std::array<std::uint8_t, ControlSection::kRows> mSwitchValueChanged{};

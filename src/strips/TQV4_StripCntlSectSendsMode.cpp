@@ -94,21 +94,10 @@ const TOutputSectionDataIf* TQV4_StripCntlSectSendsMode::AssignedSend(std::int16
 
 // ---- Keys ---------------------------------------------------------------------------------------------------------
 
-bool TQV4_StripCntlSectSendsMode::IsMapAssigningStrip() const {
-    const TQV4_Controller& controller = Controller();
-    const SuperfaderMode mode = controller.GetGlobalSuperfaderMode();
-    return StripModeChoice::IsSuperfaderBankStrip(controller, mStrip) &&
-           ((mode == SuperfaderMode::Groups && controller.GetGlobalSuperfaderGroupMapAssignMode()) ||
-            (mode == SuperfaderMode::CustomGroups && controller.GetGlobalSuperfaderCustomGroupMapAssignMode()));
-}
-
 void TQV4_StripCntlSectSendsMode::HandleRowSelectSwitch(std::int16_t row, bool pressed) {
     if (IsFlipRow(row)) return;
-    if (pressed && IsMapAssigningStrip()) {
-        // While a group's map is assigned, the key puts its row on the fader.
-        SendStripToken(SSetChannelStripFaderFlipRowToken(row));
-        return;
-    }
+    // While a group's map is assigned, the key puts its row on the fader.
+    if (pressed && FlipRowWhileMapAssigning(row)) return;
     HandleSendSelect(row, pressed, mSelectKeys[static_cast<std::size_t>(row)]);
 }
 
@@ -205,10 +194,7 @@ void TQV4_StripCntlSectSendsMode::HandleRowRotaryTouch(std::int16_t row, bool to
         return;
     }
     if (IsFlipRow(row)) return;
-    if (IsMapAssigningStrip()) {
-        SendStripToken(SSetChannelStripFaderFlipRowToken(row));
-        return;
-    }
+    if (FlipRowWhileMapAssigning(row)) return;
     const Row content = Content(row);
     const bool offerToJoystick = mStrip == kFocusStrip && controller.GetGlobalJoystickCustomAssignMode();
     if (content.pan) {

@@ -107,7 +107,6 @@ private:
     const TOutputSectionDataIf* AssignedSend(std::int16_t send) const;
 
     // Input shared by a row and the flip elements.
-    bool IsMapAssigningStrip() const;
     void HandleSendSelect(std::int16_t row, bool pressed, TSRX_Led* key);
     void HandleSendFunction(std::int16_t row, bool pressed, AcceptedPress<std::int16_t>& press);
     void ReleaseTouches(AcceptedPress<std::int16_t>& level, AcceptedPress<bool>& pan, TSRX_Component* component);

@@ -91,14 +91,6 @@ bool TQV4_StripFaderSectStdMode::IsSuperfaderBankStrip() const {
     return StripModeChoice::IsSuperfaderBankStrip(Controller(), mStrip);
 }
 
-bool TQV4_StripFaderSectStdMode::IsMapAssigning() const {
-    const TQV4_Controller& controller = Controller();
-    const SuperfaderMode mode = controller.GetGlobalSuperfaderMode();
-    return IsSuperfaderBankStrip() &&
-           ((mode == SuperfaderMode::Groups && controller.GetGlobalSuperfaderGroupMapAssignMode()) ||
-            (mode == SuperfaderMode::CustomGroups && controller.GetGlobalSuperfaderCustomGroupMapAssignMode()));
-}
-
 // ---- The fader and its keys -----------------------------------------------------------------------------------
 
 void TQV4_StripFaderSectStdMode::OnVolumeTouch(bool touched) {
@@ -235,7 +227,7 @@ void TQV4_StripFaderSectStdMode::OnFlipRotaryTouch(std::int16_t row, bool touche
         return;
     }
     if (GetFaderFlipRow() != row) return;
-    if (IsMapAssigning()) {
+    if (StripModeChoice::IsGroupMapAssigning(controller, mStrip)) {
         // Touching the flipped encoder while a map is assigned takes the row off the fader instead.
         controller.SendControllerStripToken(SSetChannelStripFaderFlipRowToken(StripFlip::kNoRow), mStrip);
         return;
@@ -250,7 +242,7 @@ void TQV4_StripFaderSectStdMode::OnFlipRotary(std::int16_t row, std::int16_t del
 
 void TQV4_StripFaderSectStdMode::OnFlipSelectSwitch(std::int16_t row, bool pressed) {
     if (GetFaderFlipRow() != row) return;
-    if (pressed && IsMapAssigning()) {
+    if (pressed && StripModeChoice::IsGroupMapAssigning(Controller(), mStrip)) {
         Controller().SendControllerStripToken(SSetChannelStripFaderFlipRowToken(StripFlip::kNoRow), mStrip);
         return;
     }

@@ -118,8 +118,6 @@ public:
 private:
     bool IsFlipped() const { return GetFaderFlipRow() >= 0; }
     bool IsSuperfaderBankStrip() const;
-    // A superfader-bank strip whose group or custom-group map is being assigned.
-    bool IsMapAssigning() const;
     // After a change that can move the flip row: release what is held, then show the volume where it now is.
     void ReleaseAndResyncFlip();
     void ResyncFlip();

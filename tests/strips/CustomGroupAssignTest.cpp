@@ -5,6 +5,7 @@
 
 #include "core/TQV4_FaderPack.h"
 #include "platform/srx/TSRX_BankBehaviours.h"
+#include "strips/StripFlip.h"
 #include "strips/TQV4_StripCntlSectCmnMode.h"
 
 #include <array>
@@ -69,6 +70,34 @@ TEST_F(CustomGroupAssignTest, EachPressAddsOrRemovesTheStripOnceWhateverViewFlip
             desk.Release("strip1.control.select");
             EXPECT_EQ(GroupCommandsSince(from).size(), 1u) << what << ": the release sends nothing";
             Broadcast(SSetGlobalSuperfaderCustomGroupAssignModeToken(0));
+        }
+    }
+}
+
+// While the custom group's map is assigned, a strip of the superfader bank asks its channel strip to put the row whose
+// select key is pressed onto the fader, in every view; once the map is done, the key is the view's own again.
+TEST_F(CustomGroupAssignTest, WhileAMapIsAssignedARowKeyAsksForItsRowOnTheFaderInEveryView) {
+    constexpr std::array<std::int16_t, 5> kViews{Mode::kMainPanMode, Mode::kSendsMode, Mode::kInsertNamesMode,
+                                                 Mode::kInsertMode, Mode::kMicPreMode};
+    constexpr std::uint32_t kCustomSuperfader = 4;
+    Broadcast(SSetGlobalSuperfaderModeToken(kCustomSuperfader, 0));
+    PutKickInTheSuperfaderBank(3, StripFlip::kNoRow);
+    desk.SetTrace(desk::Desk::TraceLevel::All);
+    const auto flipRowsAsked = [this] {
+        std::size_t asked = 0;
+        for (const std::string& line : desk.TakeTrace())
+            if (line.rfind("token SETV CSFL", 0) == 0) ++asked;
+        return asked;
+    };
+    for (const std::int16_t view : kViews) {
+        const std::string what = "view " + std::to_string(view);
+        ShowView(kKick, view);
+        ASSERT_EQ(ViewOf(kKick), view) << what;
+        for (const bool assigning : {true, false}) {
+            Broadcast(SSetGlobalSuperfaderCustomGroupMapAssignModeToken(assigning ? 1 : 0));
+            desk.TakeTrace();
+            desk.Tap("strip1.control.select3");
+            EXPECT_EQ(flipRowsAsked(), assigning ? 1u : 0u) << what << (assigning ? ", assigning" : ", not assigning");
         }
     }
 }
