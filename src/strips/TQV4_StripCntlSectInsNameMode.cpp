@@ -14,7 +14,6 @@
 #include "platform/srx/TTrackDataIf.h"
 #include "resources/LibraryStrings.h"
 #include "strips/StripFlip.h"
-#include "strips/StripModeChoice.h"
 #include "strips/TQV4_ChannelStrip.h"
 #include "strips/TQV4_StripCntlSect.h"
 #include "strips/TQV4_StripCntlSectInsrtMode.h"

@@ -13,7 +13,6 @@
 #include "platform/srx/TSRX_Rotary.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "strips/StripFlip.h"
-#include "strips/StripModeChoice.h"
 #include "strips/TQV4_ChannelStrip.h"
 
 using namespace ControlSection;

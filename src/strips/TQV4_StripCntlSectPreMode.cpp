@@ -11,7 +11,6 @@
 #include "platform/srx/TTrackDataIf.h"
 #include "resources/LibraryStrings.h"
 #include "strips/StripFlip.h"
-#include "strips/StripModeChoice.h"
 #include "strips/TQV4_ChannelStrip.h"
 
 using namespace ControlSection;

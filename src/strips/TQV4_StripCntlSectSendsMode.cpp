@@ -16,7 +16,6 @@
 #include "platform/srx/TSRX_Utils.h"
 #include "platform/srx/TTrackDataIf.h"
 #include "strips/StripFlip.h"
-#include "strips/StripModeChoice.h"
 #include "strips/TQV4_ChannelStrip.h"
 #include "strips/TQV4_StripCntlSect.h"
 
