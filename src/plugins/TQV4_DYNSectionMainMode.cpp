@@ -357,8 +357,7 @@ void TQV4_DYNSectionMainMode::SyncComponents() {
 void TQV4_DYNSectionMainMode::SyncControlComponents(std::int16_t /*strip*/, std::int16_t control) {
     const std::size_t element = ElementOf(control);
     if (element == kNumElements) return;
-    // A gate's type control shows on its lights only with a full refresh.
-    if (kElements[element].kind != Kind::TypeKey || Shift() == 0) SyncElement(element);
+    SyncElement(element);
     SyncBottomScribble();
     if (IsSwitchPlugInControl(control)) SyncTopScribble();
 }

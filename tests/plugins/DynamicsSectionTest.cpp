@@ -7,9 +7,11 @@
 #include "host/Insert.h"
 #include "host/Track.h"
 #include "platform/srx/TSRX_Controller.h"
+#include "platform/srx/TSRX_Utils.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -176,6 +178,35 @@ TEST_F(DynamicsSectionTest, MetersFollowThePlugInAndStopWithIt) {
     EXPECT_EQ(plugInMeters(), 0u);
     desk.Wait(4);
     EXPECT_EQ(desk.Value("dyn.meters"), "0x0 0x0 0x0 0x0");
+}
+
+// A side-chain type light follows its type control's value as Vandra sends it, with the compressor's table and with
+// the gate's, where the type control lies one further on: what it shows is what a full refresh shows.
+TEST_F(DynamicsSectionTest, TheSideChainTypeLightsFollowTheirControlInBothTables) {
+    struct Case {
+        const char* select;
+        std::uint32_t track;
+        std::int16_t insert;
+        std::int16_t typeControl;
+    };
+    for (const Case& c : {Case{"strip1.fader.select", 1, 1, 7}, Case{"strip2.fader.select", 2, 0, 8}}) {
+        desk.Tap(c.select);
+        const std::int32_t number = Mapped(c.typeControl);
+        ASSERT_GT(number, 0) << c.select;
+        std::set<bool> shown;
+        for (const std::int32_t value : {0, 5, 3, TSRX_Utils::kMinExtValue, 0, 1, TSRX_Utils::kMaxExtValue, 0}) {
+            desk.GetHost().SetPlugInControlValue(Track(c.track), c.insert, 0, number, EPlugInControlValue::Value,
+                                                 value);
+            const bool first = desk.IsLit("dyn.hpftype1");
+            const bool second = desk.IsLit("dyn.hpftype2");
+            Center().ClearComponentsCache(true);
+            Center().SyncComponents(true);
+            EXPECT_EQ(desk.IsLit("dyn.hpftype1"), first) << c.select << ", value " << value;
+            EXPECT_EQ(desk.IsLit("dyn.hpftype2"), second) << c.select << ", value " << value;
+            shown.insert(second);
+        }
+        EXPECT_EQ(shown.size(), 2u) << c.select << ": the values light the second type light and put it out";
+    }
 }
 
 } // namespace
